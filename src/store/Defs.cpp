@@ -1,0 +1,53 @@
+#include "Defs.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+QString ProgVerz;
+QString DokVerz;
+QString IniVerz;
+QString DllVerz;
+QString SprachCode = QStringLiteral("De");
+int Sprachnummer = 1;
+TVorgaben Vorgaben;
+
+namespace {
+const char* const kCodes[10] = {"De", "En", "Fr", "It", "Pt", "Es", "Ru", "Pl", "Cn", "Ko"};
+}
+
+QString SprachCodeFuerNummer(int nummer) {
+    if (nummer < 1 || nummer > 10) return {};
+    return QString::fromLatin1(kCodes[nummer - 1]);
+}
+
+int SprachnummerFuerCode(const QString& code) {
+    for (int i = 0; i < 10; ++i)
+        if (code.compare(QLatin1String(kCodes[i]), Qt::CaseInsensitive) == 0) return i + 1;
+    return 0;
+}
+
+void ResetGlobals() {
+    ProgVerz.clear();
+    DokVerz.clear();
+    IniVerz.clear();
+    DllVerz.clear();
+    SprachCode = QStringLiteral("De");
+    Sprachnummer = 1;
+    Vorgaben = TVorgaben{};
+}
+
+QString PfadVerbinden(const QString& folder, const QString& name) {
+    if (folder.isEmpty()) return name;
+    if (folder.endsWith(QLatin1Char('/'))) return folder + name;
+    return folder + QLatin1Char('/') + name;
+}
+
+QString DateiSuchen(const QString& folder, const QString& name) {
+    const QString exact = PfadVerbinden(folder, name);
+    if (QFileInfo::exists(exact)) return exact;
+    QDir dir(folder.isEmpty() ? QStringLiteral(".") : folder);
+    const QStringList entries = dir.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    for (const QString& e : entries)
+        if (e.compare(name, Qt::CaseInsensitive) == 0) return PfadVerbinden(folder, e);
+    return exact;
+}

@@ -1,0 +1,66 @@
+// Shared state of the program: folders, current language, the shared operating values, and the
+// program's own error type. Everything that several windows and calculations read lives here, in
+// one obvious place; tests reset it with ResetGlobals().
+#pragma once
+
+#include <QString>
+#include <stdexcept>
+#include <string>
+
+// The program's error: a table that cannot be opened, a zero divisor, a text that is not a number.
+// It ends the current user action; the window layer shows it in the general error box.
+class SelkonError : public std::runtime_error {
+public:
+    explicit SelkonError(const QString& message) : std::runtime_error(message.toStdString()) {}
+    explicit SelkonError(const std::string& message) : std::runtime_error(message) {}
+    explicit SelkonError(const char* message) : std::runtime_error(message) {}
+    QString message() const { return QString::fromStdString(what()); }
+};
+
+// Shared operating values carried between search page, technical-data windows and browser.
+// Stored in the units of the data: °C, K, 1/min, Hz.
+struct TVorgaben {
+    double t0 = -10.0;      // evaporating temperature, °C
+    double tc = 45.0;       // condensing temperature, °C
+    double tsaug = 20.0;    // suction gas temperature, °C
+    double tu = 0.0;        // liquid subcooling, K
+    double tle = 45.0;      // air inlet temperature of condensing units, °C
+    double tue = 5.0;       // superheat in the evaporator, K
+    double Drehzahl = 1450; // shaft speed, 1/min
+    double Frequenz = 50;   // mains frequency, Hz
+    QString Kaeltemittel = QStringLiteral("R404A, R507");
+};
+
+extern QString ProgVerz;   // installation folder; product data in ProgVerz/Daten
+extern QString DokVerz;    // the user's documents folder
+extern QString IniVerz;    // per-user settings folder, DokVerz/OstrelSelkon
+extern QString DllVerz;    // folder of the property library and its fluid files (= IniVerz)
+extern QString SprachCode; // "De", "En", "Fr", "It", "Pt", "Es", "Ru", "Pl", "Cn", "Ko"
+extern int Sprachnummer;   // 1..10 in the order of the codes above
+extern TVorgaben Vorgaben;
+
+// The ten interface languages: code and number belong together.
+QString SprachCodeFuerNummer(int nummer); // "" outside 1..10
+int SprachnummerFuerCode(const QString& code); // 0 when unknown; case-insensitive
+
+// Start values of every global (folders empty, German, Vorgaben at start values).
+void ResetGlobals();
+
+// Folder helpers. The installation spells some names in several cases ("Reflibs", "REFLIBS"); on a
+// case-sensitive file system we look such names up without regard to case.
+QString DateiSuchen(const QString& folder, const QString& name); // existing entry, or folder/name
+QString PfadVerbinden(const QString& folder, const QString& name);
+
+// Text helpers for texts that come from the database (implemented in DefsText.cpp).
+
+// value rounded to `decimals` places (half away from zero), the locale's decimal separator, no
+// thousands separators, padded with leading blanks to `width`; never cut.
+QString ZahlFormatieren(int width, int decimals, double value);
+// upper case (Unicode) without any blank: the form in which refrigerant and type names are compared.
+QString NameNormieren(const QString& text);
+// every blank (U+0020) removed.
+QString LeerzeichenEntfernen(const QString& text);
+// the HTML-like markup of long database texts turned into plain text with CR LF line breaks.
+QString MarkupUmwandeln(const QString& text);
+// in Russian, the first "?" (a lost superscript) becomes "3".
+QString HochzahlKorrigieren(const QString& text);

@@ -1,0 +1,36 @@
+#include "TestSupport.h"
+
+#include "Defs.h"
+
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+TestFolder::TestFolder() {
+    ResetGlobals();
+    EXPECT_TRUE(dir_.isValid());
+}
+
+void TestFolder::write(const QString& name, const QByteArray& content) const {
+    const QString p = file(name);
+    QDir().mkpath(QFileInfo(p).absolutePath());
+    QFile f(p);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate)) << p.toStdString();
+    f.write(content);
+}
+
+QByteArray TestFolder::read(const QString& name) const {
+    QFile f(file(name));
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    return f.readAll();
+}
+
+void CopyFixture(const QString& name, const QString& dest) {
+    QDir src(QStringLiteral(SELKON_FIXTURES "/") + name);
+    QDir().mkpath(dest);
+    for (const QString& e : src.entryList(QDir::Files)) {
+        QFile::remove(dest + "/" + e);
+        QFile::copy(src.filePath(e), dest + "/" + e);
+        QFile(dest + "/" + e).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+    }
+}

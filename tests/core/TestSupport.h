@@ -1,0 +1,22 @@
+// Helpers shared by the core tests: temporary folders and small file writers.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QTemporaryDir>
+
+// A temporary folder that lives as long as the object; globals are reset on construction.
+class TestFolder {
+public:
+    TestFolder();
+    QString path() const { return dir_.path(); }
+    QString file(const QString& name) const { return dir_.filePath(name); }
+    void write(const QString& name, const QByteArray& content) const;
+    QByteArray read(const QString& name) const;
+
+private:
+    QTemporaryDir dir_;
+};
+
+// Copies the fixture folder tests/fixtures/<name> into dest (files only, one level).
+void CopyFixture(const QString& name, const QString& dest);
