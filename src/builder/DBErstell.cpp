@@ -1,0 +1,398 @@
+#include "DBErstell.h"
+
+#include "Defs.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QLocale>
+#include <QSaveFile>
+#include <QTextStream>
+#include <QXmlStreamReader>
+#include <cmath>
+#include <cstdio>
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+namespace {
+
+// One value of the record being read.
+struct Feldwert {
+    bool gesetzt = false;
+    bool istText = false;
+    double zahl = 0;
+    QString text;
+};
+
+QString Quote(const QString& name) { return QLatin1Char('"') + QString(name).replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"'); }
+
+// Reads "YYYY-MM-DDTHH:MM:SS..." by character positions; anything after the seconds is ignored.
+bool ZeitstempelLesen(const QString& s, QString* out) {
+    if (s.size() < 19) return false;
+    auto teil = [&](int von, int laenge, int* w) {
+        bool ok = false;
+        const QString t = s.mid(von, laenge);
+        for (QChar c : t)
+            if (!c.isDigit()) return false;
+        *w = t.toInt(&ok);
+        return ok;
+    };
+    int j = 0, mo = 0, d = 0, h = 0, mi = 0, se = 0;
+    if (!teil(0, 4, &j) || !teil(5, 2, &mo) || !teil(8, 2, &d) || !teil(11, 2, &h) || !teil(14, 2, &mi) ||
+        !teil(17, 2, &se))
+        return false;
+    const QDate datum(j, mo, d);
+    const QTime zeit(h, mi, se);
+    if (!datum.isValid() || !zeit.isValid()) return false;
+    *out = QStringLiteral("%1-%2-%3 %4:%5:%6")
+               .arg(j, 4, 10, QLatin1Char('0'))
+               .arg(mo, 2, 10, QLatin1Char('0'))
+               .arg(d, 2, 10, QLatin1Char('0'))
+               .arg(h, 2, 10, QLatin1Char('0'))
+               .arg(mi, 2, 10, QLatin1Char('0'))
+               .arg(se, 2, 10, QLatin1Char('0'));
+    return true;
+}
+
+// Converts a source text by the entry's type code; returns false when the field stays empty.
+bool Umwandeln(const QString& text, int typ, Feldwert* w) {
+    w->istText = false;
+    switch (typ) {
+    case 2: {
+        bool ok = false;
+        const int i = text.trimmed().toInt(&ok, 10);
+        if (!ok) return false;
+        w->zahl = i;
+        return true;
+    }
+    case 3: {
+        // "." is the decimal point whatever the locale; exponents are allowed.
+        bool ok = false;
+        const double d = text.trimmed().toDouble(&ok);
+        if (!ok || !std::isfinite(d)) return false;
+        w->zahl = d;
+        return true;
+    }
+    case 5:
+        w->istText = true;
+        return ZeitstempelLesen(text, &w->text);
+    case 6:
+        w->zahl = text.trimmed().toUpper() == QLatin1String("TRUE") ? 1 : 0;
+        return true;
+    default:
+        if (text.isEmpty()) return false;
+        w->istText = true;
+        w->text = text;
+        return true;
+    }
+}
+
+class SqlDatei {
+public:
+    explicit SqlDatei(const QString& pfad) : pfad_(pfad) {
+        QFile::remove(pfad);
+        const QByteArray p = pfad.toUtf8();
+        if (sqlite3_open_v2(p.constData(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK)
+            fehler();
+        exec("PRAGMA journal_mode=OFF");
+        exec("PRAGMA synchronous=OFF");
+    }
+    ~SqlDatei() {
+        if (st_) sqlite3_finalize(st_);
+        if (db_) sqlite3_close(db_);
+    }
+    void exec(const QString& sql) {
+        const QByteArray q = sql.toUtf8();
+        if (sqlite3_exec(db_, q.constData(), nullptr, nullptr, nullptr) != SQLITE_OK) fehler();
+    }
+    void vorbereiten(const QString& sql) {
+        const QByteArray q = sql.toUtf8();
+        if (sqlite3_prepare_v2(db_, q.constData(), -1, &st_, nullptr) != SQLITE_OK) fehler();
+    }
+    void einfuegen(const std::vector<Feldwert>& werte, const std::vector<int>& typen) {
+        for (std::size_t i = 0; i < werte.size(); ++i) {
+            const int k = static_cast<int>(i) + 1;
+            const Feldwert& w = werte[i];
+            if (!w.gesetzt) {
+                sqlite3_bind_null(st_, k);
+            } else if (w.istText) {
+                const QByteArray u = w.text.toUtf8();
+                sqlite3_bind_text(st_, k, u.constData(), u.size(), SQLITE_TRANSIENT);
+            } else if (typen[i] == 3) {
+                sqlite3_bind_double(st_, k, w.zahl);
+            } else {
+                sqlite3_bind_int64(st_, k, static_cast<sqlite3_int64>(w.zahl));
+            }
+        }
+        if (sqlite3_step(st_) != SQLITE_DONE) fehler();
+        sqlite3_reset(st_);
+    }
+    void schliessen() {
+        if (st_) sqlite3_finalize(st_);
+        st_ = nullptr;
+        if (sqlite3_close(db_) != SQLITE_OK) fehler();
+        db_ = nullptr;
+        // The file is renamed over the old table next: make sure its content is on disk first.
+        const int fd = ::open(pfad_.toUtf8().constData(), O_RDONLY);
+        if (fd >= 0) {
+            ::fsync(fd);
+            ::close(fd);
+        }
+    }
+
+private:
+    [[noreturn]] void fehler() {
+        throw SelkonError(QStringLiteral("Cannot write table file %1: %2")
+                              .arg(pfad_, QString::fromUtf8(db_ ? sqlite3_errmsg(db_) : "out of memory")));
+    }
+    QString pfad_;
+    sqlite3* db_ = nullptr;
+    sqlite3_stmt* st_ = nullptr;
+};
+
+} // namespace
+
+const TabellenDef* TabellenDefSuchen(const QString& stamm) {
+    for (const TabellenDef& d : DBZuordnungErstellen())
+        if (stamm.compare(QLatin1String(d.stamm), Qt::CaseInsensitive) == 0) return &d;
+    return nullptr;
+}
+
+QString SpaltenTyp(const DBZuordnung& z) {
+    switch (z.typ) {
+    case 2:
+        return QStringLiteral("INTEGER");
+    case 3:
+        return QStringLiteral("REAL");
+    case 4:
+        return QStringLiteral("TEXT(2000)");
+    case 5:
+        return QStringLiteral("TIMESTAMP");
+    case 6:
+        return QStringLiteral("BOOLEAN");
+    default:
+        return QStringLiteral("TEXT(%1)").arg(z.groesse);
+    }
+}
+
+QString DBTabelleBauen(const QString& quelle, const QString& ziel, const TabellenDef& def, int* saetzeAus) {
+    const QString temp = ziel + QStringLiteral(".neu");
+    const QString stamm = QString::fromLatin1(def.stamm);
+    const bool artikel = stamm == QLatin1String("Articles");
+    const bool motoren = stamm == QLatin1String("Motors");
+    const int n = static_cast<int>(def.liste.size());
+
+    try {
+        QFile datei(quelle);
+        if (!datei.open(QIODevice::ReadOnly))
+            throw SelkonError(QStringLiteral("%1: cannot read the file (%2)").arg(quelle, datei.errorString()));
+
+        SqlDatei db(temp);
+        QStringList spalten, platz;
+        std::vector<int> typen;
+        for (const DBZuordnung& z : def.liste) {
+            spalten << Quote(QString::fromLatin1(z.feldname)) + QLatin1Char(' ') + SpaltenTyp(z);
+            platz << QStringLiteral("?");
+            typen.push_back(z.typ);
+        }
+        db.exec(QStringLiteral("CREATE TABLE %1 (%2)").arg(Quote(stamm), spalten.join(QStringLiteral(", "))));
+        db.vorbereiten(QStringLiteral("INSERT INTO %1 VALUES (%2)").arg(Quote(stamm), platz.join(QLatin1Char(','))));
+        db.exec(QStringLiteral("BEGIN"));
+
+        // Element name (upper case) -> the fields it fills; one element may fill several.
+        QHash<QString, std::vector<int>> zuordnung;
+        for (int i = 0; i < n; ++i) zuordnung[QString::fromLatin1(def.liste[i].element).toUpper()].push_back(i);
+        // Records repeat their element sequence: remember the lookup per position.
+        std::vector<std::pair<QString, const std::vector<int>*>> vorhersage;
+        static const std::vector<int> keine;
+
+        std::vector<Feldwert> werte(n);
+        int letzteGruppe = 0; // the last product group read, for the NH3 rule of the articles
+        int saetze = 0;
+        QXmlStreamReader xml(&datei);
+        if (!xml.readNextStartElement())
+            throw SelkonError(QStringLiteral("%1: no document element").arg(quelle));
+        bool schema = true;
+        while (xml.readNextStartElement()) {
+            if (schema) {
+                // The first child carries the export's schema, not data.
+                schema = false;
+                xml.skipCurrentElement();
+                continue;
+            }
+            for (Feldwert& w : werte) w.gesetzt = false;
+            std::size_t k = 0;
+            while (xml.readNextStartElement()) {
+                const QStringView name = xml.name();
+                const std::vector<int>* felder;
+                if (k < vorhersage.size() && vorhersage[k].first == name) {
+                    felder = vorhersage[k].second;
+                } else {
+                    auto it = zuordnung.constFind(name.toString().toUpper());
+                    felder = it == zuordnung.cend() ? &keine : &it.value();
+                    if (k >= vorhersage.size()) vorhersage.resize(k + 1);
+                    vorhersage[k] = {name.toString(), felder};
+                }
+                ++k;
+                if (felder->empty()) {
+                    xml.skipCurrentElement();
+                    continue;
+                }
+                const QString text = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+                for (int f : *felder) {
+                    QString wert = text;
+                    Feldwert& w = werte[f];
+                    if (artikel) {
+                        if (f == 2) {
+                            bool ok = false;
+                            const int g = text.trimmed().toInt(&ok);
+                            letzteGruppe = ok ? g : -1;
+                        } else if (f == 8) {
+                            // Two-stage types carry a stage mark after the last blank.
+                            const bool zweistufig = werte[2].gesetzt && (werte[2].zahl == 23 || werte[2].zahl == 26);
+                            const int blank = wert.lastIndexOf(QLatin1Char(' '));
+                            if (zweistufig && blank >= 0) wert = wert.left(blank);
+                        } else if (f == 17) {
+                            if (letzteGruppe == 51 || letzteGruppe == 63) wert += QStringLiteral(" NH3");
+                        } else if (f == 24) {
+                            int a = 0;
+                            while (a < wert.size() && !wert[a].isDigit()) ++a;
+                            int e = a;
+                            while (e < wert.size() && wert[e].isDigit()) ++e;
+                            wert = wert.mid(a, e - a);
+                        }
+                    } else if (motoren && f == 2) {
+                        wert.replace(QLatin1Char('S'), QLatin1Char('Y'));
+                    }
+                    w.gesetzt = Umwandeln(wert, def.liste[f].typ, &w);
+                }
+            }
+            if (xml.hasError()) break;
+            db.einfuegen(werte, typen);
+            ++saetze;
+        }
+        if (!xml.hasError()) {
+            // Anything after the document element must still be well-formed.
+            while (!xml.atEnd()) xml.readNext();
+        }
+        if (xml.hasError())
+            throw SelkonError(QStringLiteral("%1, line %2, column %3: %4")
+                                  .arg(quelle)
+                                  .arg(xml.lineNumber())
+                                  .arg(xml.columnNumber())
+                                  .arg(xml.errorString()));
+        db.exec(QStringLiteral("COMMIT"));
+        if (def.indexName[0] != '\0') {
+            QStringList felder;
+            for (const QString& f : QString::fromLatin1(def.indexFelder).split(QLatin1Char(';'))) felder << Quote(f);
+            db.exec(QStringLiteral("CREATE INDEX %1 ON %2 (%3)")
+                        .arg(Quote(QString::fromLatin1(def.indexName)), Quote(stamm), felder.join(QLatin1Char(','))));
+        }
+        db.schliessen();
+        if (saetzeAus) *saetzeAus = saetze;
+    } catch (...) {
+        QFile::remove(temp);
+        throw;
+    }
+    return temp;
+}
+
+std::vector<int> DBNeuAufbauen(const QString& datenVerz, const Fortschritt& fortschritt) {
+    const auto& tabellen = DBZuordnungErstellen();
+    std::vector<QString> temps;
+    std::vector<int> anzahl;
+    try {
+        int nr = 0;
+        for (const TabellenDef& def : tabellen) {
+            ++nr;
+            if (fortschritt) fortschritt(nr, static_cast<int>(tabellen.size()), QString::fromLatin1(def.quelle));
+            const QString quelle = DateiSuchen(datenVerz, QString::fromLatin1(def.quelle));
+            const QString ziel = PfadVerbinden(datenVerz, def.datei());
+            int saetze = 0;
+            temps.push_back(DBTabelleBauen(quelle, ziel, def, &saetze));
+            anzahl.push_back(saetze);
+        }
+    } catch (...) {
+        for (const QString& t : temps) QFile::remove(t);
+        throw;
+    }
+    // Every table is complete: only now replace the old files.
+    for (std::size_t i = 0; i < tabellen.size(); ++i) {
+        const QString ziel = PfadVerbinden(datenVerz, tabellen[i].datei());
+        if (std::rename(temps[i].toUtf8().constData(), ziel.toUtf8().constData()) != 0) {
+            for (std::size_t j = i; j < temps.size(); ++j) QFile::remove(temps[j]);
+            throw SelkonError(QStringLiteral("Cannot replace table file %1").arg(ziel));
+        }
+    }
+    return anzahl;
+}
+
+double QuellStempel(const QString& datenVerz) {
+    const QFileInfo fi(DateiSuchen(datenVerz, QStringLiteral("selkoncapacitydata.xml")));
+    if (!fi.isFile()) return 0;
+    const QDateTime t = fi.lastModified().toLocalTime();
+    if (!t.isValid()) return 0;
+    // Days since 30 December 1899 with the time of day as fraction, in whole milliseconds.
+    const qint64 tage = QDate(1899, 12, 30).daysTo(t.date());
+    const qint64 ms = t.time().msecsSinceStartOfDay();
+    return static_cast<double>(tage) + static_cast<double>(ms) / 86400000.0;
+}
+
+double GespeicherterStempel(const QString& datenVerz) {
+    QFile f(DateiSuchen(datenVerz, QStringLiteral("Stand.dat")));
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Text)) return 0;
+    QString zeile = QString::fromLocal8Bit(f.readLine()).trimmed();
+    const QLocale l;
+    const QString dp = l.decimalPoint();
+    if (dp != QLatin1String(".")) {
+        const int i = zeile.indexOf(QLatin1Char('.'));
+        if (i >= 0) zeile.replace(i, 1, dp);
+    }
+    if (dp != QLatin1String(",")) {
+        const int i = zeile.indexOf(QLatin1Char(','));
+        if (i >= 0) zeile.replace(i, 1, dp);
+    }
+    bool ok = false;
+    const double v = l.toDouble(zeile, &ok);
+    return ok && std::isfinite(v) ? v : 0;
+}
+
+void StempelSchreiben(const QString& datenVerz, double stempel) {
+    QLocale l;
+    l.setNumberOptions(QLocale::OmitGroupSeparator);
+    const QString pfad = DateiSuchen(datenVerz, QStringLiteral("Stand.dat"));
+    QSaveFile f(pfad);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Text))
+        throw SelkonError(QStringLiteral("Cannot write %1: %2").arg(pfad, f.errorString()));
+    f.write((l.toString(stempel, 'g', 15) + QLatin1Char('\n')).toLocal8Bit());
+    if (!f.commit()) throw SelkonError(QStringLiteral("Cannot write %1: %2").arg(pfad, f.errorString()));
+}
+
+bool DatenstandPruefen(const QString& datenVerz, const Fortschritt& fortschritt) {
+    const double quelle = QuellStempel(datenVerz);
+    const double gespeichert = GespeicherterStempel(datenVerz);
+    // Only the day of the source counts, while the full stamp is recorded.
+    if (gespeichert >= std::trunc(quelle)) return false;
+    DBNeuAufbauen(datenVerz, fortschritt);
+    StempelSchreiben(datenVerz, quelle);
+    return true;
+}
+
+int TabellenZeilen(const QString& pfad) {
+    if (!QFileInfo(pfad).isFile()) return -1;
+    sqlite3* db = nullptr;
+    int n = -1;
+    if (sqlite3_open_v2(pfad.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        const QString sql = QStringLiteral("SELECT count(*) FROM %1").arg(Quote(QFileInfo(pfad).completeBaseName()));
+        sqlite3_stmt* st = nullptr;
+        if (sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &st, nullptr) == SQLITE_OK &&
+            sqlite3_step(st) == SQLITE_ROW)
+            n = sqlite3_column_int(st, 0);
+        sqlite3_finalize(st);
+    }
+    sqlite3_close(db);
+    return n;
+}

@@ -1,0 +1,458 @@
+#include "Table.h"
+
+#include "Defs.h"
+#include "Filter.h"
+
+#include <QFileInfo>
+#include <QLocale>
+#include <algorithm>
+#include <cmath>
+#include <sqlite3.h>
+
+namespace {
+
+FeldTyp TypAusDeklaration(const QString& decl, int* groesse) {
+    const QString d = decl.trimmed().toUpper();
+    *groesse = 0;
+    if (d.startsWith(QLatin1String("INT"))) return FeldTyp::Integer;
+    if (d.startsWith(QLatin1String("REAL")) || d.startsWith(QLatin1String("FLOAT")) ||
+        d.startsWith(QLatin1String("DOUBLE")))
+        return FeldTyp::Float;
+    if (d.startsWith(QLatin1String("TIMESTAMP"))) return FeldTyp::Timestamp;
+    if (d.startsWith(QLatin1String("BOOL"))) return FeldTyp::Boolean;
+    const int auf = d.indexOf(QLatin1Char('('));
+    if (auf >= 0) *groesse = d.mid(auf + 1, d.indexOf(QLatin1Char(')')) - auf - 1).toInt();
+    return FeldTyp::Text;
+}
+
+QString Sql(const QString& name) { return QLatin1Char('"') + QString(name).replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"'); }
+
+bool IstZahlTyp(FeldTyp t) { return t == FeldTyp::Integer || t == FeldTyp::Float || t == FeldTyp::Boolean; }
+
+} // namespace
+
+std::shared_ptr<const TabellenDaten> TabelleLaden(const QString& pfad) {
+    const QFileInfo fi(pfad);
+    if (!fi.isFile())
+        throw SelkonError(QStringLiteral("Cannot open table file %1: file not found").arg(pfad));
+    sqlite3* db = nullptr;
+    const QByteArray p = pfad.toUtf8();
+    auto fehler = [&](const QString& was) {
+        const QString msg = QStringLiteral("Cannot open table file %1: %2").arg(pfad, was);
+        if (db) sqlite3_close(db);
+        throw SelkonError(msg);
+    };
+    if (sqlite3_open_v2(p.constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
+        fehler(QString::fromUtf8(db ? sqlite3_errmsg(db) : "out of memory"));
+
+    // The table is named like the file stem; accept another letter case, or the only table.
+    QString tabelle;
+    {
+        sqlite3_stmt* st = nullptr;
+        if (sqlite3_prepare_v2(db, "SELECT name FROM sqlite_master WHERE type='table'", -1, &st, nullptr) != SQLITE_OK)
+            fehler(QString::fromUtf8(sqlite3_errmsg(db)));
+        QStringList namen;
+        while (sqlite3_step(st) == SQLITE_ROW)
+            namen << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+        sqlite3_finalize(st);
+        for (const QString& n : namen)
+            if (n.compare(fi.completeBaseName(), Qt::CaseInsensitive) == 0) tabelle = n;
+        if (tabelle.isEmpty() && namen.size() == 1) tabelle = namen.first();
+        if (tabelle.isEmpty()) fehler(QStringLiteral("no table %1 in the file").arg(fi.completeBaseName()));
+    }
+
+    auto daten = std::make_shared<TabellenDaten>();
+    {
+        sqlite3_stmt* st = nullptr;
+        const QByteArray q = ("PRAGMA table_info(" + Sql(tabelle) + ")").toUtf8();
+        if (sqlite3_prepare_v2(db, q.constData(), -1, &st, nullptr) != SQLITE_OK)
+            fehler(QString::fromUtf8(sqlite3_errmsg(db)));
+        while (sqlite3_step(st) == SQLITE_ROW) {
+            FeldDef f;
+            f.name = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 1)));
+            const char* decl = reinterpret_cast<const char*>(sqlite3_column_text(st, 2));
+            f.typ = TypAusDeklaration(QString::fromUtf8(decl ? decl : ""), &f.groesse);
+            if (f.typ == FeldTyp::Text && f.groesse >= 2000) f.typ = FeldTyp::LongText;
+            daten->felder.push_back(f);
+        }
+        sqlite3_finalize(st);
+    }
+    const int n = static_cast<int>(daten->felder.size());
+    daten->spalten.resize(n);
+
+    sqlite3_stmt* st = nullptr;
+    const QByteArray q = ("SELECT * FROM " + Sql(tabelle) + " ORDER BY rowid").toUtf8();
+    if (sqlite3_prepare_v2(db, q.constData(), -1, &st, nullptr) != SQLITE_OK)
+        fehler(QString::fromUtf8(sqlite3_errmsg(db)));
+    int rc;
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+        for (int i = 0; i < n; ++i) {
+            TabellenDaten::Spalte& sp = daten->spalten[i];
+            const bool leer = sqlite3_column_type(st, i) == SQLITE_NULL;
+            sp.leer.push_back(leer ? 1 : 0);
+            if (IstZahlTyp(daten->felder[i].typ)) {
+                sp.zahl.push_back(leer ? 0.0 : sqlite3_column_double(st, i));
+            } else if (leer) {
+                sp.text.emplace_back();
+            } else {
+                const char* s = reinterpret_cast<const char*>(sqlite3_column_text(st, i));
+                sp.text.push_back(QString::fromUtf8(s, sqlite3_column_bytes(st, i)));
+            }
+        }
+        ++daten->zeilen;
+    }
+    sqlite3_finalize(st);
+    if (rc != SQLITE_DONE) fehler(QString::fromUtf8(sqlite3_errmsg(db)));
+    sqlite3_close(db);
+    return daten;
+}
+
+TTable::TTable(QString objektName) : name_(std::move(objektName)) {}
+
+TTable::~TTable() {
+    SetMaster(nullptr, {});
+    for (TTable* d : details_) d->master_ = nullptr;
+}
+
+void TTable::Open() {
+    if (Active()) return;
+    if (datei_.isEmpty()) throw SelkonError(QStringLiteral("%1: no table file assigned").arg(name_));
+    daten_ = TabelleLaden(datei_);
+    std::vector<FeldDef> berechnet;
+    for (std::size_t i = 0; i < felder_.size(); ++i)
+        if (felder_[i].berechnet) berechnet.push_back(felder_[i]);
+    std::vector<Berechnung> ber;
+    for (std::size_t i = 0; i < berechnungen_.size(); ++i)
+        if (berechnungen_[i]) ber.push_back(berechnungen_[i]);
+    felder_ = daten_->felder;
+    berechnungen_.assign(felder_.size(), Berechnung{});
+    for (std::size_t i = 0; i < berechnet.size(); ++i) {
+        felder_.push_back(berechnet[i]);
+        berechnungen_.push_back(ber[i]);
+    }
+    try {
+        if (!filterText_.isEmpty()) filter_ = std::make_unique<FilterAusdruck>(filterText_, *this);
+        SetOrder(order_); // sorts, builds the visible rows and goes to the first record
+    } catch (...) {
+        Close();
+        throw;
+    }
+}
+
+void TTable::Close() {
+    if (!Active()) return;
+    daten_.reset();
+    filter_.reset();
+    sortiert_.clear();
+    sicht_.clear();
+    pos_ = 0;
+    eof_ = bof_ = true;
+    detailsNachziehen();
+}
+
+void TTable::SetOrder(const QStringList& felder) {
+    order_ = felder;
+    if (!Active()) return;
+    orderIdx_.clear();
+    for (const QString& f : felder) orderIdx_.push_back(feldOderFehler(f));
+    sortiert_.resize(daten_->zeilen);
+    for (int i = 0; i < daten_->zeilen; ++i) sortiert_[i] = i;
+    std::stable_sort(sortiert_.begin(), sortiert_.end(), [this](int a, int b) {
+        for (int idx : orderIdx_) {
+            const QVariant va = wert(a, idx), vb = wert(b, idx);
+            if (!va.isValid() || !vb.isValid()) {
+                if (va.isValid() != vb.isValid()) return !va.isValid(); // empty values first
+                continue;
+            }
+            if (IstZahlTyp(felder_[idx].typ)) {
+                const double x = va.toDouble(), y = vb.toDouble();
+                if (x != y) return x < y;
+            } else {
+                const int c = QString::compare(va.toString(), vb.toString());
+                if (c != 0) return c < 0;
+            }
+        }
+        return false;
+    });
+    sichtAufbauen();
+    First();
+}
+
+void TTable::SetMaster(TTable* master, const QString& masterFeld) {
+    if (master_) {
+        auto& d = master_->details_;
+        d.erase(std::remove(d.begin(), d.end(), this), d.end());
+    }
+    master_ = master;
+    masterFeld_ = masterFeld;
+    if (master_) master_->details_.push_back(this);
+    if (Active()) {
+        sichtAufbauen();
+        First();
+    }
+}
+
+void TTable::SetFilter(const QString& ausdruck) {
+    std::unique_ptr<FilterAusdruck> neu;
+    if (Active() && !ausdruck.trimmed().isEmpty()) neu = std::make_unique<FilterAusdruck>(ausdruck, *this);
+    filterText_ = ausdruck.trimmed().isEmpty() ? QString() : ausdruck;
+    filter_ = std::move(neu);
+    if (Active()) {
+        sichtAufbauen();
+        First();
+    }
+}
+
+void TTable::AddBerechnetesFeld(const QString& name, FeldTyp typ, Berechnung berechnung) {
+    FeldDef f;
+    f.name = name;
+    f.typ = typ;
+    f.berechnet = true;
+    felder_.push_back(f);
+    berechnungen_.resize(felder_.size() - 1);
+    berechnungen_.push_back(std::move(berechnung));
+}
+
+void TTable::sichtAufbauen() {
+    sicht_.clear();
+    if (!Active()) return;
+    auto begin = sortiert_.cbegin(), end = sortiert_.cend();
+    if (master_) {
+        if (!master_->Active() || master_->IsEmpty() || orderIdx_.empty()) return;
+        const int feld = orderIdx_.front();
+        const QVariant mv = master_->Value(masterFeld_);
+        if (!mv.isValid()) return; // an empty master value links to nothing
+        // Find the range of rows whose first order field equals the master value.
+        if (IstZahlTyp(felder_[feld].typ)) {
+            bool ok = false;
+            const double key = mv.toDouble(&ok);
+            if (!ok) return;
+            auto less = [this, feld](int r, double k) {
+                const QVariant v = wert(r, feld);
+                return !v.isValid() || v.toDouble() < k;
+            };
+            auto greater = [this, feld](double k, int r) {
+                const QVariant v = wert(r, feld);
+                return v.isValid() && k < v.toDouble();
+            };
+            begin = std::lower_bound(sortiert_.cbegin(), sortiert_.cend(), key, less);
+            end = std::upper_bound(begin, sortiert_.cend(), key, greater);
+        } else {
+            const QString key = mv.toString();
+            auto less = [this, feld](int r, const QString& k) {
+                const QVariant v = wert(r, feld);
+                return !v.isValid() || QString::compare(v.toString(), k) < 0;
+            };
+            auto greater = [this, feld](const QString& k, int r) {
+                const QVariant v = wert(r, feld);
+                return v.isValid() && QString::compare(k, v.toString()) < 0;
+            };
+            begin = std::lower_bound(sortiert_.cbegin(), sortiert_.cend(), key, less);
+            end = std::upper_bound(begin, sortiert_.cend(), key, greater);
+        }
+    }
+    for (auto it = begin; it != end; ++it)
+        if (!filter_ || filter_->Passt(*this, *it)) sicht_.push_back(*it);
+}
+
+void TTable::detailsNachziehen() {
+    for (TTable* d : details_) {
+        if (!d->Active()) continue;
+        d->sichtAufbauen();
+        d->First();
+    }
+}
+
+void TTable::positionGeaendert() { detailsNachziehen(); }
+
+void TTable::First() {
+    pos_ = 0;
+    bof_ = true;
+    eof_ = sicht_.empty();
+    positionGeaendert();
+}
+
+void TTable::Next() {
+    if (pos_ + 1 < static_cast<int>(sicht_.size())) {
+        ++pos_;
+        eof_ = bof_ = false;
+        positionGeaendert();
+    } else {
+        eof_ = true;
+    }
+}
+
+void TTable::Prior() {
+    if (pos_ > 0 && !sicht_.empty()) {
+        --pos_;
+        eof_ = bof_ = false;
+        positionGeaendert();
+    } else {
+        bof_ = true;
+    }
+}
+
+void TTable::Last() {
+    pos_ = sicht_.empty() ? 0 : static_cast<int>(sicht_.size()) - 1;
+    eof_ = true;
+    bof_ = sicht_.empty();
+    positionGeaendert();
+}
+
+int TTable::RecordCount() const { return static_cast<int>(sicht_.size()); }
+
+int TTable::vergleicheZeileMitWerten(int zeile, const QVariantList& werte) const {
+    for (int k = 0; k < werte.size(); ++k) {
+        const int idx = orderIdx_[k];
+        const QVariant v = wert(zeile, idx);
+        const QVariant& w = werte[k];
+        if (IstZahlTyp(felder_[idx].typ)) {
+            bool ok = false;
+            const double y = w.toDouble(&ok);
+            const double x = v.isValid() ? v.toDouble() : 0.0;
+            if (!v.isValid()) return -1;
+            if (!ok) return -1;
+            if (x != y) return x < y ? -1 : 1;
+        } else {
+            if (!v.isValid()) return -1;
+            const int c = QString::compare(v.toString(), w.toString());
+            if (c != 0) return c;
+        }
+    }
+    return 0;
+}
+
+bool TTable::Locate(const QVariantList& werte) {
+    if (!Active()) throw SelkonError(QStringLiteral("%1: table is not open").arg(name_));
+    if (werte.size() > static_cast<int>(orderIdx_.size()))
+        throw SelkonError(QStringLiteral("%1: more lookup values than order fields").arg(name_));
+    // The visible rows are in order: binary search for the first row not below the values.
+    auto it = std::lower_bound(sicht_.begin(), sicht_.end(), 0, [&](int zeile, int) {
+        return vergleicheZeileMitWerten(zeile, werte) < 0;
+    });
+    if (it == sicht_.end() || vergleicheZeileMitWerten(*it, werte) != 0) return false;
+    pos_ = static_cast<int>(it - sicht_.begin());
+    eof_ = bof_ = false;
+    positionGeaendert();
+    return true;
+}
+
+const std::vector<FeldDef>& TTable::Felder() const { return felder_; }
+
+int TTable::FeldIndex(const QString& name) const {
+    for (std::size_t i = 0; i < felder_.size(); ++i)
+        if (felder_[i].name.compare(name, Qt::CaseInsensitive) == 0) return static_cast<int>(i);
+    return -1;
+}
+
+int TTable::feldOderFehler(const QString& name) const {
+    const int i = FeldIndex(name);
+    if (i < 0) throw SelkonError(QStringLiteral("%1: field '%2' not found").arg(name_, name));
+    return i;
+}
+
+int TTable::aktuelleZeile() const {
+    if (!Active()) throw SelkonError(QStringLiteral("%1: table is not open").arg(name_));
+    if (sicht_.empty()) return -1;
+    return sicht_[pos_];
+}
+
+QVariant TTable::wert(int zeile, int i) const {
+    if (berechnungen_[i]) return berechnungen_[i](*this, zeile);
+    const TabellenDaten::Spalte& sp = daten_->spalten[i];
+    if (sp.leer[zeile]) return {};
+    switch (felder_[i].typ) {
+    case FeldTyp::Integer:
+        return QVariant(static_cast<int>(sp.zahl[zeile]));
+    case FeldTyp::Float:
+        return QVariant(sp.zahl[zeile]);
+    case FeldTyp::Boolean:
+        return QVariant(sp.zahl[zeile] != 0);
+    default:
+        return QVariant(sp.text[zeile]);
+    }
+}
+
+QVariant TTable::ZeilenWert(int zeile, int i) const { return wert(zeile, i); }
+
+bool TTable::IsNull(const QString& feld) const {
+    const int i = feldOderFehler(feld);
+    const int z = aktuelleZeile();
+    return z < 0 || !wert(z, i).isValid();
+}
+
+QVariant TTable::Value(const QString& feld) const {
+    const int i = feldOderFehler(feld);
+    const int z = aktuelleZeile();
+    return z < 0 ? QVariant() : wert(z, i);
+}
+
+QString TTable::AsString(const QString& feld) const {
+    const int i = feldOderFehler(feld);
+    const int z = aktuelleZeile();
+    const QVariant v = z < 0 ? QVariant() : wert(z, i);
+    if (!v.isValid()) return {};
+    switch (felder_[i].typ) {
+    case FeldTyp::Float: {
+        QLocale l;
+        l.setNumberOptions(QLocale::OmitGroupSeparator);
+        return l.toString(v.toDouble(), 'g', 15);
+    }
+    case FeldTyp::Boolean:
+        return v.toBool() ? QStringLiteral("True") : QStringLiteral("False");
+    default:
+        return v.toString();
+    }
+}
+
+int TTable::AsInteger(const QString& feld) const {
+    const int i = feldOderFehler(feld);
+    const int z = aktuelleZeile();
+    const QVariant v = z < 0 ? QVariant() : wert(z, i);
+    if (!v.isValid()) return 0;
+    switch (felder_[i].typ) {
+    case FeldTyp::Integer:
+    case FeldTyp::Boolean:
+        return v.toInt();
+    case FeldTyp::Float:
+        return static_cast<int>(std::nearbyint(v.toDouble()));
+    default: {
+        bool ok = false;
+        const int r = v.toString().trimmed().toInt(&ok);
+        if (!ok)
+            throw SelkonError(QStringLiteral("'%1' is not a valid integer value (%2.%3)").arg(v.toString(), name_, feld));
+        return r;
+    }
+    }
+}
+
+double TTable::AsFloat(const QString& feld) const {
+    const int i = feldOderFehler(feld);
+    const int z = aktuelleZeile();
+    const QVariant v = z < 0 ? QVariant() : wert(z, i);
+    if (!v.isValid()) return 0.0;
+    if (IstZahlTyp(felder_[i].typ)) return v.toDouble();
+    bool ok = false;
+    double r = QLocale().toDouble(v.toString().trimmed(), &ok);
+    if (!ok) r = v.toString().trimmed().toDouble(&ok);
+    if (!ok)
+        throw SelkonError(QStringLiteral("'%1' is not a valid floating point value (%2.%3)").arg(v.toString(), name_, feld));
+    return r;
+}
+
+bool TTable::AsBoolean(const QString& feld) const {
+    const int i = feldOderFehler(feld);
+    const int z = aktuelleZeile();
+    const QVariant v = z < 0 ? QVariant() : wert(z, i);
+    if (!v.isValid()) return false;
+    if (IstZahlTyp(felder_[i].typ)) return v.toDouble() != 0;
+    return v.toString().compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
+}
+
+QDateTime TTable::AsDateTime(const QString& feld) const {
+    const int i = feldOderFehler(feld);
+    const int z = aktuelleZeile();
+    const QVariant v = z < 0 ? QVariant() : wert(z, i);
+    if (!v.isValid()) return {};
+    return QDateTime::fromString(v.toString(), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+}

@@ -1,0 +1,135 @@
+// The table engine: one table file loaded into memory, seen through a cursor with an order,
+// an optional master table and an optional filter. Each table object of the data module is one
+// TTable; moving a master's current record re-positions its details at once.
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <functional>
+#include <memory>
+#include <vector>
+
+enum class FeldTyp { Text, Integer, Float, LongText, Timestamp, Boolean };
+
+struct FeldDef {
+    QString name;
+    FeldTyp typ = FeldTyp::Text;
+    int groesse = 0;
+    bool berechnet = false; // calculated field: computed on reading, never stored
+};
+
+class FilterAusdruck;
+
+// The loaded content of one table file, column by column: numbers as doubles, texts and
+// timestamps as text, a null flag per value.
+struct TabellenDaten {
+    struct Spalte {
+        std::vector<double> zahl;
+        std::vector<QString> text;
+        std::vector<unsigned char> leer;
+    };
+    std::vector<FeldDef> felder;
+    std::vector<Spalte> spalten;
+    int zeilen = 0;
+};
+
+// Reads the table file `pfad` (an SQLite database with one table named like the file stem).
+// Throws SelkonError when the file is missing or is not a table file.
+std::shared_ptr<const TabellenDaten> TabelleLaden(const QString& pfad);
+
+class TTable {
+public:
+    // Computes a calculated field for row `zeile` of the loaded data.
+    using Berechnung = std::function<QVariant(const TTable&, int zeile)>;
+
+    explicit TTable(QString objektName);
+    ~TTable();
+    TTable(const TTable&) = delete;
+    TTable& operator=(const TTable&) = delete;
+
+    const QString& Name() const { return name_; }
+    void SetDateiName(const QString& pfad) { datei_ = pfad; }
+    const QString& DateiName() const { return datei_; }
+
+    // Loads the file (once; later changes of the file are not seen) and goes to the first record.
+    void Open();
+    void Close();
+    bool Active() const { return daten_ != nullptr; }
+
+    // Order fields, e.g. {"ID"} or {"ID", "Reihenfolge"}: records are sorted by them.
+    void SetOrder(const QStringList& felder);
+    const QStringList& Order() const { return order_; }
+    // Only records whose first order field equals `masterFeld` of the master's current record are
+    // visible. nullptr removes the link.
+    void SetMaster(TTable* master, const QString& masterFeld);
+    TTable* Master() const { return master_; }
+    // Filter expression: comparisons (= <> < > <= >=) of fields with numbers, quoted texts or
+    // fields, joined by and / or, with parentheses. Empty removes the filter. Throws SelkonError on
+    // a malformed expression (the filter stays as it was).
+    void SetFilter(const QString& ausdruck);
+    const QString& Filter() const { return filterText_; }
+    void AddBerechnetesFeld(const QString& name, FeldTyp typ, Berechnung berechnung);
+
+    // Cursor.
+    void First();
+    void Next();
+    void Prior();
+    void Last();
+    bool Eof() const { return eof_; }
+    bool Bof() const { return bof_; }
+    bool IsEmpty() const { return sicht_.empty(); }
+    int RecordCount() const;
+    int RecNo() const { return sicht_.empty() ? 0 : pos_ + 1; } // 1-based, 0 when empty
+    // Positions on the first visible record whose order fields equal `werte` (as many values as
+    // given, at most the order fields). Returns false and leaves the cursor when none matches.
+    bool Locate(const QVariantList& werte);
+
+    // Fields of the current record, by name without regard to case. A field the table lacks
+    // throws SelkonError. Empty values read as 0, "" and false.
+    const std::vector<FeldDef>& Felder() const;
+    int FeldIndex(const QString& name) const; // -1 when missing
+    bool IsNull(const QString& feld) const;
+    QVariant Value(const QString& feld) const; // invalid QVariant for an empty value
+    QString AsString(const QString& feld) const;
+    int AsInteger(const QString& feld) const;
+    double AsFloat(const QString& feld) const;
+    bool AsBoolean(const QString& feld) const;
+    QDateTime AsDateTime(const QString& feld) const;
+
+    // Value of field index `i` in row `zeile` of the loaded data (filters and cursor ignored).
+    QVariant ZeilenWert(int zeile, int i) const;
+
+private:
+    friend class FilterAusdruck;
+    int feldOderFehler(const QString& name) const;
+    int aktuelleZeile() const; // row index of the current record, -1 when none
+    QVariant wert(int zeile, int i) const;
+    void sichtAufbauen();
+    void positionGeaendert();
+    void detailsNachziehen();
+    int vergleicheZeileMitWerten(int zeile, const QVariantList& werte) const;
+
+    QString name_;
+    QString datei_;
+    std::shared_ptr<const TabellenDaten> daten_;
+    std::vector<FeldDef> felder_; // stored and calculated fields
+    std::vector<Berechnung> berechnungen_; // by field index; empty for stored fields
+    QStringList order_;
+    std::vector<int> orderIdx_;
+    std::vector<int> sortiert_; // all rows in order
+    std::vector<int> sicht_;    // visible rows in order
+    int pos_ = 0;
+    bool eof_ = true;
+    bool bof_ = true;
+    TTable* master_ = nullptr;
+    QString masterFeld_;
+    std::vector<TTable*> details_;
+    QString filterText_;
+    std::unique_ptr<FilterAusdruck> filter_;
+};
+
+// A text as a quoted filter constant: 'O''Brien'. Every filter built from a data value uses it,
+// so that a quote in the value cannot change what the filter selects.
+QString FilterText(const QString& wert);

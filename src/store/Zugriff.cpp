@@ -1,0 +1,87 @@
+#include "Zugriff.h"
+
+#include "Defs.h"
+#include "Table.h"
+
+namespace {
+
+KoordRec Lesen(const TTable& t, const QString& basis) {
+    KoordRec k;
+    for (int n = 1; n <= 10; ++n) {
+        k.to[n] = static_cast<float>(t.AsFloat(basis + QString::number(n) + QStringLiteral("to")));
+        k.tc[n] = static_cast<float>(t.AsFloat(basis + QString::number(n) + QStringLiteral("tc")));
+    }
+    k.to[11] = 0;
+    k.tc[11] = 0;
+    k.count = 11;
+    for (int i = 2; i <= 10; ++i) {
+        if (k.to[i] == k.to[1] && k.tc[i] == k.tc[1]) {
+            k.count = static_cast<unsigned char>(i);
+            break;
+        }
+    }
+    return k;
+}
+
+} // namespace
+
+KoordRec KoordinatenHolen(const TTable& leistung, int art) {
+    const QString basis = art == 2 ? QStringLiteral("KoordStrich") : art == 3 ? QStringLiteral("KoordRot")
+                                                                              : QStringLiteral("KoordBlau");
+    KoordRec k = Lesen(leistung, basis);
+    if (art == 2) {
+        bool alleNull = true;
+        for (int n = 1; n <= 11; ++n)
+            if (k.to[n] != 0 || k.tc[n] != 0) alleNull = false;
+        if (alleNull) k = Lesen(leistung, QStringLiteral("KoordBlau"));
+    }
+    return k;
+}
+
+KoeffRec KoeffizientenHolen(const TTable& leistung, const TTable& motoren) {
+    KoeffRec k;
+    for (int n = 1; n <= 10; ++n) {
+        k.Q[n] = leistung.AsFloat(QStringLiteral("KaelteLeistung") + QString::number(n));
+        k.P[n] = leistung.AsFloat(QStringLiteral("Antriebsleistung") + QString::number(n));
+    }
+    for (int n = 1; n <= 4; ++n) k.I[n] = motoren.AsFloat(QStringLiteral("ElektrStrom") + QString::number(n));
+    return k;
+}
+
+int ProduktArt(int g) {
+    // Overriding assignments: groups 29 and 30 end as 14 and 15.
+    int k = 0;
+    if (g == 24 || g == 29 || g == 54 || g == 55 || g == 59) k = 3;
+    if (g == 25 || g == 30 || g == 45 || g == 56 || g == 57 || g == 60 || g == 73 || g == 74) k = 4;
+    if (g == 26) k = 16;
+    if (g == 23) k = 6;
+    if (g == 31 || g == 32 || g == 38 || g == 51 || g == 63) k = 5;
+    if (g == 33 || g == 39 || g == 66 || g == 67) k = 7;
+    if (g == 29) k = 14;
+    if (g == 30) k = 15;
+    if (g == 65) k = 18;
+    if (g == 64) k = 17;
+    return k;
+}
+
+int SatzArt(int g) {
+    switch (g) {
+    case 54:
+        return 10;
+    case 55:
+        return 9;
+    case 56:
+        return 12;
+    case 57:
+        return 11;
+    case 32:
+    case 63:
+        return 13;
+    default:
+        return 0;
+    }
+}
+
+int ProduktArtHolen(const TTable& artikel) { return ProduktArt(artikel.AsInteger(QStringLiteral("Produktgruppe"))); }
+
+int SatzArtHolen(const TTable& artikel) { return SatzArt(artikel.AsInteger(QStringLiteral("Produktgruppe"))); }

@@ -1,0 +1,110 @@
+// selkon-cli: the engines of the program without a window.
+//   selkon-cli [--prog DIR] rebuild [--force]
+//   selkon-cli [--prog DIR] dump TABLE [--filter EXPR] [--order FIELDS]
+#include "Cli.h"
+
+#include "Defs.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <cstdio>
+#include <functional>
+#include <map>
+
+namespace {
+
+struct Verb {
+    std::function<int(const CliArgs&)> run;
+    QStringList flags; // options without a value
+};
+
+const std::map<QString, Verb>& Verbs() {
+    static const std::map<QString, Verb> verbs = {
+        {QStringLiteral("rebuild"), {VerbRebuild, {QStringLiteral("force")}}},
+        {QStringLiteral("dump"), {VerbDump, {}}},
+    };
+    return verbs;
+}
+
+void Gebrauch() {
+    Fehlerausgabe(QStringLiteral("usage: selkon-cli [--prog DIR] VERB [ARGS]\n"
+                                 "  rebuild [--force]\n"
+                                 "  dump TABLE [--filter EXPR] [--order FIELD;FIELD]"));
+}
+
+} // namespace
+
+CliArgs::CliArgs(const QStringList& args, const QStringList& flags) {
+    for (int i = 0; i < args.size(); ++i) {
+        const QString& a = args[i];
+        if (a.startsWith(QLatin1String("--")) && a.size() > 2) {
+            const QString name = a.mid(2);
+            if (flags.contains(name)) {
+                flags_ << name;
+            } else {
+                if (i + 1 >= args.size()) throw SelkonError(QStringLiteral("option %1 needs a value").arg(a));
+                optNames_ << name;
+                optValues_ << args[++i];
+            }
+        } else {
+            positional_ << a;
+        }
+    }
+}
+
+std::optional<QString> CliArgs::option(const QString& name) const {
+    const int i = optNames_.lastIndexOf(name);
+    if (i < 0) return std::nullopt;
+    return optValues_[i];
+}
+
+bool CliArgs::flag(const QString& name) const { return flags_.contains(name); }
+
+std::optional<double> CliArgs::number(const QString& name) const {
+    const auto v = option(name);
+    if (!v) return std::nullopt;
+    bool ok = false;
+    const double d = v->toDouble(&ok);
+    if (!ok) throw SelkonError(QStringLiteral("--%1: '%2' is not a number").arg(name, *v));
+    return d;
+}
+
+QString ProgrammOrdner(const std::optional<QString>& prog) {
+    ProgVerz = QDir(prog ? *prog : QDir::currentPath()).absolutePath();
+    return ProgVerz;
+}
+
+void Ausgabe(const QString& text) {
+    const QByteArray b = text.toUtf8();
+    std::fwrite(b.constData(), 1, b.size(), stdout);
+    std::fputc('\n', stdout);
+}
+
+void Fehlerausgabe(const QString& text) {
+    const QByteArray b = text.toUtf8();
+    std::fwrite(b.constData(), 1, b.size(), stderr);
+    std::fputc('\n', stderr);
+}
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    QStringList args = app.arguments().mid(1);
+    std::optional<QString> prog;
+    if (args.size() >= 2 && args[0] == QLatin1String("--prog")) {
+        prog = args[1];
+        args = args.mid(2);
+    }
+    if (args.isEmpty() || !Verbs().count(args[0])) {
+        Gebrauch();
+        return 2;
+    }
+    const Verb& verb = Verbs().at(args[0]);
+    try {
+        ProgrammOrdner(prog);
+        const CliArgs a(args.mid(1), verb.flags);
+        return verb.run(a);
+    } catch (const SelkonError& e) {
+        Fehlerausgabe(QStringLiteral("Error: ") + e.message());
+        return 1;
+    }
+}
