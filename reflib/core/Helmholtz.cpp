@@ -91,6 +91,7 @@ Residual::Term& Residual::newTerm(double n, double d, double t) {
     term.t = t;
     term.d = integerExponent(d, "density");
     maxPower_ = std::max(maxPower_, term.d);
+    term.virial = term.d == 1 ? 1.0 : 0.0;
     terms_.push_back(term);
     return terms_.back();
 }
@@ -136,6 +137,7 @@ void Residual::addGaussian(double n, double d, double t, double eta, double eps,
     term.deltaKind = DeltaKind::Gauss;
     term.eta = eta;
     term.eps = eps;
+    term.virial *= std::exp(-eta * eps * eps);
     term.tauKind = TauKind::Gauss;
     term.beta = beta;
     term.gamma = gamma;
@@ -148,6 +150,7 @@ void Residual::addGaoB(double n, double d, double t, double eta, double eps, dou
     term.deltaKind = DeltaKind::Gauss;
     term.eta = -eta;
     term.eps = eps;
+    term.virial *= std::exp(eta * eps * eps);
     term.tauKind = TauKind::GaoB;
     term.beta = beta;
     term.gamma = gamma;
@@ -161,6 +164,7 @@ void Residual::addNonAnalytic(double n, double a, double b, double beta, double 
 
 void Residual::prepare(double tau, TauCache& cache) const {
     cache.tau = tau;
+    cache.virial = 0.0;
     const double lnTau = std::log(tau);
     for (std::size_t i = 0; i < terms_.size(); ++i) {
         const Term& term = terms_[i];
@@ -197,6 +201,7 @@ void Residual::prepare(double tau, TauCache& cache) const {
         cache.value[i] = u == 0.0 ? base : base * std::exp(u);
         cache.t1[i] = f1;
         cache.t2[i] = f1 * f1 - term.t + ttu;
+        cache.virial += cache.value[i] * term.virial;
     }
 }
 
@@ -258,23 +263,31 @@ void Residual::addNonAnalyticTo(double tau, double delta, ResidualValues& r) con
     const double dm1 = delta - 1.0;
     const double dm1sq = dm1 * dm1;
     const double tm1 = tau - 1.0;
+    // The published terms share a and beta, so the powers of (delta-1)^2 are usually the same
+    // for all of them; pow is the expensive part here.
+    double lastA = std::numeric_limits<double>::quiet_NaN(), lastBeta = lastA;
+    double q1 = 0.0, qa = 0.0;
     for (const NonAnalyticTerm& c : nonAnalytic_) {
         const double e = 1.0 / (2.0 * c.beta);
-        const double q1 = std::pow(dm1sq, e - 1.0); // ((delta-1)^2)^(1/(2 beta) - 1)
+        if (c.a != lastA || c.beta != lastBeta) {
+            q1 = std::pow(dm1sq, e - 1.0); // ((delta-1)^2)^(1/(2 beta) - 1)
+            qa = std::pow(dm1sq, c.a);     // ((delta-1)^2)^a
+            lastA = c.a;
+            lastBeta = c.beta;
+        }
         const double theta = (1.0 - tau) + c.A * q1 * dm1sq;
-        const double Delta = theta * theta + c.B * std::pow(dm1sq, c.a);
+        const double Delta = theta * theta + c.B * qa;
         const double psi = std::exp(-c.C * dm1sq - c.D * tm1 * tm1);
 
-        const double dDelta_dd =
-            dm1 * (c.A * theta * (2.0 / c.beta) * q1 + 2.0 * c.B * c.a * std::pow(dm1sq, c.a - 1.0));
+        const double dDelta_dd = dm1 * (c.A * theta * (2.0 / c.beta) * q1 + 2.0 * c.B * c.a * qa / dm1sq);
         const double d2Delta_dd2 =
-            dDelta_dd / dm1 + dm1sq * (4.0 * c.B * c.a * (c.a - 1.0) * std::pow(dm1sq, c.a - 2.0) +
+            dDelta_dd / dm1 + dm1sq * (4.0 * c.B * c.a * (c.a - 1.0) * qa / (dm1sq * dm1sq) +
                                        2.0 * c.A * c.A / (c.beta * c.beta) * q1 * q1 +
-                                       c.A * theta * (4.0 / c.beta) * (e - 1.0) * std::pow(dm1sq, e - 2.0));
+                                       c.A * theta * (4.0 / c.beta) * (e - 1.0) * q1 / dm1sq);
 
         const double Db = std::pow(Delta, c.b);
-        const double Db1 = std::pow(Delta, c.b - 1.0);
-        const double Db2 = std::pow(Delta, c.b - 2.0);
+        const double Db1 = Db / Delta;
+        const double Db2 = Db1 / Delta;
         const double dDb_dd = c.b * Db1 * dDelta_dd;
         const double d2Db_dd2 = c.b * (Db1 * d2Delta_dd2 + (c.b - 1.0) * Db2 * dDelta_dd * dDelta_dd);
         const double dDb_dt = -2.0 * theta * c.b * Db1;

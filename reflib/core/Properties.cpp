@@ -9,6 +9,12 @@ namespace reflib {
 
 namespace {
 
+// Lower limits in the files are printed values (273.15000000000003); a state exactly at the
+// limit must not fail on the last bit.
+bool belowMinimum(const Fluid& f, double T) {
+    return T < f.Tmin * (1.0 - 1e-12);
+}
+
 constexpr double kInf = std::numeric_limits<double>::infinity();
 
 // The ancillary saturation pressure of the pure fluids is within 0.3 % of the equation's own;
@@ -17,12 +23,13 @@ constexpr double kClearlyVapour = 0.99;
 
 void checkTemperature(const Fluid& f, double T) {
     if (!std::isfinite(T)) throw Error(Status::InvalidArgument, "temperature is not a number");
-    if (T < f.Tmin || T > f.Tmax) throw Error(Status::OutOfRange, "temperature outside the equation's range");
+    if (belowMinimum(f, T) || T > f.Tmax)
+        throw Error(Status::OutOfRange, "temperature outside the equation's range");
 }
 
 void checkSaturationTemperature(const Fluid& f, double T) {
     if (!std::isfinite(T)) throw Error(Status::InvalidArgument, "temperature is not a number");
-    if (T < f.Tmin || T >= f.Tc) throw Error(Status::OutOfRange, "no saturation at this temperature");
+    if (belowMinimum(f, T) || T >= f.Tc) throw Error(Status::OutOfRange, "no saturation at this temperature");
 }
 
 void checkPressure(const Fluid& f, double p) {
@@ -53,13 +60,25 @@ StateProperties properties(const Fluid& f, const TauCache& tc, double T, double 
     return s;
 }
 
-// Vapour (or gas) root of p(T, rho) = p. Started at the ideal-gas density: real vapour has Z < 1
-// and p(rho) is concave on the vapour branch, so Newton climbs monotonically to the smallest root
-// and cannot jump to the liquid. The bracket only matters for supercritical gas and near the
-// critical point, where the curvature may change sign.
-double solveVapour(const Fluid& f, const TauCache& tc, double T, double p) {
+// Density from Z = 1 + B rho, B the second virial coefficient. Near saturation Z is well below 1
+// and the ideal gas is a poor start; the truncated series lands close to the root (just above it,
+// as the third virial coefficient is positive).
+double virialDensity(const Fluid& f, const TauCache& tc, double T, double p) {
+    const double ideal = p / (f.R * T);
+    const double b = tc.virial / f.rhoRed; // Z = 1 + b rho
+    if (b >= 0.0) return ideal;
+    const double disc = 1.0 + 4.0 * b * ideal;
+    if (disc <= 0.0) return ideal; // beyond the reach of the series: start from the ideal gas
+    return 2.0 * ideal / (1.0 + std::sqrt(disc));
+}
+
+// Vapour (or gas) root of p(T, rho) = p. p(rho) is concave on the vapour branch: from a start
+// above the root the first Newton step lands below it, from there Newton climbs monotonically to
+// the smallest root and cannot jump to the liquid. The bracket only matters for supercritical gas
+// and near the critical point, where the curvature may change sign.
+double solveVapour(const Fluid& f, const TauCache& tc, double T, double p, double start = 0.0) {
     const double RT = f.R * T;
-    double rho = p / RT;
+    double rho = start > 0.0 ? start : virialDensity(f, tc, T, p);
     double lo = 0.0, hi = kInf;
     for (int it = 0; it < 100; ++it) {
         const ResidualValues r = f.residual.evaluate(tc, rho / f.rhoRed);
@@ -167,10 +186,10 @@ VapourState toVapour(const Fluid& f, const StateProperties& st, double p) {
 }
 
 // Vapour at (T, p) without the phase check, for callers that know T lies on the vapour side.
-VapourState vapourUnchecked(const Fluid& f, double T, double p) {
+VapourState vapourUnchecked(const Fluid& f, double T, double p, double start = 0.0) {
     TauCache tc;
     f.residual.prepare(f.Tred / T, tc);
-    const double rho = solveVapour(f, tc, T, p);
+    const double rho = solveVapour(f, tc, T, p, start);
     return toVapour(f, properties(f, tc, T, rho), p);
 }
 
@@ -192,14 +211,64 @@ void requireVapour(const Fluid& f, const TauCache& tc, double T, double p) {
     if ((p - pDew) / slope > kDewTolerance * T) throw Error(Status::NotVapour, "state is not vapour");
 }
 
+Saturation dewSaturation(const Fluid& f, double p) {
+    checkSaturationPressure(f, p);
+    // The correlation is within a few hundredths of a kelvin; Newton with the Clausius-Clapeyron
+    // slope then needs one or two phase-equilibrium solves.
+    double T = f.pDew.inverse(p, 0.9 * f.Tmin, f.Tc);
+    if (T < f.Tmin - 1.0) throw Error(Status::OutOfRange, "below the lowest saturation temperature");
+    double dL = f.rhoLiquid.value(T) / f.rhoRed, dV = f.rhoVapour.value(T) / f.rhoRed;
+    for (int it = 0; it < 30; ++it) {
+        TauCache tc;
+        f.residual.prepare(f.Tred / T, tc);
+        const Saturation s = solveSaturation(f, tc, T, dL, dV);
+        const double step = (p - s.p) / s.dpdT;
+        T += step;
+        if (!(T < f.Tc)) break;
+        if (std::fabs(step) < 1e-7 * T) {
+            // The last step is too small to change the densities beyond round-off in what the
+            // callers use them for (start values and the dew state).
+            if (T < f.Tmin * (1.0 - 1e-9))
+                throw Error(Status::OutOfRange, "below the lowest saturation temperature");
+            Saturation result = s;
+            result.T = std::max(T, f.Tmin);
+            result.p = p;
+            return result;
+        }
+        // The densities move little over the step; they start the next solve better than the
+        // correlations.
+        const double dlnp = step * s.dpdT / s.p;
+        dL = s.rhoLiquid / f.rhoRed;
+        dV = s.rhoVapour / f.rhoRed * (1.0 + dlnp);
+    }
+    throw Error(Status::NoConvergence, "dew temperature did not converge");
+}
+
+double blendSaturationTemperature(const Fluid& f, const Ancillary& a, double p) {
+    checkSaturationPressure(f, p);
+    const double T = a.inverse(p, 0.9 * f.Tmin, f.Tc);
+    if (T < f.Tmin * (1.0 - 1e-9)) throw Error(Status::OutOfRange, "below the lowest saturation temperature");
+    return std::max(T, f.Tmin);
+}
+
 // T on the vapour side at pressure p where the property picked by `entropy` takes `target`.
 VapourState invertVapour(const Fluid& f, double p, double target, bool entropy) {
     checkPressure(f, p);
     if (!std::isfinite(target)) throw Error(Status::InvalidArgument, "value is not a number");
     // Lowest vapour temperature: the dew point, or the critical temperature above the critical
     // pressure (colder fluid there is compressed liquid).
-    const double Tlow = p < f.pc ? dewTemperature(f, p) : f.Tc;
-    const VapourState low = vapourUnchecked(f, Tlow, p);
+    double Tlow = f.Tc, start = 0.0;
+    if (p < f.pc) {
+        if (f.pseudoPure) {
+            Tlow = dewTemperature(f, p);
+            start = f.rhoVapour.value(Tlow);
+        } else {
+            const Saturation dew = dewSaturation(f, p);
+            Tlow = dew.T;
+            start = dew.rhoVapour;
+        }
+    }
+    const VapourState low = vapourUnchecked(f, Tlow, p, start);
     auto value = [&](const VapourState& v) { return entropy ? v.s : v.h; };
     auto slope = [&](const VapourState& v) { return entropy ? v.cp / v.T : v.cp; };
     const double yLow = value(low);
@@ -211,6 +280,7 @@ VapourState invertVapour(const Fluid& f, double p, double target, bool entropy) 
     // when Newton wants to go beyond it.
     double lo = Tlow, hi = f.Tmax;
     bool hiKnown = false;
+    VapourState last = low;
     double T = Tlow + (target - yLow) / slope(low);
     for (int it = 0; it < 100; ++it) {
         if (T >= hi) {
@@ -222,7 +292,9 @@ VapourState invertVapour(const Fluid& f, double p, double target, bool entropy) 
             }
             T = 0.5 * (lo + hi);
         }
-        const VapourState v = vapourUnchecked(f, T, p);
+        // The density of the previous iterate, scaled as for an ideal gas, starts the next solve.
+        const VapourState v = vapourUnchecked(f, T, p, last.rho / f.molarMass * last.T / T);
+        last = v;
         const double diff = value(v) - target;
         if (diff < 0.0) {
             lo = T;
@@ -267,44 +339,9 @@ double bubblePressure(const Fluid& f, double T) {
     return saturation(f, T).p;
 }
 
-namespace {
-
-double blendSaturationTemperature(const Fluid& f, const Ancillary& a, double p) {
-    checkSaturationPressure(f, p);
-    const double T = a.inverse(p, 0.9 * f.Tmin, f.Tc);
-    if (T < f.Tmin * (1.0 - 1e-9)) throw Error(Status::OutOfRange, "below the lowest saturation temperature");
-    return std::max(T, f.Tmin);
-}
-
-} // namespace
-
 double dewTemperature(const Fluid& f, double p) {
     if (f.pseudoPure) return blendSaturationTemperature(f, f.pDew, p);
-    checkSaturationPressure(f, p);
-    // The correlation is within a few hundredths of a kelvin; Newton with the Clausius-Clapeyron
-    // slope then needs one or two phase-equilibrium solves.
-    double T = f.pDew.inverse(p, 0.9 * f.Tmin, f.Tc);
-    if (T < f.Tmin - 1.0) throw Error(Status::OutOfRange, "below the lowest saturation temperature");
-    double dL = f.rhoLiquid.value(T) / f.rhoRed, dV = f.rhoVapour.value(T) / f.rhoRed;
-    for (int it = 0; it < 30; ++it) {
-        TauCache tc;
-        f.residual.prepare(f.Tred / T, tc);
-        const Saturation s = solveSaturation(f, tc, T, dL, dV);
-        const double step = (p - s.p) / s.dpdT;
-        T += step;
-        if (!(T < f.Tc)) break;
-        if (std::fabs(step) < 1e-7 * T) {
-            if (T < f.Tmin * (1.0 - 1e-9))
-                throw Error(Status::OutOfRange, "below the lowest saturation temperature");
-            return std::max(T, f.Tmin);
-        }
-        // The densities move little over the step; they start the next solve better than the
-        // correlations.
-        const double dlnp = step * s.dpdT / s.p;
-        dL = s.rhoLiquid / f.rhoRed;
-        dV = s.rhoVapour / f.rhoRed * (1.0 + dlnp);
-    }
-    throw Error(Status::NoConvergence, "dew temperature did not converge");
+    return dewSaturation(f, p).T;
 }
 
 double bubbleTemperature(const Fluid& f, double p) {
@@ -361,7 +398,7 @@ VapourState vapourFromPS(const Fluid& f, double p, double s) {
 void applyReferenceState(Fluid& f) {
     if (f.reference != Fluid::Reference::IIR) return;
     const double T = f.refT;
-    if (!(T >= f.Tmin && T < f.Tc))
+    if (belowMinimum(f, T) || !(T < f.Tc))
         throw Error(Status::BadFluidFile,
                     f.designation + ": reference temperature outside the saturation range");
     double rho;

@@ -186,7 +186,8 @@ def convert(designation, source, data, pubs):
         f"limits {num(tmin)} {num(eos['T_max'])} {num(eos['p_max'])}",
     ]
     # IIR needs a saturated liquid at 0 °C; where the equation has none, its own reference stays.
-    if tmin <= IIR_T < crit["T"]:
+    # (R114's lowest saturation temperature is 0 °C within the last printed digit.)
+    if tmin <= IIR_T * (1 + 1e-12) and IIR_T < crit["T"]:
         lines.append(f"reference IIR {num(IIR_T)} {num(IIR_H)} {num(IIR_S)}")
     else:
         lines.append("reference equation")

@@ -59,6 +59,7 @@ inline constexpr std::size_t kMaxExpSlots = 8;
 // a handful of multiplications.
 struct TauCache {
     double tau = 0.0;
+    double virial = 0.0; // lim delta->0 of d(alpha_r)/d(delta): the reduced second virial coefficient
     std::array<double, kMaxResidualTerms> value{}; // n tau^t exp(u(tau))
     std::array<double, kMaxResidualTerms> t1{};    // t + tau u_tau
     std::array<double, kMaxResidualTerms> t2{};    // (t + tau u_tau)^2 - t + tau^2 u_tautau
@@ -98,6 +99,7 @@ private:
         int l = 0;
         int slot = 0;                // index of exp(-g delta^l) in the per-delta table
         double eta = 0.0, eps = 0.0; // exp(-eta (delta-eps)^2)
+        double virial = 0.0;         // density factor of d(alpha_r)/d(delta) at delta = 0
     };
     struct NonAnalyticTerm {
         double n, a, b, beta, A, B, C, D;
