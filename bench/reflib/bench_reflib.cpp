@@ -23,7 +23,8 @@ struct Setup {
         }
         // Read every fluid once so that file reading is not timed.
         double p;
-        for (const char* f : kFluids) ILK_p_D(f, kT0, &p);
+        for (const char* f : kFluids)
+            ILK_p_D(f, kT0, &p);
     }
 };
 const Setup setup;
@@ -55,77 +56,88 @@ Point point(int index) {
 void BM_p_D(benchmark::State& state) {
     const Point pt = point(static_cast<int>(state.range(0)));
     double r;
-    for (auto _ : state) check(state, ILK_p_D(pt.fluid, pt.T, &r)), benchmark::DoNotOptimize(r);
+    for (auto _ : state)
+        check(state, ILK_p_D(pt.fluid, pt.T, &r)), benchmark::DoNotOptimize(r);
     state.SetLabel(pt.fluid);
 }
 
 void BM_t_B(benchmark::State& state) {
     const Point pt = point(static_cast<int>(state.range(0)));
     double r;
-    for (auto _ : state) check(state, ILK_t_B(pt.fluid, pt.pcond, &r)), benchmark::DoNotOptimize(r);
+    for (auto _ : state)
+        check(state, ILK_t_B(pt.fluid, pt.pcond, &r)), benchmark::DoNotOptimize(r);
     state.SetLabel(pt.fluid);
 }
 
 void BM_t_D(benchmark::State& state) {
     const Point pt = point(static_cast<int>(state.range(0)));
     double r;
-    for (auto _ : state) check(state, ILK_t_D(pt.fluid, pt.p, &r)), benchmark::DoNotOptimize(r);
+    for (auto _ : state)
+        check(state, ILK_t_D(pt.fluid, pt.p, &r)), benchmark::DoNotOptimize(r);
     state.SetLabel(pt.fluid);
 }
 
 void BM_h_L(benchmark::State& state) {
     const Point pt = point(static_cast<int>(state.range(0)));
     double r;
-    for (auto _ : state) check(state, ILK_h_L(pt.fluid, pt.Tcond - 3.0, &r)), benchmark::DoNotOptimize(r);
+    for (auto _ : state)
+        check(state, ILK_h_L(pt.fluid, pt.Tcond - 3.0, &r)), benchmark::DoNotOptimize(r);
     state.SetLabel(pt.fluid);
 }
 
 void BM_h_V(benchmark::State& state) {
     const Point pt = point(static_cast<int>(state.range(0)));
     double r;
-    for (auto _ : state) check(state, ILK_h_V(pt.fluid, pt.Tsuper, pt.p, &r)), benchmark::DoNotOptimize(r);
+    for (auto _ : state)
+        check(state, ILK_h_V(pt.fluid, pt.Tsuper, pt.p, &r)), benchmark::DoNotOptimize(r);
     state.SetLabel(pt.fluid);
 }
 
 void BM_h_V_dew(benchmark::State& state) {
     const Point pt = point(static_cast<int>(state.range(0)));
     double r;
-    for (auto _ : state) check(state, ILK_h_V(pt.fluid, pt.T, pt.p, &r)), benchmark::DoNotOptimize(r);
+    for (auto _ : state)
+        check(state, ILK_h_V(pt.fluid, pt.T, pt.p, &r)), benchmark::DoNotOptimize(r);
     state.SetLabel(pt.fluid);
 }
 
 void BM_V_V(benchmark::State& state) {
     const Point pt = point(static_cast<int>(state.range(0)));
     double r;
-    for (auto _ : state) check(state, ILK_V_V(pt.fluid, pt.Tsuper, pt.p, &r)), benchmark::DoNotOptimize(r);
+    for (auto _ : state)
+        check(state, ILK_V_V(pt.fluid, pt.Tsuper, pt.p, &r)), benchmark::DoNotOptimize(r);
     state.SetLabel(pt.fluid);
 }
 
 void BM_s_V(benchmark::State& state) {
     const Point pt = point(static_cast<int>(state.range(0)));
     double r;
-    for (auto _ : state) check(state, ILK_s_V(pt.fluid, pt.Tsuper, pt.p, &r)), benchmark::DoNotOptimize(r);
+    for (auto _ : state)
+        check(state, ILK_s_V(pt.fluid, pt.Tsuper, pt.p, &r)), benchmark::DoNotOptimize(r);
     state.SetLabel(pt.fluid);
 }
 
 void BM_Tvph(benchmark::State& state) {
     const Point pt = point(static_cast<int>(state.range(0)));
     double r, d;
-    for (auto _ : state) check(state, ILK_Tvph(pt.fluid, pt.pcond, pt.h, &r, &d)), benchmark::DoNotOptimize(r);
+    for (auto _ : state)
+        check(state, ILK_Tvph(pt.fluid, pt.pcond, pt.h, &r, &d)), benchmark::DoNotOptimize(r);
     state.SetLabel(pt.fluid);
 }
 
 void BM_Tvps(benchmark::State& state) {
     const Point pt = point(static_cast<int>(state.range(0)));
     double r, d;
-    for (auto _ : state) check(state, ILK_Tvps(pt.fluid, pt.pcond, pt.s, &r, &d)), benchmark::DoNotOptimize(r);
+    for (auto _ : state)
+        check(state, ILK_Tvps(pt.fluid, pt.pcond, pt.s, &r, &d)), benchmark::DoNotOptimize(r);
     state.SetLabel(pt.fluid);
 }
 
 // Switching folders is rare; timed for completeness (it also drops the fluid cache, so the next
 // call reads the file again — not part of this figure).
 void BM_Set_Fluids(benchmark::State& state) {
-    for (auto _ : state) check(state, ILK_Set_Fluids(REFLIB_FLUIDS_DIR));
+    for (auto _ : state)
+        check(state, ILK_Set_Fluids(REFLIB_FLUIDS_DIR));
 }
 
 // The property calls of one single-stage operating point: t0 = -10 °C, tc = +40 °C, suction gas
@@ -160,7 +172,8 @@ void BM_OperatingPoint(benchmark::State& state) {
 }
 
 void fluids(benchmark::internal::Benchmark* b) {
-    for (int i = 0; i < 4; ++i) b->Arg(i);
+    for (int i = 0; i < 4; ++i)
+        b->Arg(i);
     b->Unit(benchmark::kMicrosecond);
 }
 

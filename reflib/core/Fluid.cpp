@@ -80,9 +80,9 @@ double Ancillary::inverse(double y, double lo, double hi) const {
         else
             b = T;
         const double slope = dydT / v;
+        if (slope > 0.0 && std::fabs(f / slope) < 1e-9 * T) return T - f / slope; // quadratic
         double next = slope > 0.0 ? T - f / slope : 0.5 * (a + b);
         if (!(next > a && next < b)) next = 0.5 * (a + b);
-        if (std::fabs(next - T) < 1e-11 * T) return next;
         T = next;
     }
     throw Error(Status::NoConvergence, "saturation correlation could not be inverted");

@@ -95,9 +95,12 @@ double solveVapour(const Fluid& f, const TauCache& tc, double T, double p, doubl
             lo = rho;
         else
             hi = rho;
-        double next = rho - diff / slope;
+        const double step = diff / slope;
+        // Newton converges quadratically here: after a step this small the result is exact to
+        // round-off.
+        if (std::fabs(step) <= 1e-9 * rho) return rho - step;
+        double next = rho - step;
         if (!(next > lo && next < hi)) next = hi < kInf ? 0.5 * (lo + hi) : 2.0 * rho;
-        if (std::fabs(next - rho) <= 1e-12 * rho) return next;
         rho = next;
     }
     throw Error(Status::NoConvergence, "vapour density did not converge");
@@ -125,9 +128,10 @@ double solveLiquid(const Fluid& f, const TauCache& tc, double T, double p, doubl
             lo = rho;
         else
             hi = rho;
-        double next = rho - diff / slope;
+        const double step = diff / slope;
+        if (std::fabs(step) <= 1e-9 * rho) return rho - step;
+        double next = rho - step;
         if (!(next > lo && next < hi)) next = hi < kInf ? 0.5 * (lo + hi) : 1.05 * rho;
-        if (std::fabs(next - rho) <= 1e-12 * rho) return next;
         rho = next;
     }
     throw Error(Status::NoConvergence, "liquid density did not converge");
@@ -155,12 +159,14 @@ Saturation solveSaturation(const Fluid& f, const TauCache& tc, double T, double 
         dL += stepL;
         dV += stepV;
         if (!(dV > 0.0 && dL > dV * 1.000001)) break;
-        if (std::fabs(stepL) < 1e-10 * dL && std::fabs(stepV) < 1e-10 * dV) {
+        if (std::fabs(stepL) < 1e-9 * dL && std::fabs(stepV) < 1e-9 * dV) {
             Saturation s;
             s.T = T;
             s.rhoLiquid = dL * f.rhoRed;
             s.rhoVapour = dV * f.rhoRed;
-            s.p = s.rhoVapour * f.R * T * (1.0 + rV.d);
+            // Pressure at the new densities to first order in the last (tiny) step; with the
+            // residual of the old ones it would lag by that step.
+            s.p = f.R * T * f.rhoRed * ((dV - stepV) * (1.0 + rV.d) + JdV * stepV);
             const double dh = f.R * T * ((rV.t - rL.t) + (rV.d - rL.d));
             s.dpdT = dh / (T * (1.0 / s.rhoVapour - 1.0 / s.rhoLiquid));
             return s;
@@ -251,23 +257,35 @@ double blendSaturationTemperature(const Fluid& f, const Ancillary& a, double p) 
     return std::max(T, f.Tmin);
 }
 
+// Lowest temperature of the vapour at pressure p: the dew point; the critical temperature above
+// the critical pressure (colder fluid there is compressed liquid); the equation's lower limit
+// below the pressure of its lowest saturation state. `start` receives a vapour density there.
+double lowestVapourTemperature(const Fluid& f, double p, double& start) {
+    start = 0.0;
+    if (p >= f.pc) return f.Tc;
+    const double pAncMin = f.pDew.value(f.Tmin);
+    if (f.pseudoPure) {
+        if (p <= pAncMin) return f.Tmin;
+        const double T = blendSaturationTemperature(f, f.pDew, p);
+        start = f.rhoVapour.value(T);
+        return T;
+    }
+    // The correlation decides unless p is within its uncertainty of the lowest saturation
+    // pressure.
+    bool belowSaturation = p < kClearlyVapour * pAncMin;
+    if (!belowSaturation && p < pAncMin / kClearlyVapour) belowSaturation = p <= saturation(f, f.Tmin).p;
+    if (belowSaturation) return f.Tmin;
+    const Saturation dew = dewSaturation(f, p);
+    start = dew.rhoVapour;
+    return dew.T;
+}
+
 // T on the vapour side at pressure p where the property picked by `entropy` takes `target`.
 VapourState invertVapour(const Fluid& f, double p, double target, bool entropy) {
     checkPressure(f, p);
     if (!std::isfinite(target)) throw Error(Status::InvalidArgument, "value is not a number");
-    // Lowest vapour temperature: the dew point, or the critical temperature above the critical
-    // pressure (colder fluid there is compressed liquid).
-    double Tlow = f.Tc, start = 0.0;
-    if (p < f.pc) {
-        if (f.pseudoPure) {
-            Tlow = dewTemperature(f, p);
-            start = f.rhoVapour.value(Tlow);
-        } else {
-            const Saturation dew = dewSaturation(f, p);
-            Tlow = dew.T;
-            start = dew.rhoVapour;
-        }
-    }
+    double start = 0.0;
+    const double Tlow = lowestVapourTemperature(f, p, start);
     const VapourState low = vapourUnchecked(f, Tlow, p, start);
     auto value = [&](const VapourState& v) { return entropy ? v.s : v.h; };
     auto slope = [&](const VapourState& v) { return entropy ? v.cp / v.T : v.cp; };
@@ -303,7 +321,14 @@ VapourState invertVapour(const Fluid& f, double p, double target, bool entropy) 
             hiKnown = true;
         }
         const double step = -diff / slope(v);
-        if (std::fabs(step) < 1e-10 * T) return v;
+        if (std::fabs(step) < 1e-7 * T) {
+            // Newton converges quadratically: T + step is exact to far below a microkelvin. The
+            // density of the state at T is off by less than 1e-6 relative, which is what the
+            // second result is good for.
+            VapourState result = v;
+            result.T = T + step;
+            return result;
+        }
         double next = T + step;
         if (next <= lo || (hiKnown && next >= hi)) next = 0.5 * (lo + hi);
         T = next;
