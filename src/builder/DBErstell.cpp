@@ -11,8 +11,11 @@
 #include <QSaveFile>
 #include <QTextStream>
 #include <QXmlStreamReader>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <exception>
+#include <future>
 #include <fcntl.h>
 #include <sqlite3.h>
 #include <unistd.h>
@@ -57,37 +60,86 @@ bool ZeitstempelLesen(const QString& s, QString* out) {
     return true;
 }
 
+// Reads a whole ASCII number without allocating: the exports hold millions of them.
+template <typename T>
+bool ZahlLesen(QStringView text, T* wert) {
+    text = text.trimmed();
+    if (!text.isEmpty() && text.front() == QLatin1Char('+')) text = text.mid(1);
+    char puffer[64];
+    if (text.isEmpty() || text.size() >= static_cast<qsizetype>(sizeof puffer)) return false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (c > 127) return false;
+        puffer[i] = static_cast<char>(c);
+    }
+    const char* ende = puffer + text.size();
+    std::from_chars_result r;
+    if constexpr (std::is_floating_point_v<T>)
+        r = std::from_chars(puffer, ende, *wert, std::chars_format::general);
+    else
+        r = std::from_chars(puffer, ende, *wert, 10);
+    return r.ec == std::errc() && r.ptr == ende;
+}
+
 // Converts a source text by the entry's type code; returns false when the field stays empty.
-bool Umwandeln(const QString& text, int typ, Feldwert* w) {
+// Texts are copied into the value's own buffer, which keeps its capacity from record to record.
+bool Umwandeln(QStringView text, int typ, Feldwert* w) {
     w->istText = false;
     switch (typ) {
     case 2: {
-        bool ok = false;
-        const int i = text.trimmed().toInt(&ok, 10);
-        if (!ok) return false;
+        int i = 0;
+        if (!ZahlLesen(text, &i)) return false;
         w->zahl = i;
         return true;
     }
     case 3: {
         // "." is the decimal point whatever the locale; exponents are allowed.
-        bool ok = false;
-        const double d = text.trimmed().toDouble(&ok);
-        if (!ok || !std::isfinite(d)) return false;
+        double d = 0;
+        if (!ZahlLesen(text, &d) || !std::isfinite(d)) return false;
         w->zahl = d;
         return true;
     }
     case 5:
         w->istText = true;
-        return ZeitstempelLesen(text, &w->text);
+        return ZeitstempelLesen(text.toString(), &w->text);
     case 6:
-        w->zahl = text.trimmed().toUpper() == QLatin1String("TRUE") ? 1 : 0;
+        w->zahl = text.trimmed().compare(QLatin1String("TRUE"), Qt::CaseInsensitive) == 0 ? 1 : 0;
         return true;
     default:
         if (text.isEmpty()) return false;
         w->istText = true;
-        w->text = text;
+        w->text.resize(0);
+        w->text.append(text);
         return true;
     }
+}
+
+// The text of the current element with the text of any child elements, into `puffer`; the
+// reader stands on the element's end afterwards.
+void ElementTextLesen(QXmlStreamReader& xml, QString& puffer) {
+    puffer.resize(0);
+    int tiefe = 0;
+    while (!xml.atEnd()) {
+        switch (xml.readNext()) {
+        case QXmlStreamReader::Characters:
+            puffer.append(xml.text());
+            break;
+        case QXmlStreamReader::StartElement:
+            ++tiefe;
+            break;
+        case QXmlStreamReader::EndElement:
+            if (tiefe-- == 0) return;
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+// Local name of an element: its qualified name without the namespace prefix.
+QStringView LokalerName(QStringView qname) {
+    const qsizetype i = qname.indexOf(QLatin1Char(':'));
+    return i < 0 ? qname : qname.mid(i + 1);
 }
 
 class SqlDatei {
@@ -119,8 +171,7 @@ public:
             if (!w.gesetzt) {
                 sqlite3_bind_null(st_, k);
             } else if (w.istText) {
-                const QByteArray u = w.text.toUtf8();
-                sqlite3_bind_text(st_, k, u.constData(), u.size(), SQLITE_TRANSIENT);
+                sqlite3_bind_text16(st_, k, w.text.utf16(), static_cast<int>(w.text.size() * 2), SQLITE_STATIC);
             } else if (typen[i] == 3) {
                 sqlite3_bind_double(st_, k, w.zahl);
             } else {
@@ -213,9 +264,13 @@ QString DBTabelleBauen(const QString& quelle, const QString& ziel, const Tabelle
         int letzteGruppe = 0; // the last product group read, for the NH3 rule of the articles
         int saetze = 0;
         QXmlStreamReader xml(&datei);
+        // Prefixes are not resolved: only the local names count, and the exports declare no
+        // namespace that would change what an element means.
+        xml.setNamespaceProcessing(false);
         if (!xml.readNextStartElement())
             throw SelkonError(QStringLiteral("%1: no document element").arg(quelle));
         bool schema = true;
+        QString text, wert;
         while (xml.readNextStartElement()) {
             if (schema) {
                 // The first child carries the export's schema, not data.
@@ -226,7 +281,7 @@ QString DBTabelleBauen(const QString& quelle, const QString& ziel, const Tabelle
             for (Feldwert& w : werte) w.gesetzt = false;
             std::size_t k = 0;
             while (xml.readNextStartElement()) {
-                const QStringView name = xml.name();
+                const QStringView name = LokalerName(xml.qualifiedName());
                 const std::vector<int>* felder;
                 if (k < vorhersage.size() && vorhersage[k].first == name) {
                     felder = vorhersage[k].second;
@@ -241,33 +296,38 @@ QString DBTabelleBauen(const QString& quelle, const QString& ziel, const Tabelle
                     xml.skipCurrentElement();
                     continue;
                 }
-                const QString text = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+                ElementTextLesen(xml, text);
                 for (int f : *felder) {
-                    QString wert = text;
                     Feldwert& w = werte[f];
+                    QStringView v = text;
                     if (artikel) {
                         if (f == 2) {
                             bool ok = false;
-                            const int g = text.trimmed().toInt(&ok);
+                            const int g = v.trimmed().toInt(&ok);
                             letzteGruppe = ok ? g : -1;
                         } else if (f == 8) {
                             // Two-stage types carry a stage mark after the last blank.
                             const bool zweistufig = werte[2].gesetzt && (werte[2].zahl == 23 || werte[2].zahl == 26);
-                            const int blank = wert.lastIndexOf(QLatin1Char(' '));
-                            if (zweistufig && blank >= 0) wert = wert.left(blank);
+                            const qsizetype blank = v.lastIndexOf(QLatin1Char(' '));
+                            if (zweistufig && blank >= 0) v = v.left(blank);
                         } else if (f == 17) {
-                            if (letzteGruppe == 51 || letzteGruppe == 63) wert += QStringLiteral(" NH3");
+                            if (letzteGruppe == 51 || letzteGruppe == 63) {
+                                wert = v.toString() + QStringLiteral(" NH3");
+                                v = wert;
+                            }
                         } else if (f == 24) {
-                            int a = 0;
-                            while (a < wert.size() && !wert[a].isDigit()) ++a;
-                            int e = a;
-                            while (e < wert.size() && wert[e].isDigit()) ++e;
-                            wert = wert.mid(a, e - a);
+                            qsizetype a = 0;
+                            while (a < v.size() && !v[a].isDigit()) ++a;
+                            qsizetype e = a;
+                            while (e < v.size() && v[e].isDigit()) ++e;
+                            v = v.mid(a, e - a);
                         }
                     } else if (motoren && f == 2) {
+                        wert = v.toString();
                         wert.replace(QLatin1Char('S'), QLatin1Char('Y'));
+                        v = wert;
                     }
-                    w.gesetzt = Umwandeln(wert, def.liste[f].typ, &w);
+                    w.gesetzt = Umwandeln(v, def.liste[f].typ, &w);
                 }
             }
             if (xml.hasError()) break;
@@ -302,32 +362,63 @@ QString DBTabelleBauen(const QString& quelle, const QString& ziel, const Tabelle
 
 std::vector<int> DBNeuAufbauen(const QString& datenVerz, const Fortschritt& fortschritt) {
     const auto& tabellen = DBZuordnungErstellen();
-    std::vector<QString> temps;
-    std::vector<int> anzahl;
+    const int anzahl = static_cast<int>(tabellen.size());
+    std::vector<QString> quellen, ziele;
+    for (const TabellenDef& def : tabellen) {
+        quellen.push_back(DateiSuchen(datenVerz, QString::fromLatin1(def.quelle)));
+        ziele.push_back(PfadVerbinden(datenVerz, def.datei()));
+    }
+    // The capacity export is usually most of the data: the largest export is built on a second
+    // thread while this one builds the others in order and keeps reporting progress.
+    int groesste = 0;
+    for (int i = 1; i < anzahl; ++i)
+        if (QFileInfo(quellen[i]).size() > QFileInfo(quellen[groesste]).size()) groesste = i;
+
+    std::vector<QString> temps(anzahl);
+    std::vector<int> saetze(anzahl, 0);
+    std::exception_ptr fehler;
+    int fehlerIndex = anzahl;
+    auto aufraeumen = [&] {
+        for (const QString& t : temps)
+            if (!t.isEmpty()) QFile::remove(t);
+    };
+    std::future<QString> neben = std::async(std::launch::async, [&, groesste] {
+        return DBTabelleBauen(quellen[groesste], ziele[groesste], tabellen[groesste], &saetze[groesste]);
+    });
     try {
-        int nr = 0;
-        for (const TabellenDef& def : tabellen) {
-            ++nr;
-            if (fortschritt) fortschritt(nr, static_cast<int>(tabellen.size()), QString::fromLatin1(def.quelle));
-            const QString quelle = DateiSuchen(datenVerz, QString::fromLatin1(def.quelle));
-            const QString ziel = PfadVerbinden(datenVerz, def.datei());
-            int saetze = 0;
-            temps.push_back(DBTabelleBauen(quelle, ziel, def, &saetze));
-            anzahl.push_back(saetze);
+        for (int i = 0; i < anzahl; ++i) {
+            if (fortschritt) fortschritt(i + 1, anzahl, QString::fromLatin1(tabellen[i].quelle));
+            if (i == groesste) continue;
+            temps[i] = DBTabelleBauen(quellen[i], ziele[i], tabellen[i], &saetze[i]);
         }
     } catch (...) {
-        for (const QString& t : temps) QFile::remove(t);
-        throw;
+        fehler = std::current_exception();
+    }
+    for (int i = 0; i < anzahl; ++i)
+        if (fehler && temps[i].isEmpty() && i != groesste) {
+            fehlerIndex = i;
+            break;
+        }
+    while (neben.wait_for(std::chrono::milliseconds(100)) != std::future_status::ready)
+        if (fortschritt) fortschritt(anzahl, anzahl, QString::fromLatin1(tabellen[groesste].quelle));
+    try {
+        temps[groesste] = neben.get();
+    } catch (...) {
+        // When both fail, report the one that comes first in build order.
+        if (groesste < fehlerIndex) fehler = std::current_exception();
+    }
+    if (fehler) {
+        aufraeumen();
+        std::rethrow_exception(fehler);
     }
     // Every table is complete: only now replace the old files.
-    for (std::size_t i = 0; i < tabellen.size(); ++i) {
-        const QString ziel = PfadVerbinden(datenVerz, tabellen[i].datei());
-        if (std::rename(temps[i].toUtf8().constData(), ziel.toUtf8().constData()) != 0) {
-            for (std::size_t j = i; j < temps.size(); ++j) QFile::remove(temps[j]);
-            throw SelkonError(QStringLiteral("Cannot replace table file %1").arg(ziel));
+    for (int i = 0; i < anzahl; ++i) {
+        if (std::rename(temps[i].toUtf8().constData(), ziele[i].toUtf8().constData()) != 0) {
+            for (int j = i; j < anzahl; ++j) QFile::remove(temps[j]);
+            throw SelkonError(QStringLiteral("Cannot replace table file %1").arg(ziele[i]));
         }
     }
-    return anzahl;
+    return saetze;
 }
 
 double QuellStempel(const QString& datenVerz) {

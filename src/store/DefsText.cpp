@@ -149,8 +149,8 @@ QString MarkupUmwandeln(const QString& text) {
 
     if (SprachCode == QLatin1String("Ru")) {
         // The Russian texts lost their superscripts to "?" when they were exported.
-        s.replace(QStringLiteral("?/min"), QStringLiteral("\u00B9"));
-        s.replace(QStringLiteral("m?/h"), QStringLiteral("\u00B3"));
+        s.replace(QStringLiteral("?/min"), QStringLiteral("\u00B9/min"));
+        s.replace(QStringLiteral("m?/h"), QStringLiteral("m\u00B3/h"));
     }
 
     // Lone line feeds come from texts edited outside Windows; the text boxes expect CR LF.

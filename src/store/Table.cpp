@@ -42,7 +42,7 @@ std::shared_ptr<const TabellenDaten> TabelleLaden(const QString& pfad) {
         if (db) sqlite3_close(db);
         throw SelkonError(msg);
     };
-    if (sqlite3_open_v2(p.constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
+    if (sqlite3_open_v2(p.constData(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK)
         fehler(QString::fromUtf8(db ? sqlite3_errmsg(db) : "out of memory"));
 
     // The table is named like the file stem; accept another letter case, or the only table.
@@ -79,6 +79,25 @@ std::shared_ptr<const TabellenDaten> TabelleLaden(const QString& pfad) {
     }
     const int n = static_cast<int>(daten->felder.size());
     daten->spalten.resize(n);
+    sqlite3_exec(db, "PRAGMA mmap_size=1073741824", nullptr, nullptr, nullptr);
+
+    // Reserve once: growing 111 columns of 20 000 values step by step costs more than reading them.
+    std::size_t erwartet = 0;
+    {
+        sqlite3_stmt* st = nullptr;
+        const QByteArray q = ("SELECT count(*) FROM " + Sql(tabelle)).toUtf8();
+        if (sqlite3_prepare_v2(db, q.constData(), -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
+            erwartet = static_cast<std::size_t>(sqlite3_column_int64(st, 0));
+        sqlite3_finalize(st);
+    }
+    for (int i = 0; i < n; ++i) {
+        TabellenDaten::Spalte& sp = daten->spalten[i];
+        sp.leer.reserve(erwartet);
+        if (IstZahlTyp(daten->felder[i].typ))
+            sp.zahl.reserve(erwartet);
+        else
+            sp.text.reserve(erwartet);
+    }
 
     sqlite3_stmt* st = nullptr;
     const QByteArray q = ("SELECT * FROM " + Sql(tabelle) + " ORDER BY rowid").toUtf8();

@@ -145,8 +145,8 @@ const MarkupFall kMarkupFaelle[] = {
     {"double_quotes", "De", "say \"\"hi\"\" \"\"\"", "say hi \""},
     // LF after CR stays, lone LF goes, lone CR stays
     {"lone_line_feeds", "De", "a\nb\r\nc\n\r\nd\re\n\n", "ab\r\nc\r\nd\re"},
-    // Russian: the whole "?/min" becomes ¹ and "m?/h" becomes ³
-    {"russian_superscripts", "Ru", "1450 ?/min, 12 m?/h", "1450 \u00B9, 12 \u00B3"},
+    // Russian: the superscript lost in the code page comes back, the unit stays
+    {"russian_superscripts", "Ru", "1450 ?/min, 12 m?/h", "1450 \u00B9/min, 12 m\u00B3/h"},
     {"superscripts_only_in_russian", "De", "1450 ?/min, 12 m?/h", "1450 ?/min, 12 m?/h"},
 };
 
