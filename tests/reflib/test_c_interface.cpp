@@ -30,8 +30,7 @@ struct Api {
     decltype(&ILK_s_V) s_V = nullptr;
 };
 
-template <class F>
-void bind(void* handle, const char* name, F& fn) {
+template <class F> void bind(void* handle, const char* name, F& fn) {
     fn = reinterpret_cast<F>(dlsym(handle, name));
     ASSERT_NE(fn, nullptr) << name << ": " << dlerror();
 }
@@ -61,7 +60,9 @@ protected:
 
 Api AserepLibrary::api;
 
-bool ok(int status) { return (status & 0xff) == 0; }
+bool ok(int status) {
+    return (status & 0xff) == 0;
+}
 
 // Check values of the selection program, in its units (°C, bar, kJ/kg, m3/kg, kJ/(kg K), IIR
 // reference), computed by an independent implementation of the same equations. Tolerance: one
@@ -168,10 +169,13 @@ const Failure kFailures[] = {
     {"bubble T above critical p", [](const Api& a, double* r, double*) { return a.t_B("R407C", 50e5, r); }},
     {"dew T at zero pressure", [](const Api& a, double* r, double*) { return a.t_D("R22", 0.0, r); }},
     {"vapour that is liquid", [](const Api& a, double* r, double*) { return a.h_V("R134a", kT0, 10e5, r); }},
-    {"volume of liquid", [](const Api& a, double* r, double*) { return a.V_V("R404A", kT0 - 20.0, 10e5, r); }},
+    {"volume of liquid",
+     [](const Api& a, double* r, double*) { return a.V_V("R404A", kT0 - 20.0, 10e5, r); }},
     {"entropy of liquid", [](const Api& a, double* r, double*) { return a.s_V("R717", kT0, 10e5, r); }},
-    {"T(p,h) in two-phase", [](const Api& a, double* r, double* d) { return a.Tvph("R134a", 3e5, 300e3, r, d); }},
-    {"T(p,s) in two-phase", [](const Api& a, double* r, double* d) { return a.Tvps("R410A", 8e5, 1200, r, d); }},
+    {"T(p,h) in two-phase",
+     [](const Api& a, double* r, double* d) { return a.Tvph("R134a", 3e5, 300e3, r, d); }},
+    {"T(p,s) in two-phase",
+     [](const Api& a, double* r, double* d) { return a.Tvps("R410A", 8e5, 1200, r, d); }},
     {"temperature not a number", [](const Api& a, double* r, double*) { return a.h_V("R22", kNaN, 1e5, r); }},
     {"null result", [](const Api& a, double*, double*) { return a.p_D("R22", kT0, nullptr); }},
 };

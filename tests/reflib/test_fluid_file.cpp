@@ -47,10 +47,12 @@ const BrokenFile kBroken[] = {
     {"bad number", "molar_mass", "molar_mass 0.10x", "invalid number"},
     {"missing number", "reducing", "reducing 374.18", "number expected"},
     {"extra text", "critical", "critical 374.21 4059280 5017.053 7", "unexpected text"},
-    {"unknown residual term", "alphar power 0.05586817", "alphar polynomial 1 2 3 4", "unknown residual term"},
+    {"unknown residual term", "alphar power 0.05586817", "alphar polynomial 1 2 3 4",
+     "unknown residual term"},
     {"missing gas constant", "gas_constant", "", "gas_constant"},
     {"missing ancillary", "ancillary rho_vapour", "", "density ancillaries"},
-    {"unsupported density exponent", "alphar power 0.05586817", "alphar power 0.05586817 1.5 -0.5 0", "exponent"},
+    {"unsupported density exponent", "alphar power 0.05586817", "alphar power 0.05586817 1.5 -0.5 0",
+     "exponent"},
     {"unknown reference", "reference", "reference ASHRAE", "unknown reference"},
 };
 
@@ -90,7 +92,7 @@ TEST(FluidFile, OneFilePerDesignationWithPublishedEquation) {
     }
     for (const char* name : withoutEquation)
         EXPECT_FALSE(fs::exists(fs::path(REFLIB_FLUIDS_DIR) / (std::string(name) + ".ref"))) << name;
-    EXPECT_EQ(fs::distance(fs::directory_iterator(REFLIB_FLUIDS_DIR), fs::directory_iterator()),
+    EXPECT_EQ(std::distance(fs::directory_iterator(REFLIB_FLUIDS_DIR), fs::directory_iterator()),
               static_cast<long>(kAllFluids.size()));
 }
 
@@ -102,7 +104,8 @@ TEST(FluidFile, CommittedFilesMatchConverterOutput) {
                                 out.path.string() + " > /dev/null";
     ASSERT_EQ(std::system(command.c_str()), 0);
     for (const std::string& name : kAllFluids) {
-        EXPECT_EQ(readText(out.path / (name + ".ref")), readText(fs::path(REFLIB_FLUIDS_DIR) / (name + ".ref")))
+        EXPECT_EQ(readText(out.path / (name + ".ref")),
+                  readText(fs::path(REFLIB_FLUIDS_DIR) / (name + ".ref")))
             << name;
     }
 }

@@ -97,7 +97,8 @@ class IirReference : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(IirReference, SaturatedLiquidAtZeroCelsius) {
     const Fluid& f = fluid(GetParam());
-    const double rho = f.pseudoPure ? liquidDensity(f, kT0, bubblePressure(f, kT0)) : saturation(f, kT0).rhoLiquid;
+    const double rho =
+        f.pseudoPure ? liquidDensity(f, kT0, bubblePressure(f, kT0)) : saturation(f, kT0).rhoLiquid;
     EXPECT_NEAR(liquidEnthalpy(f, kT0), 200000.0, 1e-6);
     EXPECT_NEAR(stateAt(f, kT0, rho).s / f.molarMass, 1000.0, 1e-9);
 }

@@ -121,7 +121,8 @@ TEST(Vapour, RejectsStatesOutsideTheEquation) {
     }
     // T(p, h) beyond T_max.
     const Fluid& f = fluid("R134a");
-    EXPECT_EQ(statusOf([&] { vapourFromPH(f, 1e5, vapourState(f, f.Tmax, 1e5).h + 1000.0); }), Status::OutOfRange);
+    EXPECT_EQ(statusOf([&] { vapourFromPH(f, 1e5, vapourState(f, f.Tmax, 1e5).h + 1000.0); }),
+              Status::OutOfRange);
     EXPECT_EQ(statusOf([&] { vapourFromPH(f, 1e5, std::nan("")); }), Status::InvalidArgument);
 }
 
