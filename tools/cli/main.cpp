@@ -1,6 +1,7 @@
 // selkon-cli: the engines of the program without a window.
 //   selkon-cli [--prog DIR] rebuild [--force]
 //   selkon-cli [--prog DIR] dump TABLE [--filter EXPR] [--order FIELDS]
+//   selkon-cli [--prog DIR] props FLUID OPERATION ARG...
 #include "Cli.h"
 
 #include "Defs.h"
@@ -22,6 +23,7 @@ const std::map<QString, Verb>& Verbs() {
     static const std::map<QString, Verb> verbs = {
         {QStringLiteral("rebuild"), {VerbRebuild, {QStringLiteral("force")}}},
         {QStringLiteral("dump"), {VerbDump, {}}},
+        {QStringLiteral("props"), {VerbProps, {}}},
     };
     return verbs;
 }
@@ -29,7 +31,8 @@ const std::map<QString, Verb>& Verbs() {
 void Gebrauch() {
     Fehlerausgabe(QStringLiteral("usage: selkon-cli [--prog DIR] VERB [ARGS]\n"
                                  "  rebuild [--force]\n"
-                                 "  dump TABLE [--filter EXPR] [--order FIELD;FIELD]"));
+                                 "  dump TABLE [--filter EXPR] [--order FIELD;FIELD]\n"
+                                 "  props FLUID OPERATION ARG..."));
 }
 
 } // namespace

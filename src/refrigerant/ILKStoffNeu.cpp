@@ -1,0 +1,128 @@
+#include "ILKStoffNeu.h"
+
+#include "aserep32.h"
+
+#include <cstring>
+
+const char* const TStoff::kKeinZugriff = "No access to fluid files!\n\rPlease check FLUID PATH settings";
+
+struct TStoff::Funktionen {
+    decltype(&ILK_Set_Fluids) setFluids = nullptr;
+    decltype(&ILK_p_D) pD = nullptr;
+    decltype(&ILK_t_B) tB = nullptr;
+    decltype(&ILK_t_D) tD = nullptr;
+    decltype(&ILK_h_L) hL = nullptr;
+    decltype(&ILK_h_V) hV = nullptr;
+    decltype(&ILK_V_V) vV = nullptr;
+    decltype(&ILK_Tvph) tvph = nullptr;
+    decltype(&ILK_Tvps) tvps = nullptr;
+    decltype(&ILK_s_V) sV = nullptr;
+};
+
+namespace {
+constexpr double kNull = 273.15; // °C -> K
+constexpr double kBar = 100000.0;
+constexpr double kKilo = 1000.0;
+
+bool Ok(int status) { return (status & 0xFF) == 0; }
+} // namespace
+
+TStoff::TStoff(const QString& bibliothek, const QString& fluidOrdner, TMeldung meldung)
+    : bibliothek_(bibliothek), meldung_(std::move(meldung)) {
+    const QByteArray ordner = fluidOrdner.toLocal8Bit();
+    if (!laden() || !f_->setFluids || !Ok(f_->setFluids(ordner.constData()))) melden(QString::fromLatin1(kKeinZugriff));
+}
+
+TStoff::~TStoff() { delete f_; }
+
+bool TStoff::laden() {
+    // Loaded once and kept; a library that could not be loaded is tried again at the next call.
+    if (f_) return true;
+    lib_.setFileName(bibliothek_);
+    if (!lib_.load()) return false;
+    auto* f = new Funktionen;
+    f->setFluids = reinterpret_cast<decltype(f->setFluids)>(lib_.resolve("ILK_Set_Fluids"));
+    f->pD = reinterpret_cast<decltype(f->pD)>(lib_.resolve("ILK_p_D"));
+    f->tB = reinterpret_cast<decltype(f->tB)>(lib_.resolve("ILK_t_B"));
+    f->tD = reinterpret_cast<decltype(f->tD)>(lib_.resolve("ILK_t_D"));
+    f->hL = reinterpret_cast<decltype(f->hL)>(lib_.resolve("ILK_h_L"));
+    f->hV = reinterpret_cast<decltype(f->hV)>(lib_.resolve("ILK_h_V"));
+    f->vV = reinterpret_cast<decltype(f->vV)>(lib_.resolve("ILK_V_V"));
+    f->tvph = reinterpret_cast<decltype(f->tvph)>(lib_.resolve("ILK_Tvph"));
+    f->tvps = reinterpret_cast<decltype(f->tvps)>(lib_.resolve("ILK_Tvps"));
+    f->sV = reinterpret_cast<decltype(f->sV)>(lib_.resolve("ILK_s_V"));
+    f_ = f;
+    return true;
+}
+
+void TStoff::melden(const QString& text) {
+    ++fehler_;
+    if (meldung_) meldung_(text);
+}
+
+void TStoff::SetFluid(const QString& bezeichnung) {
+    const QByteArray b = bezeichnung.toLatin1();
+    const std::size_t n = std::min<std::size_t>(static_cast<std::size_t>(b.size()), sizeof name_ - 1);
+    std::memcpy(name_, b.constData(), n);
+    name_[n] = '\0';
+    fluid_ = name_;
+}
+
+// Calls one export when the library and the export are there; a missing one counts as failed.
+#define STOFF_AUFRUF(feld, ...) (laden() && f_->feld && Ok(f_->feld(fluid_ ? fluid_ : name_, __VA_ARGS__)))
+
+double TStoff::DewPressure(double t) {
+    if (!STOFF_AUFRUF(pD, t + kNull, &erg1_)) melden(QStringLiteral("Error: dew point pressure"));
+    return erg1_ / kBar;
+}
+
+double TStoff::BubbleTemperature(double p) {
+    if (!STOFF_AUFRUF(tB, p * kBar, &erg1_)) melden(QStringLiteral("Error: bubble point temperature"));
+    return erg1_ - kNull;
+}
+
+double TStoff::DewTemperature(double p) {
+    if (!STOFF_AUFRUF(tD, p * kBar, &erg1_)) melden(QStringLiteral("Error: dew point temperature"));
+    return erg1_ - kNull;
+}
+
+double TStoff::LiquidEnthalpy(double t) {
+    if (!STOFF_AUFRUF(hL, t + kNull, &erg1_)) melden(QStringLiteral("Error: liquid enthalpy"));
+    return erg1_ / kKilo;
+}
+
+double TStoff::LiquidEnthalpyAtPressure(double p) {
+    const double t = BubbleTemperature(p);
+    return LiquidEnthalpy(t);
+}
+
+double TStoff::VapourEnthalpy(double t, double p) {
+    if (!STOFF_AUFRUF(hV, t + kNull, p * kBar, &erg1_)) melden(QStringLiteral("Error: vapour enthalpy"));
+    return erg1_ / kKilo;
+}
+
+double TStoff::VapourVolume(double t, double p) {
+    // The library gives m³/kg already: no scaling.
+    if (!STOFF_AUFRUF(vV, t + kNull, p * kBar, &erg1_)) melden(QStringLiteral("Error: specific volume"));
+    return erg1_;
+}
+
+double TStoff::TemperatureFromPH(double p, double h) {
+    if (!STOFF_AUFRUF(tvph, p * kBar, h * kKilo, &erg1_, &erg2_)) melden(QStringLiteral("Error: temperature t=t(p,h)"));
+    return erg1_ - kNull;
+}
+
+double TStoff::VapourEntropy(double t, double p) {
+    if (!STOFF_AUFRUF(sV, t + kNull, p * kBar, &erg1_)) melden(QStringLiteral("Error: entropy s=s(t,p)"));
+    return erg1_ / kKilo;
+}
+
+double TStoff::EnthalpyFromPS(double p, double s) {
+    if (!STOFF_AUFRUF(tvps, p * kBar, s * kKilo, &erg1_, &erg2_)) melden(QStringLiteral("Error: temperature t=t(p,s)"));
+    // The temperature goes on in kelvin as the library gave it; the enthalpy lands in the
+    // second slot.
+    if (!STOFF_AUFRUF(hV, erg1_, p * kBar, &erg2_)) melden(QStringLiteral("Error: vapour enthalpy"));
+    return erg2_ / kKilo;
+}
+
+#undef STOFF_AUFRUF

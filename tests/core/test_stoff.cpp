@@ -1,0 +1,89 @@
+// The property service over the built library: units, messages and the stale result slots.
+#include "Defs.h"
+#include "ILKStoffNeu.h"
+#include "TestSupport.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kLib = QStringLiteral(SELKON_DIR "/ASEREP32.so");
+const QString kFluids = QStringLiteral(SELKON_FLUIDS);
+
+struct Recorder {
+    QStringList meldungen;
+    TMeldung senke() {
+        return [this](const QString& m) { meldungen << m; };
+    }
+};
+
+} // namespace
+
+TEST(Stoff, ProgramUnitsAndCheckValues) {
+    Recorder r;
+    TStoff s(kLib, kFluids, r.senke());
+    s.SetFluid("R134a");
+    // Check values from an independent evaluation of the published R134a equation (IIR reference).
+    EXPECT_NEAR(s.DewPressure(0), 2.928032, 2.928032 * 5e-4);
+    EXPECT_NEAR(s.LiquidEnthalpy(40), 256.4093, 0.1);
+    EXPECT_NEAR(s.VapourEnthalpy(0, 1), 403.7304, 0.1);
+    EXPECT_NEAR(s.VapourVolume(0, 1), 0.2163026, 0.2163026 * 5e-4); // m³/kg, not divided by 1000
+    EXPECT_NEAR(s.VapourEntropy(0, 1), 1.828826, 5e-4);
+    // Inverse functions give the state back.
+    const double h = s.VapourEnthalpy(30, 2);
+    EXPECT_NEAR(s.TemperatureFromPH(2, h), 30, 0.01);
+    EXPECT_NEAR(s.EnthalpyFromPS(2, s.VapourEntropy(30, 2)), h, 0.01);
+    // The liquid at the bubble point of the dew pressure of 40 °C is the liquid at 40 °C.
+    EXPECT_NEAR(s.LiquidEnthalpyAtPressure(s.DewPressure(40)), 256.4093, 0.1);
+    EXPECT_TRUE(r.meldungen.isEmpty()) << r.meldungen.join("; ").toStdString();
+    EXPECT_EQ(s.Fehler(), 0);
+
+    s.SetFluid("R407C"); // a blend with glide: bubble below dew at the same pressure
+    EXPECT_NEAR(s.DewTemperature(10) - s.BubbleTemperature(10), 24.31895 - 18.68720, 0.01);
+}
+
+TEST(Stoff, FailedCallsReportAndReturnTheStaleSlot) {
+    Recorder r;
+    TStoff s(kLib, kFluids, r.senke());
+    s.SetFluid("R22");
+    const double p = s.DewPressure(-10);
+    EXPECT_NEAR(p, 3.547860, 3.547860 * 5e-4);
+    s.SetFluid("R999");
+    EXPECT_DOUBLE_EQ(s.DewPressure(0), p); // the previous call's value
+    EXPECT_DOUBLE_EQ(s.VapourVolume(0, 1), p * 100000.0); // same slot, unscaled
+    s.EnthalpyFromPS(1, 1.8);
+    EXPECT_EQ(r.meldungen, (QStringList{"Error: dew point pressure", "Error: specific volume",
+                                        "Error: temperature t=t(p,s)", "Error: vapour enthalpy"}));
+    r.meldungen.clear();
+    s.LiquidEnthalpyAtPressure(5);
+    EXPECT_EQ(r.meldungen, (QStringList{"Error: bubble point temperature", "Error: liquid enthalpy"}));
+    s.SetFluid("R22");
+    s.VapourEnthalpy(-40, 10); // liquid, not vapour
+    EXPECT_EQ(r.meldungen.last(), "Error: vapour enthalpy");
+}
+
+TEST(Stoff, MissingFluidFolderOrLibrary) {
+    {
+        // A copy of the library, as start-up makes one in the settings folder: its own instance,
+        // untouched by the fluid folder other tests chose.
+        TestFolder tmp;
+        ASSERT_TRUE(QFile::copy(kLib, tmp.file("aserep32.so")));
+        Recorder r;
+        TStoff s(tmp.file("aserep32.so"), QStringLiteral("/nonexistent/REFLIBS"), r.senke());
+        EXPECT_EQ(r.meldungen, QStringList{"No access to fluid files!\n\rPlease check FLUID PATH settings"});
+        s.SetFluid("R134a");
+        s.DewPressure(0);
+        EXPECT_EQ(r.meldungen.size(), 2);
+        EXPECT_EQ(r.meldungen.last(), "Error: dew point pressure");
+    }
+    {
+        Recorder r;
+        TStoff s(QStringLiteral("/nonexistent/aserep32.so"), kFluids, r.senke());
+        s.SetFluid("R134a");
+        EXPECT_EQ(s.DewPressure(0), 0.0); // nothing was ever written
+        s.TemperatureFromPH(1, 400);
+        EXPECT_EQ(r.meldungen, (QStringList{QString::fromLatin1(TStoff::kKeinZugriff), "Error: dew point pressure",
+                                            "Error: temperature t=t(p,h)"}));
+    }
+}

@@ -1,0 +1,47 @@
+// props: one call of the property service, with the library and fluid files of the program folder.
+#include "Cli.h"
+
+#include "Defs.h"
+#include "ILKStoffNeu.h"
+
+#include <functional>
+#include <map>
+
+int VerbProps(const CliArgs& a) {
+    const QStringList& w = a.positional();
+    if (w.size() < 3) throw SelkonError(QStringLiteral("props needs FLUID OPERATION ARG..."));
+    using Eins = double (TStoff::*)(double);
+    using Zwei = double (TStoff::*)(double, double);
+    static const std::map<QString, Eins> eins = {
+        {"DewPressure", &TStoff::DewPressure},
+        {"BubbleTemperature", &TStoff::BubbleTemperature},
+        {"DewTemperature", &TStoff::DewTemperature},
+        {"LiquidEnthalpy", &TStoff::LiquidEnthalpy},
+        {"LiquidEnthalpyAtPressure", &TStoff::LiquidEnthalpyAtPressure},
+    };
+    static const std::map<QString, Zwei> zwei = {
+        {"VapourEnthalpy", &TStoff::VapourEnthalpy},     {"VapourVolume", &TStoff::VapourVolume},
+        {"TemperatureFromPH", &TStoff::TemperatureFromPH}, {"VapourEntropy", &TStoff::VapourEntropy},
+        {"EnthalpyFromPS", &TStoff::EnthalpyFromPS},
+    };
+    const QString& op = w[1];
+    const int stellen = eins.count(op) ? 1 : zwei.count(op) ? 2 : 0;
+    if (stellen == 0) throw SelkonError(QStringLiteral("unknown operation %1").arg(op));
+    if (w.size() != 2 + stellen)
+        throw SelkonError(QStringLiteral("%1 takes %2 argument(s)").arg(op).arg(stellen));
+    double x[2] = {0, 0};
+    for (int i = 0; i < stellen; ++i) {
+        bool ok = false;
+        x[i] = w[2 + i].toDouble(&ok);
+        if (!ok) throw SelkonError(QStringLiteral("'%1' is not a number").arg(w[2 + i]));
+    }
+
+    TStoff stoff(DateiSuchen(ProgVerz, QStringLiteral("ASEREP32.so")), DateiSuchen(ProgVerz, QStringLiteral("reflibs")),
+                 [](const QString& m) { Fehlerausgabe(m); });
+    if (stoff.Fehler() > 0) return 1;
+    stoff.SetFluid(w[0]);
+    const double r = stellen == 1 ? (stoff.*eins.at(op))(x[0]) : (stoff.*zwei.at(op))(x[0], x[1]);
+    if (stoff.Fehler() > 0) return 1;
+    Ausgabe(QString::number(r, 'g', 10));
+    return 0;
+}
