@@ -20,6 +20,9 @@ constexpr double kInf = std::numeric_limits<double>::infinity();
 // The ancillary saturation pressure of the pure fluids is within 0.3 % of the equation's own;
 // below this fraction of it a state is vapour without solving the phase equilibrium.
 constexpr double kClearlyVapour = 0.99;
+// The same uncertainty in temperature: well above the largest deviation of any correlation's dew
+// temperature from the equation's.
+constexpr double kDewMargin = 0.5; // K
 
 void checkTemperature(const Fluid& f, double T) {
     if (!std::isfinite(T)) throw Error(Status::InvalidArgument, "temperature is not a number");
@@ -57,6 +60,7 @@ StateProperties properties(const Fluid& f, const TauCache& tc, double T, double 
     const double cv = -f.R * (i.tt + r.tt);
     const double x = 1.0 + r.d - r.dt;
     s.cp = cv + f.R * x * x / (1.0 + 2.0 * r.d + r.dd);
+    s.dpdT = rho * f.R * x;
     return s;
 }
 
@@ -98,7 +102,7 @@ double solveVapour(const Fluid& f, const TauCache& tc, double T, double p, doubl
         const double step = diff / slope;
         // Newton converges quadratically here: after a step this small the result is exact to
         // round-off.
-        if (std::fabs(step) <= 1e-9 * rho) return rho - step;
+        if (std::fabs(step) <= 1e-8 * rho) return rho - step;
         double next = rho - step;
         if (!(next > lo && next < hi)) next = hi < kInf ? 0.5 * (lo + hi) : 2.0 * rho;
         rho = next;
@@ -188,6 +192,7 @@ VapourState toVapour(const Fluid& f, const StateProperties& st, double p) {
     v.h = st.h / f.molarMass;
     v.s = st.s / f.molarMass;
     v.cp = st.cp / f.molarMass;
+    v.drhodT = -st.dpdT / st.dpdrho * f.molarMass;
     return v;
 }
 
@@ -284,11 +289,34 @@ double lowestVapourTemperature(const Fluid& f, double p, double& start) {
 VapourState invertVapour(const Fluid& f, double p, double target, bool entropy) {
     checkPressure(f, p);
     if (!std::isfinite(target)) throw Error(Status::InvalidArgument, "value is not a number");
-    double start = 0.0;
-    const double Tlow = lowestVapourTemperature(f, p, start);
-    const VapourState low = vapourUnchecked(f, Tlow, p, start);
     auto value = [&](const VapourState& v) { return entropy ? v.s : v.h; };
+    double Tlow = 0.0;
+    VapourState low;
+    if (!f.pseudoPure && p < f.pc) {
+        // Most requests lie well above the dew line. A state safely above the correlation's dew
+        // temperature then bounds the search from below, and the phase equilibrium (the bulk of
+        // the work) is only solved for states close to saturation.
+        const double Tanc = f.pDew.inverse(p, 0.9 * f.Tmin, f.Tc);
+        const double T1 = Tanc + kDewMargin;
+        if (Tanc >= f.Tmin && T1 < f.Tmax) {
+            const VapourState v1 = vapourUnchecked(f, T1, p, f.rhoVapour.value(Tanc));
+            if (value(v1) <= target) {
+                Tlow = T1;
+                low = v1;
+            }
+        }
+    }
+    if (Tlow == 0.0) {
+        double start = 0.0;
+        Tlow = lowestVapourTemperature(f, p, start);
+        low = vapourUnchecked(f, Tlow, p, start);
+    }
     auto slope = [&](const VapourState& v) { return entropy ? v.cp / v.T : v.cp; };
+    // Entropy grows nearly with ln T at constant cp; stepping in ln T makes the first, long step
+    // from the dew point land much closer.
+    auto newtonStep = [&](const VapourState& v, double diff) {
+        return entropy ? v.T * std::expm1(-diff / v.cp) : -diff / v.cp;
+    };
     const double yLow = value(low);
     if (target <= yLow) {
         if (yLow - target <= slope(low) * kDewTolerance * Tlow) return low;
@@ -299,7 +327,7 @@ VapourState invertVapour(const Fluid& f, double p, double target, bool entropy) 
     double lo = Tlow, hi = f.Tmax;
     bool hiKnown = false;
     VapourState last = low;
-    double T = Tlow + (target - yLow) / slope(low);
+    double T = Tlow + newtonStep(low, yLow - target);
     for (int it = 0; it < 100; ++it) {
         if (T >= hi) {
             if (!hiKnown) {
@@ -310,8 +338,11 @@ VapourState invertVapour(const Fluid& f, double p, double target, bool entropy) 
             }
             T = 0.5 * (lo + hi);
         }
-        // The density of the previous iterate, scaled as for an ideal gas, starts the next solve.
-        const VapourState v = vapourUnchecked(f, T, p, last.rho / f.molarMass * last.T / T);
+        // The previous iterate's density, moved along the isobar with its slope, starts the
+        // density solve within ~1e-5; two Newton steps then finish it.
+        double start = last.rho + last.drhodT * (T - last.T);
+        if (!(start > 0.5 * last.rho && start < 2.0 * last.rho)) start = last.rho * last.T / T;
+        const VapourState v = vapourUnchecked(f, T, p, start / f.molarMass);
         last = v;
         const double diff = value(v) - target;
         if (diff < 0.0) {
@@ -320,7 +351,7 @@ VapourState invertVapour(const Fluid& f, double p, double target, bool entropy) 
             hi = T;
             hiKnown = true;
         }
-        const double step = -diff / slope(v);
+        const double step = newtonStep(v, diff);
         if (std::fabs(step) < 1e-7 * T) {
             // Newton converges quadratically: T + step is exact to far below a microkelvin. The
             // density of the state at T is off by less than 1e-6 relative, which is what the

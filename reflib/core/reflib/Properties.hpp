@@ -14,12 +14,13 @@ inline constexpr double kDewTolerance = 1e-6;
 // Helmholtz-based properties at (T, molar density).
 struct StateProperties {
     double T = 0.0;
-    double rho = 0.0; // mol/m3
-    double p = 0.0;   // Pa
-    double h = 0.0;   // J/mol
-    double s = 0.0;   // J/(mol K)
-    double cp = 0.0;  // J/(mol K)
-    double dpdrho = 0.0;
+    double rho = 0.0;    // mol/m3
+    double p = 0.0;      // Pa
+    double h = 0.0;      // J/mol
+    double s = 0.0;      // J/(mol K)
+    double cp = 0.0;     // J/(mol K)
+    double dpdrho = 0.0; // (dp/drho)_T, Pa m3/mol
+    double dpdT = 0.0;   // (dp/dT)_rho, Pa/K
 };
 StateProperties stateAt(const Fluid& f, double T, double rhoMolar);
 
@@ -41,11 +42,12 @@ double liquidEnthalpy(const Fluid& f, double T);
 struct VapourState {
     double T = 0.0;
     double p = 0.0;
-    double rho = 0.0; // kg/m3
-    double v = 0.0;   // m3/kg
-    double h = 0.0;   // J/kg
-    double s = 0.0;   // J/(kg K)
-    double cp = 0.0;  // J/(kg K)
+    double rho = 0.0;    // kg/m3
+    double v = 0.0;      // m3/kg
+    double h = 0.0;      // J/kg
+    double s = 0.0;      // J/(kg K)
+    double cp = 0.0;     // J/(kg K)
+    double drhodT = 0.0; // (drho/dT)_p, kg/(m3 K)
 };
 
 // Superheated or saturated vapour, or supercritical gas (T >= Tc).
