@@ -66,8 +66,9 @@ double Ancillary::inverse(double y, double lo, double hi) const {
     // ln y is close to linear in 1/T; interpolating between the ends gives a start within a few
     // kelvin, from where Newton on ln y converges in a few steps.
     const double yLo = value(lo);
-    const double lnLo = std::log(yLo), lnHi = std::log(reducing);
     const double hiEnd = std::min(hi, Tr);
+    if (y < yLo || y > value(hiEnd)) throw Error(Status::OutOfRange, "outside the saturation correlation");
+    const double lnLo = std::log(yLo), lnHi = std::log(reducing);
     double T = 1.0 / (1.0 / lo + (lnY - lnLo) / (lnHi - lnLo) * (1.0 / hiEnd - 1.0 / lo));
     double a = lo, b = hiEnd;
     if (!(T > a && T < b)) T = 0.5 * (a + b);
@@ -179,6 +180,7 @@ Fluid parseFluid(std::istream& input, const std::string& origin) {
     Fluid f;
     bool haveFormat = false, haveMass = false, haveR = false, haveReducing = false, haveCritical = false,
          haveLimits = false, haveReference = false;
+    double equationTc = 0.0, equationRhoc = 0.0;
     std::string text;
     int lineNo = 0;
     while (std::getline(input, text)) {
@@ -215,6 +217,12 @@ Fluid parseFluid(std::istream& input, const std::string& origin) {
             f.pc = in.number();
             f.rhoc = in.number();
             haveCritical = f.Tc > 0.0 && f.pc > 0.0 && f.rhoc > 0.0;
+            f.publishedTc = f.Tc;
+            f.publishedPc = f.pc;
+        } else if (key == "critical_equation") {
+            equationTc = in.number();
+            equationRhoc = in.number();
+            if (!(equationTc > 0.0 && equationRhoc > 0.0)) in.fail("invalid critical point");
         } else if (key == "limits") {
             f.Tmin = in.number();
             f.Tmax = in.number();
@@ -317,6 +325,12 @@ Fluid parseFluid(std::istream& input, const std::string& origin) {
     require(f.residual.termCount() > 0, "residual terms");
     require(!f.pBubble.empty() && !f.pDew.empty(), "saturation-pressure ancillary");
     require(!f.rhoLiquid.empty() && !f.rhoVapour.empty(), "density ancillaries");
+    if (equationTc > 0.0) {
+        f.Tc = equationTc;
+        f.rhoc = equationRhoc;
+        const ResidualValues r = f.residual.evaluate(f.Tred / f.Tc, f.rhoc / f.rhoRed);
+        f.pc = f.rhoc * f.R * f.Tc * (1.0 + r.d);
+    }
     require(f.Tmin < f.Tc, "limits (lowest saturation temperature above the critical point)");
     return f;
 }

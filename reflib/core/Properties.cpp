@@ -141,6 +141,11 @@ double solveLiquid(const Fluid& f, const TauCache& tc, double T, double p, doubl
     throw Error(Status::NoConvergence, "liquid density did not converge");
 }
 
+// Both phases the same is a (useless) solution of the equilibrium conditions too, and near the
+// critical point Newton can slide into it. Real coexisting densities differ by more than this
+// ratio until within 1e-8 K of the critical point, so anything closer is rejected.
+constexpr double kDistinctPhases = 1.001;
+
 // Equal pressure and Gibbs energy of both phases, Newton in the two reduced densities.
 Saturation solveSaturation(const Fluid& f, const TauCache& tc, double T, double dL, double dV) {
     for (int it = 0; it < 60; ++it) {
@@ -154,16 +159,19 @@ Saturation solveSaturation(const Fluid& f, const TauCache& tc, double T, double 
         if (!(std::fabs(det) > 0.0) || !std::isfinite(det)) break;
         double stepL = ((KV - KL) * JdV - (JV - JL) * KdV) / det;
         double stepV = ((KV - KL) * JdL - (JV - JL) * KdL) / det;
+        // Judged on the full Newton step: a shortened one says nothing about convergence.
+        const bool converged = std::fabs(stepL) < 1e-9 * dL && std::fabs(stepV) < 1e-9 * dV;
         // Keep both densities positive and the phases apart; a full step that violates this is
-        // far from the solution, so shorten it.
-        for (int k = 0; k < 30 && !(dV + stepV > 0.0 && dL + stepL > (dV + stepV) * 1.000001); ++k) {
+        // far from the solution, so shorten it, but only so far: being pushed against the limit
+        // means there is no two-phase solution here.
+        for (int k = 0; k < 8 && !(dV + stepV > 0.0 && dL + stepL > (dV + stepV) * kDistinctPhases); ++k) {
             stepL *= 0.5;
             stepV *= 0.5;
         }
         dL += stepL;
         dV += stepV;
-        if (!(dV > 0.0 && dL > dV * 1.000001)) break;
-        if (std::fabs(stepL) < 1e-9 * dL && std::fabs(stepV) < 1e-9 * dV) {
+        if (!(dV > 0.0 && dL > dV * kDistinctPhases)) break;
+        if (converged) {
             Saturation s;
             s.T = T;
             s.rhoLiquid = dL * f.rhoRed;
@@ -296,7 +304,7 @@ VapourState invertVapour(const Fluid& f, double p, double target, bool entropy) 
         // Most requests lie well above the dew line. A state safely above the correlation's dew
         // temperature then bounds the search from below, and the phase equilibrium (the bulk of
         // the work) is only solved for states close to saturation.
-        const double Tanc = f.pDew.inverse(p, 0.9 * f.Tmin, f.Tc);
+        const double Tanc = p > f.pDew.value(f.Tmin) ? f.pDew.inverse(p, f.Tmin, f.Tc) : 0.0;
         const double T1 = Tanc + kDewMargin;
         if (Tanc >= f.Tmin && T1 < f.Tmax) {
             const VapourState v1 = vapourUnchecked(f, T1, p, f.rhoVapour.value(Tanc));

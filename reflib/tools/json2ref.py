@@ -183,6 +183,13 @@ def convert(designation, source, data, pubs):
         f"gas_constant {num(eos['gas_constant'])}",
         f"reducing {num(red['T'])} {num(red['rhomolar'])}",
         f"critical {num(crit['T'])} {num(crit['p'])} {num(crit['rhomolar'])}",
+    ]
+    # The published critical point can differ from the equation's own (R13, R114 by over a
+    # kelvin); saturation ends at the latter. Pure fluids carry it with their saturation data.
+    meta = eos.get("SUPERANCILLARY", {}).get("meta", {})
+    if "Tcrittrue / K" in meta and "rhocrittrue / mol/m^3" in meta:
+        lines.append(f"critical_equation {num(meta['Tcrittrue / K'])} {num(meta['rhocrittrue / mol/m^3'])}")
+    lines += [
         f"limits {num(tmin)} {num(eos['T_max'])} {num(eos['p_max'])}",
     ]
     # IIR needs a saturated liquid at 0 °C; where the equation has none, its own reference stays.

@@ -164,7 +164,7 @@ const Failure kFailures[] = {
     {"fluid without equation", [](const Api& a, double* r, double*) { return a.h_L("R13B1", kT0, r); }},
     {"no fluid name", [](const Api& a, double* r, double*) { return a.p_D(nullptr, kT0, r); }},
     {"below triple point", [](const Api& a, double* r, double*) { return a.p_D("R717", 190.0, r); }},
-    {"saturation at critical T", [](const Api& a, double* r, double*) { return a.h_L("R134a", 374.21, r); }},
+    {"saturation at critical T", [](const Api& a, double* r, double*) { return a.h_L("R134a", 374.22, r); }},
     {"saturation above critical T", [](const Api& a, double* r, double*) { return a.p_D("R744", 305.0, r); }},
     {"bubble T above critical p", [](const Api& a, double* r, double*) { return a.t_B("R407C", 50e5, r); }},
     {"dew T at zero pressure", [](const Api& a, double* r, double*) { return a.t_D("R22", 0.0, r); }},

@@ -132,11 +132,11 @@ const double kNaN = std::numeric_limits<double>::quiet_NaN();
 const SaturationLimit kLimits[] = {
     {"below triple point", "R134a", 169.0, true, Status::OutOfRange},
     {"below blend equation limit", "R404A", 199.0, true, Status::OutOfRange},
-    {"at critical temperature", "R134a", 374.21, true, Status::OutOfRange},
+    {"above the equation's critical temperature", "R134a", 374.2125, true, Status::OutOfRange},
     {"above critical temperature", "R744", 310.0, true, Status::OutOfRange},
     {"blend at critical temperature", "R410A", 344.494, true, Status::OutOfRange},
     {"temperature not a number", "R22", kNaN, true, Status::InvalidArgument},
-    {"at critical pressure", "R134a", 4059280.0, false, Status::OutOfRange},
+    {"above critical pressure", "R134a", 4.07e6, false, Status::OutOfRange},
     {"above blend critical pressure", "R407C", 5.0e6, false, Status::OutOfRange},
     {"below triple-point pressure", "R744", 4.0e5, false, Status::OutOfRange},
     {"zero pressure", "R717", 0.0, false, Status::OutOfRange},
@@ -172,6 +172,36 @@ TEST(Saturation, LowestTemperatureIsIncluded) {
     EXPECT_NO_THROW(dewPressure(fluid("R114"), kT0));
     const Fluid& f = fluid("R744");
     EXPECT_NEAR(dewTemperature(f, dewPressure(f, f.Tmin)), f.Tmin, 1e-9);
+}
+
+} // namespace
+} // namespace reflib::test
+
+namespace reflib::test {
+namespace {
+
+// Close to the critical point Newton can slide into the trivial solution (both phases equal). The
+// answer must then be a failure, never that solution: R14's published critical temperature lies
+// 0.11 K above its equation's, and just below the equation's critical point every answer must
+// be a genuine two-phase state.
+TEST(Saturation, NearCriticalGivesTwoPhasesOrFails) {
+    EXPECT_THROW(saturation(fluid("R14"), 227.45), Error);
+    for (const char* name : {"R134a", "R152A", "R600A", "R14", "R744"}) {
+        const Fluid& f = fluid(name);
+        for (double below : {1.0, 0.1, 0.01, 0.001}) {
+            try {
+                const Saturation s = saturation(f, f.Tc - below);
+                // Coexisting densities differ by ~2 B (1 - T/Tc)^0.325 rho_c with B ~ 1.5-2.
+                EXPECT_GT(s.rhoLiquid / s.rhoVapour, 1.0 + 0.5 * std::pow(below / f.Tc, 0.325))
+                    << name << " " << below;
+            } catch (const Error& e) {
+                // No convergence, or beyond the start correlations (which end at the published
+                // critical temperature).
+                EXPECT_TRUE(e.status() == Status::NoConvergence || e.status() == Status::OutOfRange)
+                    << name << " " << below << ": " << e.what();
+            }
+        }
+    }
 }
 
 } // namespace

@@ -40,12 +40,15 @@ struct Fluid {
     double R = 0.0;         // J/(mol K)
     double Tred = 0.0;      // K
     double rhoRed = 0.0;    // mol/m3
-    double Tc = 0.0;        // K
-    double pc = 0.0;        // Pa
-    double rhoc = 0.0;      // mol/m3
-    double Tmin = 0.0;      // lowest saturation temperature, K
-    double Tmax = 0.0;      // K
-    double pmax = 0.0;      // Pa
+    // Critical point where saturation ends: the equation's own when the file gives it (it may
+    // differ from the published one, by over a kelvin for R13 and R114), else the published.
+    double Tc = 0.0;                             // K
+    double pc = 0.0;                             // Pa
+    double rhoc = 0.0;                           // mol/m3
+    double publishedTc = 0.0, publishedPc = 0.0; // K, Pa
+    double Tmin = 0.0;                           // lowest saturation temperature, K
+    double Tmax = 0.0;                           // K
+    double pmax = 0.0;                           // Pa
 
     enum class Reference { Equation, IIR };
     Reference reference = Reference::Equation;
