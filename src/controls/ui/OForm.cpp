@@ -1,0 +1,134 @@
+#include "OForm.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPalette>
+#include <QShowEvent>
+#include <QVariant>
+
+namespace {
+
+const char* const kTag = "Tag";
+
+void HintergrundSetzen(QWidget* w, const QColor& farbe) {
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::Window, farbe);
+    w->setPalette(pal);
+    w->setAutoFillBackground(true);
+}
+
+} // namespace
+
+int Tag(const QObject* objekt) {
+    return objekt ? objekt->property(kTag).toInt() : 0;
+}
+
+void TagSetzen(QObject* objekt, int tag) {
+    if (objekt) objekt->setProperty(kTag, tag);
+}
+
+QColor FensterBlau() {
+    return QColor(214, 227, 247);
+}
+
+QColor CyanBlau() {
+    return QColor(0, 189, 242);
+}
+
+QColor TitelleistenFarbe() {
+    // Qt has no title-bar colour of its own; the highlight of the active palette is the system's
+    // accent colour and reads the same way on the light window blue.
+    return QApplication::palette().color(QPalette::Active, QPalette::Highlight);
+}
+
+QStringList SchriftFamilien() {
+    return {QStringLiteral("Arial"), QStringLiteral("Noto Sans CJK SC"), QStringLiteral("Noto Sans CJK KR")};
+}
+
+QFont OstrelSchrift(int pixel, bool fett) {
+    QFont f;
+    f.setFamilies(SchriftFamilien());
+    if (pixel > 0) f.setPixelSize(pixel);
+    if (fett) f.setBold(true);
+    return f;
+}
+
+void FensterSchriftSetzen(QWidget* fenster) {
+    // Only the families become explicit: size and style keep coming from the application font, and
+    // Qt's font inheritance hands the families to every child without a font of its own.
+    QFont f = fenster->font();
+    f.setFamilies(SchriftFamilien());
+    fenster->setFont(f);
+}
+
+void FarbenAnwenden(QWidget* fenster) {
+    if (!fenster) return;
+    if (Tag(fenster) == 0) HintergrundSetzen(fenster, FensterBlau());
+
+    const auto kinder = fenster->findChildren<QWidget*>();
+    for (QWidget* w : kinder) {
+        const int tag = Tag(w);
+        if (auto* shape = qobject_cast<TShape*>(w)) {
+            if (tag == 0)
+                shape->setBrushColor(CyanBlau());
+            else if (tag == 99)
+                shape->setBrushColor(FensterBlau());
+        } else if (qobject_cast<TPanel*>(w)) {
+            if (tag == 0)
+                HintergrundSetzen(w, CyanBlau());
+            else if (tag == 99)
+                HintergrundSetzen(w, FensterBlau());
+        } else if (auto* label = qobject_cast<QLabel*>(w)) {
+            if (tag == 0 || (tag >= 3 && tag <= 6)) {
+                QPalette pal = label->palette();
+                pal.setColor(QPalette::WindowText, TitelleistenFarbe());
+                label->setPalette(pal);
+            }
+        }
+    }
+}
+
+TShape::TShape(QWidget* parent) : QFrame(parent) {}
+
+void TShape::setBrushColor(const QColor& farbe) {
+    if (brush_ == farbe) return;
+    brush_ = farbe;
+    update();
+}
+
+void TShape::setPenColor(const QColor& farbe) {
+    if (pen_ == farbe) return;
+    pen_ = farbe;
+    update();
+}
+
+void TShape::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setPen(pen_);
+    p.setBrush(brush_);
+    p.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+TPanel::TPanel(QWidget* parent) : QFrame(parent) {
+    setAutoFillBackground(true);
+}
+
+TOForm::TOForm(QWidget* parent, Qt::WindowFlags flags) : QWidget(parent, flags) {
+    FensterSchriftSetzen(this);
+}
+
+void TOForm::showEvent(QShowEvent* event) {
+    FarbenAnwenden(this);
+    QWidget::showEvent(event);
+}
+
+TODialog::TODialog(QWidget* parent, Qt::WindowFlags flags) : QDialog(parent, flags) {
+    FensterSchriftSetzen(this);
+}
+
+void TODialog::showEvent(QShowEvent* event) {
+    FarbenAnwenden(this);
+    QDialog::showEvent(event);
+}

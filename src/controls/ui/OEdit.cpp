@@ -1,0 +1,172 @@
+#include "OEdit.h"
+
+#include "Defs.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLocale>
+#include <charconv>
+#include <cmath>
+#include <string>
+
+namespace {
+
+QChar DezimalZeichen() {
+    const QString s = QLocale().decimalPoint();
+    return s.isEmpty() ? QLatin1Char('.') : s.front();
+}
+
+} // namespace
+
+QString TausenderEntfernen(const QString& text) {
+    const QString gruppe = QLocale().groupSeparator();
+    if (gruppe.isEmpty()) return text;
+    QString s = text;
+    s.remove(gruppe);
+    return s;
+}
+
+bool ZahlLesen(const QString& text, double* wert) {
+    bool ok = false;
+    const double v = QLocale().toDouble(text.trimmed(), &ok);
+    // "inf" and "nan" read as numbers in QLocale; to the user they are no numbers.
+    if (!ok || !std::isfinite(v)) return false;
+    if (wert) *wert = v;
+    return true;
+}
+
+bool GanzzahlLesen(const QString& text, int* wert) {
+    bool ok = false;
+    const int v = QLocale().toInt(text.trimmed(), &ok);
+    if (!ok) return false;
+    if (wert) *wert = v;
+    return true;
+}
+
+QString ZahlAllgemein(double wert) {
+    const QLocale locale;
+    if (!std::isfinite(wert)) return locale.toString(wert);
+    if (wert == 0) return QStringLiteral("0");
+
+    // 15 significant digits in scientific notation: "d.dddddddddddddde±x"; to_chars ignores the C locale.
+    char puffer[64];
+    const auto res =
+        std::to_chars(puffer, puffer + sizeof puffer, std::fabs(wert), std::chars_format::scientific, 14);
+    const std::string s(puffer, res.ptr);
+    const auto e = s.find('e');
+    std::string ziffern = s.substr(0, 1) + s.substr(2, e - 2);
+    const int exponent = std::stoi(s.substr(e + 1));
+    while (ziffern.size() > 1 && ziffern.back() == '0')
+        ziffern.pop_back();
+
+    const QString komma = locale.decimalPoint();
+    QString text;
+    if (wert < 0) text += QLatin1Char('-');
+    const int n = static_cast<int>(ziffern.size());
+    if (exponent >= -5 && exponent < 15) {
+        if (exponent >= 0) {
+            std::string ganz = ziffern.substr(0, std::min<size_t>(ziffern.size(), size_t(exponent) + 1));
+            ganz.append(size_t(std::max(0, exponent + 1 - n)), '0');
+            text += QString::fromLatin1(ganz);
+            if (n > exponent + 1) text += komma + QString::fromLatin1(ziffern.substr(size_t(exponent) + 1));
+        } else {
+            text += QLatin1Char('0') + komma + QString(-exponent - 1, QLatin1Char('0')) +
+                    QString::fromLatin1(ziffern);
+        }
+    } else {
+        text += QLatin1Char(ziffern[0]);
+        if (n > 1) text += komma + QString::fromLatin1(ziffern.substr(1));
+        text += QLatin1Char('E') + QString::number(exponent);
+    }
+    return text;
+}
+
+QString ZahlMitNachKomma(double wert, int nachKomma) {
+    if (nachKomma > 0) return ZahlFormatieren(0, nachKomma, wert);
+    return ZahlAllgemein(wert);
+}
+
+bool TasteErlaubt(QChar zeichen, const QString& text) {
+    if (zeichen == QLatin1Char('\r')) return false;
+    if (zeichen.unicode() < 0x20 || zeichen.unicode() == 0x7F) return true;
+    if (zeichen.isDigit() && zeichen.unicode() < 0x80) return true;
+    if (zeichen == QLatin1Char('+') || zeichen == QLatin1Char('-')) return true;
+    const QChar komma = DezimalZeichen();
+    return zeichen == komma && !text.contains(komma);
+}
+
+QString TextFormatieren(const QString& text, int nachKomma, double eingangsWert) {
+    double wert = 0;
+    if (!ZahlLesen(TausenderEntfernen(text), &wert)) wert = eingangsWert;
+    return ZahlMitNachKomma(wert, nachKomma);
+}
+
+TOEdit::TOEdit(QWidget* parent) : QLineEdit(parent) {
+    connect(this, &QLineEdit::textChanged, this, &TOEdit::TextGeaendert);
+}
+
+void TOEdit::setAsString(const QString& text) {
+    if (text != this->text()) setText(text);
+}
+
+void TOEdit::setAsInteger(int wert) {
+    int alt = 0;
+    if (!GanzzahlLesen(TausenderEntfernen(text()), &alt)) alt = 0;
+    if (wert != alt) setText(QString::number(wert));
+}
+
+void TOEdit::setAsFloat(double wert) {
+    double alt = 0;
+    if (!ZahlLesen(TausenderEntfernen(text()), &alt)) alt = 0;
+    if (wert != alt) setText(ZahlAllgemein(wert));
+}
+
+void TOEdit::keyPressEvent(QKeyEvent* event) {
+    // Only keys that type a character pass the filter; cursor and editing keys have no text.
+    // Alt combinations are commands for the window (mnemonics), not typed characters.
+    const bool befehl = (event->modifiers() & (Qt::AltModifier | Qt::MetaModifier)) &&
+                        !(event->modifiers() & Qt::ControlModifier);
+    const bool eingabe = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    const QString zeichen = event->text();
+    if (eingabe || (!befehl && !zeichen.isEmpty() && !TasteErlaubt(zeichen.front(), text()))) {
+        // Accepted, so that neither the window's key handler nor a default button sees the key.
+        event->accept();
+        QApplication::beep();
+        emit TasteAbgelehnt(eingabe ? QChar(QLatin1Char('\r')) : zeichen.front());
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+void TOEdit::keyReleaseEvent(QKeyEvent* event) {
+    CacheAktualisieren();
+    QLineEdit::keyReleaseEvent(event);
+}
+
+void TOEdit::focusInEvent(QFocusEvent* event) {
+    double wert = 0;
+    eingangsWert_ = ZahlLesen(TausenderEntfernen(text()), &wert) ? wert : 0;
+    QLineEdit::focusInEvent(event);
+}
+
+void TOEdit::TextGeaendert(const QString& text) {
+    if (!formatiert_ && !hasFocus()) {
+        const QString neu = TextFormatieren(text, nachKomma_, eingangsWert_);
+        if (neu != text) {
+            // The formatted text is a number in the field's own format, so formatting it again
+            // gives the same text; the guard only saves the second pass.
+            formatiert_ = true;
+            setText(neu);
+            formatiert_ = false;
+        }
+    }
+    CacheAktualisieren();
+}
+
+void TOEdit::CacheAktualisieren() {
+    const QString s = TausenderEntfernen(text());
+    asString_ = text();
+    if (!GanzzahlLesen(s, &asInteger_)) asInteger_ = 0;
+    if (!ZahlLesen(s, &asFloat_)) asFloat_ = 0;
+}

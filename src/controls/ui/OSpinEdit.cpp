@@ -1,0 +1,5 @@
+#include "OSpinEdit.h"
+
+TOSpinEdit::TOSpinEdit(QWidget* parent) : QSpinBox(parent) {
+    setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+}
