@@ -16,6 +16,19 @@ struct KondRec {
     int kondensatorID = 0;
 };
 
+// One entry of the condensing-unit table: a unit article with one of its condensers and one
+// refrigerant of that condenser. Entries are numbered from 1 in built order (src/calc/Luko).
+struct aggrec {
+    QString name;         // unit designation, with the HFC "X" unless the refrigerant is R22 or R717
+    QString name2;        // unit designation, with the "X" only for R22 and R717
+    QString verdichter;   // designation of the unit's compressor (its base article)
+    QString schluessel;   // LuftkondensatorID of the unit's condenser link as decimal text
+    QString kaeltemittel; // Ashrae designation of the condenser record's refrigerant
+    int kaeltemittelID = 0;
+    int artikelID = 0;    // ID of the unit article
+    int verdichterID = 0; // ID of the compressor article; 0 when it is not found
+};
+
 class TDataModule1 {
 public:
     // Assigns every table object its file in `progVerz`/Daten, links the tables and sets their
@@ -51,6 +64,8 @@ public:
 
     // The condenser capacity table (at most 1024 entries), filled by the condensing-unit setup.
     std::vector<KondRec> Kondensatoren;
+    // The condensing-unit table (at most 1000 entries), filled by the condensing-unit setup.
+    std::vector<aggrec> Aggregate;
 
     TTable TBArtikel{QStringLiteral("TBArtikel")};
     TTable TBGruppen{QStringLiteral("TBGruppen")};
