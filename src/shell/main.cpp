@@ -1,0 +1,51 @@
+// The program: start-up in the order the windows rely on, the message loop, and closing.
+#include "DBInfo.h"
+#include "DM.h"
+#include "Defs.h"
+#include "ILKStoffNeu.h"
+#include "SelkonApp.h"
+#include "Start.h"
+
+#include <QDir>
+#include <QMessageBox>
+#include <memory>
+
+int main(int argc, char** argv) {
+    TSelkonApp app(argc, argv);
+
+    // The data module: the program folder is the working directory at start.
+    ProgVerz = QDir::currentPath();
+    auto dm = std::make_unique<TDataModule1>(ProgVerz);
+    QString tabellenFehler;
+    try {
+        dm->StartTabellenOeffnen();
+    } catch (const SelkonError& e) {
+        tabellenFehler = e.message(); // shown below unless the rebuild mends it
+    }
+
+    // Main window: folders, installed files, language.
+    TFrmMenue menue(dm.get());
+
+    // The property service: after the library and fluid files have been copied.
+    auto stoff = std::make_unique<TStoff>(DateiSuchen(DllVerz, QStringLiteral("aserep32.so")),
+                                          DateiSuchen(IniVerz, QStringLiteral("REFLIBS")),
+                                          [](const QString& m) { FehlerZeigen(m); });
+
+    // Data state: rebuild the tables when the exports are of a later day.
+    try {
+        if (DatenstandPruefenMitFenster(DateiSuchen(ProgVerz, QStringLiteral("Daten")), &menue)) {
+            // The tables opened at start hold the old contents: read the new ones.
+            for (TTable* t : dm->Tabellen()) t->Close();
+            tabellenFehler.clear();
+            dm->StartTabellenOeffnen();
+        }
+    } catch (const SelkonError& e) {
+        tabellenFehler = e.message();
+    }
+    if (!tabellenFehler.isEmpty()) FehlerZeigen(tabellenFehler);
+
+    menue.show();
+    const int rc = app.exec();
+    stoff.reset(); // the property service goes last
+    return rc;
+}

@@ -1,0 +1,13 @@
+// The help viewer: one HTML page per topic and language, ProgVerz/help/<code>/<topic>.html.
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+// The file of a help topic in the current language (German when the language has none).
+QString HilfeDatei(int kontext);
+// Shows the topic in the program's help window (one window, reused).
+void HilfeZeigen(int kontext);
+// The help topic of a widget: its own "HelpContext" property or its nearest parent's.
+int HilfeKontext(const QWidget* w);

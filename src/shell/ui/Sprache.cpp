@@ -1,0 +1,70 @@
+#include "Sprache.h"
+
+#include "Defs.h"
+
+#include <QCoreApplication>
+#include <QLocale>
+#include <QTranslator>
+
+namespace {
+QTranslator* g_uebersetzer = nullptr;
+
+QLocale ZahlenformatFuer(int nummer) {
+    switch (nummer) {
+    case 2:
+        return QLocale(QLocale::English, QLocale::UnitedKingdom);
+    case 3:
+        return QLocale(QLocale::French, QLocale::France);
+    case 4:
+        return QLocale(QLocale::Italian, QLocale::Italy);
+    case 5:
+        return QLocale(QLocale::Portuguese, QLocale::Portugal);
+    case 6:
+        return QLocale(QLocale::Spanish, QLocale::Spain);
+    case 7:
+        return QLocale(QLocale::Russian, QLocale::Russia);
+    case 8:
+        return QLocale(QLocale::Polish, QLocale::Poland);
+    case 9:
+        return QLocale(QLocale::Chinese, QLocale::China);
+    case 10:
+        return QLocale(QLocale::Korean, QLocale::SouthKorea);
+    default:
+        return QLocale(QLocale::German, QLocale::Germany);
+    }
+}
+} // namespace
+
+QString SprachCodeVonNummer(int nummer) {
+    if (nummer > 10) return QStringLiteral("En");
+    const QString c = SprachCodeFuerNummer(nummer);
+    return c.isEmpty() ? QStringLiteral("De") : c;
+}
+
+const SprachEintrag* SprachMenue() {
+    static const SprachEintrag eintraege[10] = {
+        {"Deutsch", 1},   {"Englisch", 2}, {"Italienisch", 4}, {"Franzosisch", 3}, {"Polnisch", 8},
+        {"Portugiesisch", 5}, {"Russisch", 7}, {"Spanisch", 6}, {"Koreanisch", 10}, {"Chinesisch", 9},
+    };
+    return eintraege;
+}
+
+void SpracheSetzen(int nummer) {
+    Sprachnummer = nummer;
+    SprachCode = SprachCodeVonNummer(nummer);
+    if (g_uebersetzer) {
+        QCoreApplication::removeTranslator(g_uebersetzer);
+        delete g_uebersetzer;
+        g_uebersetzer = nullptr;
+    }
+    if (nummer >= 2 && nummer <= 10) {
+        auto* t = new QTranslator;
+        if (t->load(QStringLiteral(":/i18n/Selkon32_") + SprachCode))
+            g_uebersetzer = t;
+        else
+            delete t; // without a translation the German texts stay
+        if (g_uebersetzer) QCoreApplication::installTranslator(g_uebersetzer);
+    }
+    QLocale l = ZahlenformatFuer(nummer);
+    QLocale::setDefault(l);
+}

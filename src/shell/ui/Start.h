@@ -1,0 +1,131 @@
+// The main window: menus, the product browser on the left and right, the search area, the
+// address strip at the bottom.
+#pragma once
+
+#include "Browser.h"
+
+#include <QMainWindow>
+#include <QPointer>
+#include <functional>
+#include <vector>
+
+class QAction;
+class QFrame;
+class QLabel;
+class QMenu;
+class QPlainTextEdit;
+class QStackedWidget;
+class QTableWidget;
+class QTreeWidget;
+class QTreeWidgetItem;
+class QPushButton;
+class QWidget;
+class TDataModule1;
+class TFrmEinheiten;
+
+class TFrmMenue : public QMainWindow {
+    Q_OBJECT
+public:
+    // Creation: settings folder from `dokVerz` (the user's documents folder when empty), the
+    // installed files copied, the language read from search.ini, the browser laid out.
+    explicit TFrmMenue(TDataModule1* dm, const QString& dokVerz = QString(), QWidget* parent = nullptr);
+    ~TFrmMenue() override;
+
+    // Menus.
+    QMenu *MenuSelkon, *MenuOptionen, *MenuSprache, *MenuHilfe;
+    QAction *Beenden1, *Druckerauswahl1, *Einheiten1, *Hilfe1, *Hinweis1, *NeuInDieserVersion1, *Internet1,
+        *Kontakt1, *Info1;
+    std::vector<QAction*> Sprachen; // in menu order; the data of each is its language number
+
+    // Browser.
+    QLabel* Image1 = nullptr;      // header picture
+    QTreeWidget* TV1 = nullptr;    // product tree
+    QStackedWidget* Seiten = nullptr;
+    QWidget* Startseite = nullptr;
+    QLabel* Collage = nullptr;     // the five root pictures
+    QLabel* Vorschau = nullptr;    // hover picture
+    QLabel* LblVersion = nullptr;
+    QWidget* Gruppenseite = nullptr;
+    QLabel* KopfLinks = nullptr;
+    QLabel* KopfRechts = nullptr;
+    QFrame* KopfZweistufig = nullptr; // black strip with "LP/HP" over row 0
+    QLabel* KopfZweistufigText = nullptr;
+    QTableWidget* StringGrid1 = nullptr;
+    QPlainTextEdit* Memo1 = nullptr;
+    QLabel* ImageKlein = nullptr;
+    QLabel* KeineDoku1 = nullptr;
+    QLabel* KeineDoku2 = nullptr;
+    QPushButton* RueckBtn = nullptr;
+    QWidget* Suchbereich = nullptr; // holds the search page or a docked technical-data window
+    QFrame* PanelUnten = nullptr;
+    QLabel* LblAdresse = nullptr;
+    QLabel* LblMail = nullptr;
+
+    TFrmEinheiten* FrmEinheiten() const { return einheiten_; }
+
+    // Browser state.
+    int GewaehlteGruppe() const { return gruppe_; }
+    bool Artikelebene() const { return artikelebene_; }
+    QString Gruppenfilter() const { return QStringLiteral("ProduktGruppe = %1").arg(gruppe_); }
+
+    // A click on a tree node (also by key, on entering the tree, after the back button and after a
+    // language switch).
+    void TV1Click();
+    void StringGrid1Click(int zeile, int spalte);
+    void RueckBtnClick();
+    void SpracheClick(int nummer);
+    // Opens the technical-data window for the articles behind a grid cell; shows the "no data"
+    // box when there are none.
+    void ArtikelAnzeigen(const QString& text, double wert);
+    // The hand-over to the technical-data window; set by that window's code. Without it the
+    // list is kept for the caller to see.
+    std::function<void(const std::vector<ArtikelEintrag>&)> TechnikFensterOeffnen;
+    const std::vector<ArtikelEintrag>& LetzteArtikel() const { return letzteArtikel_; }
+    // The hover picture for the tree node under a point of the tree's viewport.
+    void TV1MouseMove(const QPoint& pos);
+    // The file of the current hover picture ("" for a built-in root picture or the collage).
+    QString AktuellesBild() const { return bildDatei_; }
+    // Shows the start page or group page again after the search area was used.
+    void SuchbereichVerlassen();
+    // Opens the units dialog modally as the menu does.
+    void EinheitenZeigen();
+    // Recreates the units dialog (after a language switch).
+    void EinheitenNeu();
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+    void changeEvent(QEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    void menuesAnlegen();
+    void browserAnlegen();
+    void baumFuellen();
+    void retranslateUi();
+    void layoutAnpassen();
+    void gridZeigen(const GridInhalt& g);
+    void suchbereichZeigen();
+    void gruppentextZeigen();
+    void adresseOeffnen(const QString& schluessel);
+    QPixmap wurzelBild(int gruppe) const;
+    QTreeWidgetItem* wurzelVon(QTreeWidgetItem* item) const;
+
+    TDataModule1* dm_;
+    TFrmEinheiten* einheiten_ = nullptr;
+    int gruppe_ = -1;
+    bool artikelebene_ = false;
+    bool zweistufig_ = false;
+    bool ersteAnzeige_ = true;
+    int hilfeKontext_ = 1;
+    QTreeWidgetItem* letzterHover_ = nullptr;
+    QString bildDatei_;
+    QPixmap vorschauBild_;
+    std::vector<ArtikelEintrag> letzteArtikel_;
+};
+
+// Reads an address of the installation settings (ProgVerz/Selkon.cfg): "Web", "Kontakt",
+// "Mail", "MailCN".
+QString InstallationsAdresse(const QString& schluessel);
