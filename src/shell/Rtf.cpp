@@ -18,23 +18,40 @@ namespace {
 // some writers mark every font ANSI and state the real code page only once in the header.
 int CodePageFuerCharset(int charset) {
     switch (charset) {
-    case 77: return 10000;
-    case 128: return 932;
-    case 129: return 949;
-    case 130: return 1361;
-    case 134: return 936;
-    case 136: return 950;
-    case 161: return 1253;
-    case 162: return 1254;
-    case 163: return 1258;
-    case 177: return 1255;
-    case 178: return 1256;
-    case 186: return 1257;
-    case 204: return 1251;
-    case 222: return 874;
-    case 238: return 1250;
-    case 255: return 437;
-    default: return 0;
+    case 77:
+        return 10000;
+    case 128:
+        return 932;
+    case 129:
+        return 949;
+    case 130:
+        return 1361;
+    case 134:
+        return 936;
+    case 136:
+        return 950;
+    case 161:
+        return 1253;
+    case 162:
+        return 1254;
+    case 163:
+        return 1258;
+    case 177:
+        return 1255;
+    case 178:
+        return 1256;
+    case 186:
+        return 1257;
+    case 204:
+        return 1251;
+    case 222:
+        return 874;
+    case 238:
+        return 1250;
+    case 255:
+        return 437;
+    default:
+        return 0;
     }
 }
 
@@ -81,7 +98,8 @@ private:
     iconv_t Konverter(int codePage) {
         auto it = offen_.find(codePage);
         if (it != offen_.end()) return it->second;
-        const QByteArray name = codePage == 10000 ? QByteArray("MACINTOSH") : "CP" + QByteArray::number(codePage);
+        const QByteArray name =
+            codePage == 10000 ? QByteArray("MACINTOSH") : "CP" + QByteArray::number(codePage);
         iconv_t cd = iconv_open("UTF-16LE", name.constData());
         offen_.emplace(codePage, cd);
         return cd;
@@ -93,13 +111,54 @@ private:
 // Destinations whose content is no text of the document.
 bool IstUebersprungeneGruppe(const QByteArray& wort) {
     static const char* const kWoerter[] = {
-        "stylesheet", "info",        "pict",       "object",     "header",    "headerl",   "headerr",
-        "headerf",    "footer",      "footerl",    "footerr",    "footerf",   "footnote",  "xe",
-        "tc",         "rxe",         "fldinst",    "bkmkstart",  "bkmkend",   "nonshppict", "themedata",
-        "colorschememapping", "latentstyles", "datastore", "listtable", "listoverridetable", "revtbl",
-        "rsidtbl",    "generator",   "userprops",  "pgdsctbl",   "filetbl",   "docvar",    "annotation",
-        "atnid",      "atnauthor",   "comment",    "private",    "mmathPr",   "xmlnstbl",  "pn",
-        "template",   "fchars",      "lchars",     "wgrffmtfilter", "shp",    "shpinst",   "objdata",
+        "stylesheet",
+        "info",
+        "pict",
+        "object",
+        "header",
+        "headerl",
+        "headerr",
+        "headerf",
+        "footer",
+        "footerl",
+        "footerr",
+        "footerf",
+        "footnote",
+        "xe",
+        "tc",
+        "rxe",
+        "fldinst",
+        "bkmkstart",
+        "bkmkend",
+        "nonshppict",
+        "themedata",
+        "colorschememapping",
+        "latentstyles",
+        "datastore",
+        "listtable",
+        "listoverridetable",
+        "revtbl",
+        "rsidtbl",
+        "generator",
+        "userprops",
+        "pgdsctbl",
+        "filetbl",
+        "docvar",
+        "annotation",
+        "atnid",
+        "atnauthor",
+        "comment",
+        "private",
+        "mmathPr",
+        "xmlnstbl",
+        "pn",
+        "template",
+        "fchars",
+        "lchars",
+        "wgrffmtfilter",
+        "shp",
+        "shpinst",
+        "objdata",
     };
     for (const char* w : kWoerter)
         if (wort == w) return true;
@@ -169,7 +228,9 @@ private:
             return;
         }
         switch (z_.ziel) {
-        case Ziel::Text: bytes_.append(char(c)); break;
+        case Ziel::Text:
+            bytes_.append(char(c));
+            break;
         case Ziel::Schriften:
             if (c == ';') schriftNummer_ = -1;
             break;
@@ -180,7 +241,8 @@ private:
                 farbeGesetzt_ = false;
             }
             break;
-        case Ziel::Ueberspringen: break;
+        case Ziel::Ueberspringen:
+            break;
         }
     }
 
@@ -229,7 +291,8 @@ private:
 
     void GruppeBeenden() {
         // A colour table without a last ";" still names its last colour.
-        if (z_.ziel == Ziel::Farben && farbeGesetzt_ && (stapel_.isEmpty() || stapel_.last().ziel != Ziel::Farben)) {
+        if (z_.ziel == Ziel::Farben && farbeGesetzt_ &&
+            (stapel_.isEmpty() || stapel_.last().ziel != Ziel::Farben)) {
             farben_.append(QColor(rot_, gruen_, blau_));
             farbeGesetzt_ = false;
         }
@@ -301,22 +364,29 @@ private:
         }
         case '\\':
         case '{':
-        case '}': Zeichen(uchar(c)); return;
-        case '*': z_.ziel = Ziel::Ueberspringen; return;
+        case '}':
+            Zeichen(uchar(c));
+            return;
+        case '*':
+            z_.ziel = Ziel::Ueberspringen;
+            return;
         case '\r':
         case '\n':
             Ausgeben();
             if (z_.ziel == Ziel::Text) AbsatzBeenden();
             return;
-        default: break;
+        default:
+            break;
         }
         if (ueberspringen_ > 0) {
             --ueberspringen_;
             return;
         }
         Ausgeben();
-        if (c == '~') Text(QString(QChar(0x00A0)));
-        else if (c == '_') Text(QString(QChar(0x2011)));
+        if (c == '~')
+            Text(QString(QChar(0x00A0)));
+        else if (c == '_')
+            Text(QString(QChar(0x2011)));
         // "\-" (optional hyphen), "\|", "\:" show nothing.
     }
 
@@ -339,48 +409,75 @@ private:
         }
         if (z_.ziel == Ziel::Ueberspringen) return;
         if (z_.ziel == Ziel::Schriften) {
-            if (w == "f") schriftNummer_ = p;
-            else if (w == "fcharset" && schriftNummer_ >= 0) schriftCp_[schriftNummer_] = CodePageFuerCharset(p);
-            else if (w == "cpg" && schriftNummer_ >= 0) schriftCp_[schriftNummer_] = p;
+            if (w == "f")
+                schriftNummer_ = p;
+            else if (w == "fcharset" && schriftNummer_ >= 0)
+                schriftCp_[schriftNummer_] = CodePageFuerCharset(p);
+            else if (w == "cpg" && schriftNummer_ >= 0)
+                schriftCp_[schriftNummer_] = p;
             return;
         }
         if (z_.ziel == Ziel::Farben) {
-            if (w == "red") rot_ = std::clamp(p, 0, 255);
-            else if (w == "green") gruen_ = std::clamp(p, 0, 255);
-            else if (w == "blue") blau_ = std::clamp(p, 0, 255);
-            else return;
+            if (w == "red")
+                rot_ = std::clamp(p, 0, 255);
+            else if (w == "green")
+                gruen_ = std::clamp(p, 0, 255);
+            else if (w == "blue")
+                blau_ = std::clamp(p, 0, 255);
+            else
+                return;
             farbeGesetzt_ = true;
             return;
         }
 
         // Header
-        if (w == "ansicpg") ansiCp_ = p > 0 ? p : 1252;
-        else if (w == "ansi") ansiCp_ = 1252;
-        else if (w == "mac") ansiCp_ = 10000;
-        else if (w == "pc") ansiCp_ = 437;
-        else if (w == "pca") ansiCp_ = 850;
-        else if (w == "deff") deff_ = p;
+        if (w == "ansicpg")
+            ansiCp_ = p > 0 ? p : 1252;
+        else if (w == "ansi")
+            ansiCp_ = 1252;
+        else if (w == "mac")
+            ansiCp_ = 10000;
+        else if (w == "pc")
+            ansiCp_ = 437;
+        else if (w == "pca")
+            ansiCp_ = 850;
+        else if (w == "deff")
+            deff_ = p;
 
         // Unicode
         else if (w == "u") {
             Text(QString(QChar(char16_t(p < 0 ? p + 65536 : p))));
             ueberspringen_ = z_.uc;
-        } else if (w == "uc") z_.uc = std::max(0, p);
+        } else if (w == "uc")
+            z_.uc = std::max(0, p);
 
         // Text
-        else if (w == "par" || w == "sect" || w == "page" || w == "row") AbsatzBeenden();
-        else if (w == "line") Text(QString(QChar::LineSeparator));
-        else if (w == "tab" || w == "cell") Text(QStringLiteral("\t"));
-        else if (w == "emdash") Text(QString(QChar(0x2014)));
-        else if (w == "endash") Text(QString(QChar(0x2013)));
-        else if (w == "emspace") Text(QString(QChar(0x2003)));
-        else if (w == "enspace") Text(QString(QChar(0x2002)));
-        else if (w == "qmspace") Text(QString(QChar(0x2005)));
-        else if (w == "bullet") Text(QString(QChar(0x2022)));
-        else if (w == "lquote") Text(QString(QChar(0x2018)));
-        else if (w == "rquote") Text(QString(QChar(0x2019)));
-        else if (w == "ldblquote") Text(QString(QChar(0x201C)));
-        else if (w == "rdblquote") Text(QString(QChar(0x201D)));
+        else if (w == "par" || w == "sect" || w == "page" || w == "row")
+            AbsatzBeenden();
+        else if (w == "line")
+            Text(QString(QChar::LineSeparator));
+        else if (w == "tab" || w == "cell")
+            Text(QStringLiteral("\t"));
+        else if (w == "emdash")
+            Text(QString(QChar(0x2014)));
+        else if (w == "endash")
+            Text(QString(QChar(0x2013)));
+        else if (w == "emspace")
+            Text(QString(QChar(0x2003)));
+        else if (w == "enspace")
+            Text(QString(QChar(0x2002)));
+        else if (w == "qmspace")
+            Text(QString(QChar(0x2005)));
+        else if (w == "bullet")
+            Text(QString(QChar(0x2022)));
+        else if (w == "lquote")
+            Text(QString(QChar(0x2018)));
+        else if (w == "rquote")
+            Text(QString(QChar(0x2019)));
+        else if (w == "ldblquote")
+            Text(QString(QChar(0x201C)));
+        else if (w == "rdblquote")
+            Text(QString(QChar(0x201D)));
 
         // Characters
         else if (w == "plain") {
@@ -389,31 +486,51 @@ private:
             z_.halbpunkte = 0;
             z_.farbe = 0;
             z_.schrift = -1;
-        } else if (w == "b") z_.fett = an;
-        else if (w == "i") z_.kursiv = an;
-        else if (w == "ul") z_.unterstrichen = an;
-        else if (w == "ulnone") z_.unterstrichen = false;
-        else if (w == "uld" || w == "uldb" || w == "ulw" || w == "uldash" || w == "ulth") z_.unterstrichen = an;
-        else if (w == "super") z_.hochTief = 1;
-        else if (w == "sub") z_.hochTief = -1;
-        else if (w == "nosupersub") z_.hochTief = 0;
-        else if (w == "fs") z_.halbpunkte = std::max(0, p);
-        else if (w == "f") z_.schrift = p;
-        else if (w == "cf") z_.farbe = std::max(0, p);
+        } else if (w == "b")
+            z_.fett = an;
+        else if (w == "i")
+            z_.kursiv = an;
+        else if (w == "ul")
+            z_.unterstrichen = an;
+        else if (w == "ulnone")
+            z_.unterstrichen = false;
+        else if (w == "uld" || w == "uldb" || w == "ulw" || w == "uldash" || w == "ulth")
+            z_.unterstrichen = an;
+        else if (w == "super")
+            z_.hochTief = 1;
+        else if (w == "sub")
+            z_.hochTief = -1;
+        else if (w == "nosupersub")
+            z_.hochTief = 0;
+        else if (w == "fs")
+            z_.halbpunkte = std::max(0, p);
+        else if (w == "f")
+            z_.schrift = p;
+        else if (w == "cf")
+            z_.farbe = std::max(0, p);
 
         // Paragraphs
         else if (w == "pard") {
             z_.ausrichtung = Qt::AlignLeft;
             z_.li = z_.ri = z_.fi = z_.sb = z_.sa = 0;
-        } else if (w == "ql") z_.ausrichtung = Qt::AlignLeft;
-        else if (w == "qr") z_.ausrichtung = Qt::AlignRight;
-        else if (w == "qc") z_.ausrichtung = Qt::AlignHCenter;
-        else if (w == "qj") z_.ausrichtung = Qt::AlignJustify;
-        else if (w == "li") z_.li = p;
-        else if (w == "ri") z_.ri = p;
-        else if (w == "fi") z_.fi = p;
-        else if (w == "sb") z_.sb = p;
-        else if (w == "sa") z_.sa = p;
+        } else if (w == "ql")
+            z_.ausrichtung = Qt::AlignLeft;
+        else if (w == "qr")
+            z_.ausrichtung = Qt::AlignRight;
+        else if (w == "qc")
+            z_.ausrichtung = Qt::AlignHCenter;
+        else if (w == "qj")
+            z_.ausrichtung = Qt::AlignJustify;
+        else if (w == "li")
+            z_.li = p;
+        else if (w == "ri")
+            z_.ri = p;
+        else if (w == "fi")
+            z_.fi = p;
+        else if (w == "sb")
+            z_.sb = p;
+        else if (w == "sa")
+            z_.sa = p;
     }
 
     const QByteArray& in_;
@@ -436,10 +553,15 @@ private:
 
 RtfInhalt KlartextLesen(const QByteArray& bytes) {
     RtfInhalt inhalt;
-    const QStringList zeilen = QString::fromUtf8(bytes).split(QRegularExpression(QStringLiteral("\r\n|\r|\n")));
+    const QStringList zeilen =
+        QString::fromUtf8(bytes).split(QRegularExpression(QStringLiteral("\r\n|\r|\n")));
     for (const QString& zeile : zeilen) {
         RtfAbsatz absatz;
-        if (!zeile.isEmpty()) absatz.laeufe.append(RtfLauf{zeile});
+        if (!zeile.isEmpty()) {
+            RtfLauf lauf;
+            lauf.text = zeile;
+            absatz.laeufe.append(lauf);
+        }
         inhalt.absaetze.append(absatz);
     }
     return inhalt;
@@ -463,8 +585,8 @@ QString RtfInhalt::text() const {
 
 RtfInhalt RtfLesen(const QByteArray& rtf) {
     qsizetype anfang = 0;
-    while (anfang < rtf.size() && (rtf[anfang] == ' ' || rtf[anfang] == '\r' || rtf[anfang] == '\n' ||
-                                   rtf[anfang] == '\t'))
+    while (anfang < rtf.size() &&
+           (rtf[anfang] == ' ' || rtf[anfang] == '\r' || rtf[anfang] == '\n' || rtf[anfang] == '\t'))
         ++anfang;
     if (!rtf.mid(anfang, 5).startsWith("{\\rtf")) return KlartextLesen(rtf);
     return Leser(rtf.mid(anfang)).lesen();
@@ -484,16 +606,20 @@ void RtfInDokument(const RtfInhalt& inhalt, QTextDocument* doc) {
         bf.setTextIndent(px(a.ersteZeile));
         bf.setTopMargin(px(a.abstandVor));
         bf.setBottomMargin(px(a.abstandNach));
-        if (erster) cursor.setBlockFormat(bf);
-        else cursor.insertBlock(bf);
+        if (erster)
+            cursor.setBlockFormat(bf);
+        else
+            cursor.insertBlock(bf);
         erster = false;
         for (const RtfLauf& l : a.laeufe) {
             QTextCharFormat cf;
             if (l.fett) cf.setFontWeight(QFont::Bold);
             if (l.kursiv) cf.setFontItalic(true);
             if (l.unterstrichen) cf.setFontUnderline(true);
-            if (l.hochTief > 0) cf.setVerticalAlignment(QTextCharFormat::AlignSuperScript);
-            else if (l.hochTief < 0) cf.setVerticalAlignment(QTextCharFormat::AlignSubScript);
+            if (l.hochTief > 0)
+                cf.setVerticalAlignment(QTextCharFormat::AlignSuperScript);
+            else if (l.hochTief < 0)
+                cf.setVerticalAlignment(QTextCharFormat::AlignSubScript);
             if (l.halbpunkte > 0) cf.setFontPointSize(l.halbpunkte / 2.0);
             if (l.farbe.isValid()) cf.setForeground(l.farbe);
             cursor.insertText(l.text, cf);
