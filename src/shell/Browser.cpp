@@ -3,38 +3,39 @@
 #include "DM.h"
 #include "Defs.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <algorithm>
 
 const std::vector<BaumKnoten>& ProduktBaum() {
     static const std::vector<BaumKnoten> baum = {
-        {0, "Suche nach Leistung / Typ", -1},
-        {0, "Halbhermetische Verdichter", 58},
-        {1, "Sauggasgekuhlt QN", 25},
-        {2, "einstufig", 25},
-        {2, "zweistufig", 26},
-        {2, "8/4polig (zwei Drehzahlen)", 45},
-        {2, "Duplex Verdichter", 30},
-        {2, "Verdichtersatze mit Sammler", 56},
-        {2, "Verflussigungssatze luftgekuhlt", 57},
-        {2, "CO2 subkritisch", 73},
-        {2, "R410A", 74},
-        {1, "Luftgekuhlt QM", 24},
-        {2, "einstufig", 24},
-        {2, "Duplex Verdichter", 29},
-        {2, "Verdichtersatze mit Sammler", 54},
-        {2, "Verflussigungssatze luftgekuhlt", 55},
-        {0, "Offene Motorverdichter CW", 65},
-        {0, "Offene Verdichter J", 38},
-        {1, "einstufig", 31},
-        {1, "zweistufig", 23},
-        {1, "Verdichtersatze", 32},
-        {1, "NH3-Verdichter", 51},
-        {1, "NH3-Verdichtersatze", 63},
-        {0, "Fahrzeugverdichter W", 39},
-        {1, "Bus- und Bahnklimatisierung", 33},
-        {1, "Transportkuhlung", 66},
-        {1, "   und andere Anwendungen", 66},
+        {0, QT_TRANSLATE_NOOP("TFrmMenue", "Suche nach Leistung / Typ"), -1},
+        {0, QT_TRANSLATE_NOOP("TFrmMenue", "Halbhermetische Verdichter"), 58},
+        {1, QT_TRANSLATE_NOOP("TFrmMenue", "Sauggasgekuhlt QN"), 25},
+        {2, QT_TRANSLATE_NOOP("TFrmMenue", "einstufig"), 25},
+        {2, QT_TRANSLATE_NOOP("TFrmMenue", "zweistufig"), 26},
+        {2, QT_TRANSLATE_NOOP("TFrmMenue", "8/4polig (zwei Drehzahlen)"), 45},
+        {2, QT_TRANSLATE_NOOP("TFrmMenue", "Duplex Verdichter"), 30},
+        {2, QT_TRANSLATE_NOOP("TFrmMenue", "Verdichtersatze mit Sammler"), 56},
+        {2, QT_TRANSLATE_NOOP("TFrmMenue", "Verflussigungssatze luftgekuhlt"), 57},
+        {2, QT_TRANSLATE_NOOP("TFrmMenue", "CO2 subkritisch"), 73},
+        {2, QT_TRANSLATE_NOOP("TFrmMenue", "R410A"), 74},
+        {1, QT_TRANSLATE_NOOP("TFrmMenue", "Luftgekuhlt QM"), 24},
+        {2, QT_TRANSLATE_NOOP("TFrmMenue", "einstufig"), 24},
+        {2, QT_TRANSLATE_NOOP("TFrmMenue", "Duplex Verdichter"), 29},
+        {2, QT_TRANSLATE_NOOP("TFrmMenue", "Verdichtersatze mit Sammler"), 54},
+        {2, QT_TRANSLATE_NOOP("TFrmMenue", "Verflussigungssatze luftgekuhlt"), 55},
+        {0, QT_TRANSLATE_NOOP("TFrmMenue", "Offene Motorverdichter CW"), 65},
+        {0, QT_TRANSLATE_NOOP("TFrmMenue", "Offene Verdichter J"), 38},
+        {1, QT_TRANSLATE_NOOP("TFrmMenue", "einstufig"), 31},
+        {1, QT_TRANSLATE_NOOP("TFrmMenue", "zweistufig"), 23},
+        {1, QT_TRANSLATE_NOOP("TFrmMenue", "Verdichtersatze"), 32},
+        {1, QT_TRANSLATE_NOOP("TFrmMenue", "NH3-Verdichter"), 51},
+        {1, QT_TRANSLATE_NOOP("TFrmMenue", "NH3-Verdichtersatze"), 63},
+        {0, QT_TRANSLATE_NOOP("TFrmMenue", "Fahrzeugverdichter W"), 39},
+        {1, QT_TRANSLATE_NOOP("TFrmMenue", "Bus- und Bahnklimatisierung"), 33},
+        {1, QT_TRANSLATE_NOOP("TFrmMenue", "Transportkuhlung"), 66},
+        {1, QT_TRANSLATE_NOOP("TFrmMenue", "   und andere Anwendungen"), 66},
     };
     return baum;
 }
@@ -110,15 +111,15 @@ Bildgroesse VorschauGroesse(int breite, int hoehe) {
 
 const QStringList& GruppenseitenTexte() {
     static const QStringList texte = {
-        QStringLiteral("Aktuelle Typen"),
-        QStringLiteral("Hubvolumen bei 50 Hz (1450 1/min) m3/h"),
-        QStringLiteral("Hubv 50Hz"),
-        QStringLiteral("Motor KW/PS"),
-        QStringLiteral("Vorgangertyp"),
-        QStringLiteral("Hubvolumen (1450 1/min) m3/h"),
-        QStringLiteral("Hubv         "),
-        QStringLiteral("LP/HP"),
-        QStringLiteral("Hubraum in ccm"),
+        QStringLiteral(QT_TRANSLATE_NOOP("TFrmMenue", "Aktuelle Typen")),
+        QStringLiteral(QT_TRANSLATE_NOOP("TFrmMenue", "Hubvolumen bei 50 Hz (1450 1/min) m3/h")),
+        QStringLiteral(QT_TRANSLATE_NOOP("TFrmMenue", "Hubv 50Hz")),
+        QStringLiteral(QT_TRANSLATE_NOOP("TFrmMenue", "Motor KW/PS")),
+        QStringLiteral(QT_TRANSLATE_NOOP("TFrmMenue", "Vorgangertyp")),
+        QStringLiteral(QT_TRANSLATE_NOOP("TFrmMenue", "Hubvolumen (1450 1/min) m3/h")),
+        QStringLiteral(QT_TRANSLATE_NOOP("TFrmMenue", "Hubv         ")),
+        QStringLiteral(QT_TRANSLATE_NOOP("TFrmMenue", "LP/HP")),
+        QStringLiteral(QT_TRANSLATE_NOOP("TFrmMenue", "Hubraum in ccm")),
     };
     return texte;
 }
