@@ -6,6 +6,7 @@
 #include "odbcombo.h"
 
 #include <QApplication>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
@@ -350,8 +351,10 @@ void TstControls::schriftZeigtAlleSprachen() {
     QList<QFontMetrics> metriken;
     for (const QString& familie : label->font().families())
         metriken << QFontMetrics(QFont(familie));
-    // The first family really is a font of the machine, not a silent substitute of nothing.
-    QVERIFY(QFontMetrics(QFont(SchriftFamilien().front())).inFontUcs4(U'A'));
+    // Latin text comes out in Arial or its metric twin, not in the CJK face further down the list.
+    const QString latein = QFontInfo(label->font()).family();
+    QVERIFY2(latein == QLatin1String("Arial") || latein == QLatin1String("Liberation Sans"),
+             qPrintable(latein));
 
     for (const QString& probe : proben) {
         for (char32_t c : probe.toUcs4()) {

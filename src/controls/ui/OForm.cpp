@@ -5,6 +5,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPalette>
+#include <QScreen>
 #include <QShowEvent>
 #include <QVariant>
 
@@ -44,7 +45,10 @@ QColor TitelleistenFarbe() {
 }
 
 QStringList SchriftFamilien() {
-    return {QStringLiteral("Arial"), QStringLiteral("Noto Sans CJK SC"), QStringLiteral("Noto Sans CJK KR")};
+    // Qt takes the first family of the list that the font database knows, without fontconfig's
+    // aliases: where Arial itself is not installed, its metric twin must come before the CJK faces.
+    return {QStringLiteral("Arial"), QStringLiteral("Liberation Sans"), QStringLiteral("Noto Sans CJK SC"),
+            QStringLiteral("Noto Sans CJK KR")};
 }
 
 QFont OstrelSchrift(int pixel, bool fett) {
@@ -88,6 +92,14 @@ void FarbenAnwenden(QWidget* fenster) {
             }
         }
     }
+}
+
+void AufBildschirmMitte(QWidget* fenster) {
+    QScreen* screen = fenster->screen() ? fenster->screen() : QGuiApplication::primaryScreen();
+    if (!screen) return;
+    QRect r = fenster->frameGeometry();
+    r.moveCenter(screen->availableGeometry().center());
+    fenster->move(r.topLeft());
 }
 
 TShape::TShape(QWidget* parent) : QFrame(parent) {}

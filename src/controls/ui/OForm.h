@@ -28,8 +28,9 @@ QColor FensterBlau(); // RGB(214, 227, 247), the program's window colour
 QColor CyanBlau();    // RGB(0, 189, 242)
 QColor TitelleistenFarbe();
 
-// Font families of every window: Arial for the Latin and Cyrillic scripts, then the CJK faces so that
-// Chinese and Korean texts do not end up in the Japanese glyph forms of the system's fallback.
+// Font families of every window: Arial (or its metric twin Liberation Sans) for the Latin and Cyrillic
+// scripts, then the CJK faces so that Chinese and Korean texts do not end up in the Japanese glyph
+// forms of the system's fallback.
 QStringList SchriftFamilien();
 // A font of those families with the given pixel size (0: leave the size to the parent) and weight.
 QFont OstrelSchrift(int pixel = 0, bool fett = false);
@@ -40,6 +41,9 @@ void FensterSchriftSetzen(QWidget* fenster);
 // Applies the colour markers to the window and to every widget below it. Windows that are not a
 // TOForm (main window, dialogs) call this from their showEvent.
 void FarbenAnwenden(QWidget* fenster);
+// Places a window that is about to be shown in the middle of its screen (the primary screen when it
+// has none yet).
+void AufBildschirmMitte(QWidget* fenster);
 
 // Rectangle shape: a frame that fills itself with its brush colour and draws a 1-pixel border.
 class TShape : public QFrame {

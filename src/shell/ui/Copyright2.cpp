@@ -18,13 +18,16 @@ UeberDaten UeberDatenLesen() {
     if (QFileInfo(datei).isFile()) {
         QSettings cfg(datei, QSettings::IniFormat);
         cfg.beginGroup(QStringLiteral("About"));
-        daten.titel = cfg.value(QStringLiteral("Title") + SprachCode, cfg.value(QStringLiteral("Title"))).toString();
-        daten.text = cfg.value(QStringLiteral("Text") + SprachCode, cfg.value(QStringLiteral("Text"))).toString();
+        daten.titel =
+            cfg.value(QStringLiteral("Title") + SprachCode, cfg.value(QStringLiteral("Title"))).toString();
+        daten.text =
+            cfg.value(QStringLiteral("Text") + SprachCode, cfg.value(QStringLiteral("Text"))).toString();
     }
     if (daten.titel.isEmpty())
         daten.titel = QCoreApplication::translate("TFrmCopyright2", "Ostrel - Auswahlprogramm");
     if (daten.text.isEmpty())
-        daten.text = QCoreApplication::translate("TFrmCopyright2", "Selkon 8.1  ·  Copyright © Ostrel. Alle Rechte vorbehalten.");
+        daten.text = QCoreApplication::translate(
+            "TFrmCopyright2", "Selkon 8.1  ·  Copyright © Ostrel. Alle Rechte vorbehalten.");
     return daten;
 }
 
@@ -48,7 +51,8 @@ QImage UeberBildErsatz(const QSize& groesse) {
     p.fillRect(bild.rect(), verlauf);
     p.setPen(Qt::white);
     p.setFont(OstrelSchrift(groesse.height() / 5, true));
-    p.drawText(QRect(0, 0, groesse.width(), groesse.height() * 3 / 5), Qt::AlignCenter, QStringLiteral("Selkon"));
+    p.drawText(QRect(0, 0, groesse.width(), groesse.height() * 3 / 5), Qt::AlignCenter,
+               QStringLiteral("Selkon"));
     p.setFont(OstrelSchrift(groesse.height() / 14, true));
     p.drawText(QRect(0, groesse.height() * 9 / 20, groesse.width(), groesse.height() / 5), Qt::AlignCenter,
                QStringLiteral("OSTREL"));

@@ -8,8 +8,10 @@
 #include <QVBoxLayout>
 
 QString HilfsTextDatei(const QString& text) {
-    if (text == QLatin1String("-1")) return DateiSuchen(ProgVerz, QStringLiteral("Qo_") + SprachCode + ".rtf");
-    if (text == QLatin1String("-2")) return DateiSuchen(ProgVerz, QStringLiteral("Qo1_") + SprachCode + ".rtf");
+    if (text == QLatin1String("-1"))
+        return DateiSuchen(ProgVerz, QStringLiteral("Qo_") + SprachCode + ".rtf");
+    if (text == QLatin1String("-2"))
+        return DateiSuchen(ProgVerz, QStringLiteral("Qo1_") + SprachCode + ".rtf");
     return {};
 }
 

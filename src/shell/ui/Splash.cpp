@@ -11,7 +11,8 @@
 
 QString StartbildDatei() {
     const QString pics = PfadVerbinden(ProgVerz, QStringLiteral("Pics"));
-    static const char* const kNamen[] = {"Splash.jpg", "Splash.png", "Splash.bmp", "Start.jpg", "Startbild.jpg"};
+    static const char* const kNamen[] = {"Splash.jpg", "Splash.png", "Splash.bmp", "Start.jpg",
+                                         "Startbild.jpg"};
     for (const char* name : kNamen) {
         const QString pfad = DateiSuchen(pics, QLatin1String(name));
         if (QFileInfo(pfad).isFile()) return pfad;

@@ -14,7 +14,7 @@ const int kRand = 8; // left position of Label26
 int HinweisFensterBreite(const QList<QRect>& sichtbareLabels) {
     int breite = 0;
     for (const QRect& r : sichtbareLabels)
-        breite = std::max({breite, r.width() + 2 * kRand, r.x() + r.width() + kRand});
+        breite = std::max({breite, r.width() + 2 * kRand, r.x() + r.width()});
     return breite;
 }
 
@@ -111,8 +111,10 @@ void TFrmHinweise::retranslateUi() {
     OKBtn->setText(tr("OK"));
     // Labels size themselves to their text, except the two of fixed width.
     for (QLabel* l : labels_) {
-        if (l->minimumWidth() == l->maximumWidth()) l->resize(l->width(), l->sizeHint().height());
-        else l->adjustSize();
+        if (l->minimumWidth() == l->maximumWidth())
+            l->resize(l->width(), l->sizeHint().height());
+        else
+            l->adjustSize();
     }
     if (isVisible()) BreiteAnpassen();
 }

@@ -12,8 +12,8 @@ class QLabel;
 class QPushButton;
 
 // Client width of the warnings window for the geometries of its visible labels: the widest label plus
-// twice the left margin of the left-hand labels (8 pixels), and never so narrow that a label further
-// to the right is cut.
+// twice the left margin of the left-hand labels (8 pixels), but never so narrow that a label further
+// to the right (Label15, zusatzk) is cut.
 int HinweisFensterBreite(const QList<QRect>& sichtbareLabels);
 
 class TFrmHinweise : public TOForm {
