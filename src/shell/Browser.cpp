@@ -89,22 +89,23 @@ QString HoverBildDatei(int gruppe, int ebene) {
 }
 
 Bildgroesse VorschauGroesse(int breite, int hoehe) {
-    constexpr int kB = 457, kH = 319;
+    constexpr long long kB = 457, kH = 319;
     if (breite <= 0 || hoehe <= 0) return {0, 0};
-    double b = breite, h = hoehe;
-    // Landscape pictures take the full width, the others the full height; a result still larger
-    // than the box is scaled down the same way once more.
-    for (int runde = 0; runde < 2; ++runde) {
-        if (runde == 1 && b <= kB && h <= kH) break;
-        if (b > h) {
-            const double verhaeltnis = b / h;
-            b = kB;
-            h = static_cast<int>(kB / verhaeltnis);
-        } else {
-            const double verhaeltnis = h / b;
-            h = kH;
-            b = static_cast<int>(kH / verhaeltnis);
-        }
+    // Landscape pictures take the full width, the others the full height (the other side
+    // truncated); a result still larger than the box is scaled down the same way once more.
+    // Integer arithmetic keeps 914 x 638 at exactly 457 x 319.
+    long long b = breite, h = hoehe;
+    if (b > h) {
+        h = kB * h / b;
+        b = kB;
+    } else {
+        b = kH * b / h;
+        h = kH;
+    }
+    // A landscape picture taller than the box's ratio still overflows: fit its height.
+    if (h > kH) {
+        b = kH * b / h;
+        h = kH;
     }
     return {static_cast<int>(b), static_cast<int>(h)};
 }

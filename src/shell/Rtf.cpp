@@ -8,6 +8,7 @@
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextOption>
 #include <cerrno>
 #include <iconv.h>
 #include <map>
@@ -443,6 +444,8 @@ private:
             ansiCp_ = 850;
         else if (w == "deff")
             deff_ = p;
+        else if (w == "deftab")
+            inhalt_.standardTab = p > 0 ? p : 720;
 
         // Unicode
         else if (w == "u") {
@@ -597,6 +600,11 @@ void RtfInDokument(const RtfInhalt& inhalt, QTextDocument* doc) {
     QTextCursor cursor(doc);
     // twips to pixels at 96 dpi
     auto px = [](int twips) { return twips / 15.0; };
+    // Bulleted paragraphs are "bullet, tab, text": Qt's default tab stops (80 pixels) would push
+    // the text far from its bullet.
+    QTextOption option = doc->defaultTextOption();
+    option.setTabStopDistance(px(inhalt.standardTab));
+    doc->setDefaultTextOption(option);
     bool erster = true;
     for (const RtfAbsatz& a : inhalt.absaetze) {
         QTextBlockFormat bf;
@@ -606,6 +614,10 @@ void RtfInDokument(const RtfInhalt& inhalt, QTextDocument* doc) {
         bf.setTextIndent(px(a.ersteZeile));
         bf.setTopMargin(px(a.abstandVor));
         bf.setBottomMargin(px(a.abstandNach));
+        // With a hanging indent the first tab goes to the left indent, where the wrapped lines start:
+        // that is how "bullet, tab, text" lines up its text.
+        if (a.ersteZeile < 0 && a.einzugLinks > 0)
+            bf.setTabPositions({QTextOption::Tab(px(a.einzugLinks), QTextOption::LeftTab)});
         if (erster)
             cursor.setBlockFormat(bf);
         else

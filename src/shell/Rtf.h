@@ -35,6 +35,7 @@ struct RtfAbsatz {
 
 struct RtfInhalt {
     QList<RtfAbsatz> absaetze;
+    int standardTab = 720; // distance of the default tab stops, twips (\deftab)
     // The paragraphs' texts joined by "\n"; line breaks inside a paragraph are U+2028.
     QString text() const;
 };

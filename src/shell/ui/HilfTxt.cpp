@@ -4,6 +4,7 @@
 #include "Rtf.h"
 
 #include <QEvent>
+#include <QTextCursor>
 #include <QTextEdit>
 #include <QVBoxLayout>
 
@@ -36,6 +37,7 @@ void TFrmHilfsTextAnzeigen::TextSetzen(const QString& text) {
     if (!datei.isEmpty()) {
         QString fehler;
         if (!RtfLaden(datei, Memo1->document(), &fehler)) throw SelkonError(fehler);
+        Memo1->moveCursor(QTextCursor::Start);
         return;
     }
     QString klartext = MarkupUmwandeln(text);

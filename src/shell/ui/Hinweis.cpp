@@ -4,6 +4,7 @@
 #include "Rtf.h"
 
 #include <QEvent>
+#include <QTextCursor>
 #include <QTextEdit>
 #include <QVBoxLayout>
 
@@ -28,7 +29,10 @@ TFrmHinweis::TFrmHinweis(QWidget* parent) : TOForm(parent, Qt::Window) {
 }
 
 bool TFrmHinweis::DateiLaden(const QString& pfad, QString* fehler) {
-    return RtfLaden(pfad, RichEdit1->document(), fehler);
+    if (!RtfLaden(pfad, RichEdit1->document(), fehler)) return false;
+    // A file is read from its beginning, whatever the previous one scrolled to.
+    RichEdit1->moveCursor(QTextCursor::Start);
+    return true;
 }
 
 void TFrmHinweis::Zeigen(const QString& titel, const QString& pfad) {
