@@ -38,11 +38,11 @@ void NormaliseAxis(double& lo, double& hi, double& step) {
     if ((hi - lo) / 40 > step) step = (hi - lo) / 40;
 }
 
-// The grid runs while the value stays below the maximum by a small tolerance, so that accumulated
-// steps do not add a line just past it. The tolerance is taken from the size of the maximum: for a
-// negative maximum a plain 0.999 * max would lie above it and draw a line outside the plot.
+// The grid runs while the value stays below 0.999 times the maximum. For a positive maximum that
+// leaves out the line at the maximum itself (the plot is open at the top and on the right); for a
+// negative one the line at the maximum is drawn.
 bool BelowMax(double v, double max) {
-    return max - 0.001 * std::fabs(max) > v;
+    return 0.999 * max > v;
 }
 
 // A grid loop ends after at most 41 lines; the cap only guards against steps lost in the rounding of
