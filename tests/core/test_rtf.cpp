@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QTextBlock>
+#include <QTextBlockFormat>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <gtest/gtest.h>
@@ -154,6 +155,19 @@ TEST(Rtf, LoadsIntoDocument) {
     c.movePosition(QTextCursor::Right);
     EXPECT_EQ(c.charFormat().fontWeight(), QFont::Bold);
     EXPECT_DOUBLE_EQ(c.charFormat().fontPointSize(), 10.0);
+}
+
+TEST(Rtf, BulletTabLinesUpWithHangingIndent) {
+    GuiAnwendung();
+    QTextDocument doc;
+    RtfInDokument(RtfLesen(R"({\rtf1\deftab360 \fi-240\li240 \u8226?\tab Punkt\par\pard normal})"), &doc);
+    const QTextBlockFormat punkt = doc.begin().blockFormat();
+    ASSERT_EQ(punkt.tabPositions().size(), 1);
+    EXPECT_DOUBLE_EQ(punkt.tabPositions()[0].position, 16.0); // 240 twips at 96 dpi
+    EXPECT_DOUBLE_EQ(punkt.leftMargin(), 16.0);
+    EXPECT_DOUBLE_EQ(punkt.textIndent(), -16.0);
+    EXPECT_TRUE(doc.begin().next().blockFormat().tabPositions().isEmpty());
+    EXPECT_DOUBLE_EQ(doc.defaultTextOption().tabStopDistance(), 24.0);
 }
 
 TEST(Rtf, MissingFileFailsAndKeepsDocument) {
