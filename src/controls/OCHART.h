@@ -89,6 +89,7 @@ public:
     // The visible picture (Width x Height) of the last full drawing.
     const QImage& Picture() const { return picture_; }
     // The plot raster of the last drawing (graphs, fills, crosses; Scale x Width by Scale x Height).
+    // In probe-only mode it holds the graphs up to the last probed cross only.
     const QImage& PlotRaster() const { return plot_; }
 
     // Pixel position of a value in the rasters, with the layout of the last drawing.
