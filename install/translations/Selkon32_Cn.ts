@@ -5,231 +5,330 @@
     <name>QObject</name>
     <message>
         <source>Hilfe</source>
-        <translation type="unfinished"></translation>
+        <translation>帮助</translation>
     </message>
     <message>
         <source>Die Hilfedatei %1 fehlt.</source>
-        <translation type="unfinished"></translation>
+        <translation>缺少帮助文件 %1。</translation>
     </message>
 </context>
 <context>
     <name>Rtf</name>
     <message>
         <source>Die Datei &quot;%1&quot; kann nicht geöffnet werden: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>无法打开文件“%1”：%2</translation>
+    </message>
+</context>
+<context>
+    <name>TFrmCopyright2</name>
+    <message>
+        <source>Ostrel - Auswahlprogramm</source>
+        <translation>Ostrel - 选型程序</translation>
+    </message>
+    <message>
+        <source>Selkon 8.1  ·  Copyright © Ostrel. Alle Rechte vorbehalten.</source>
+        <translation>Selkon 8.1  ·  Copyright © Ostrel。保留所有权利。</translation>
     </message>
 </context>
 <context>
     <name>TFrmDBInfo</name>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>信息</translation>
     </message>
     <message>
         <source>Moment bitte, die Datenbanken werden vorbereitet.</source>
-        <translation type="unfinished"></translation>
+        <translation>请稍候，正在准备数据库。</translation>
     </message>
     <message>
         <source>Dies dauert ein wenig.</source>
-        <translation type="unfinished"></translation>
+        <translation>这需要一点时间。</translation>
     </message>
 </context>
 <context>
     <name>TFrmEinheiten</name>
     <message>
         <source>Einheiten</source>
-        <translation type="unfinished"></translation>
+        <translation>单位</translation>
     </message>
     <message>
         <source>Einstellungen</source>
-        <translation type="unfinished"></translation>
+        <translation>设置</translation>
     </message>
     <message>
         <source>Wahlen Sie die Einheiten, in denen gerechnet werden soll !!</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择计算所用的单位！！</translation>
     </message>
     <message>
         <source>Kalteleistung:</source>
-        <translation type="unfinished"></translation>
+        <translation>制冷量：</translation>
     </message>
     <message>
         <source>Antriebsleistung:</source>
-        <translation type="unfinished"></translation>
+        <translation>驱动功率：</translation>
     </message>
     <message>
         <source>Temperatur:</source>
-        <translation type="unfinished"></translation>
+        <translation>温度：</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>TFrmHinweis</name>
+    <message>
+        <source>Hinweis</source>
+        <translation>注意事项</translation>
+    </message>
+</context>
+<context>
+    <name>TFrmHinweise</name>
+    <message>
+        <source>Hinweise</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>max. Überhitzung 10K !</source>
+        <translation>最大过热度 10K！</translation>
+    </message>
+    <message>
+        <source>Zusatzkühlung erforderlich</source>
+        <translation>需要附加冷却</translation>
+    </message>
+    <message>
+        <source>Reduzierte Sauggastemp. und/oder Zusatzkühlung nötig.</source>
+        <translation>需要降低吸气温度和/或附加冷却。</translation>
+    </message>
+    <message>
+        <source>Einsatzgrenze beachten ! (t0, tc, toh)</source>
+        <translation>注意运行范围！(t0, tc, toh)</translation>
+    </message>
+    <message>
+        <source>t0: Einsatzgrenze beachten !    t0 zu groß</source>
+        <translation>t0：注意运行范围！    t0 过高</translation>
+    </message>
+    <message>
+        <source>t0: Einsatzgrenze beachten !    t0 zu klein</source>
+        <translation>t0：注意运行范围！    t0 过低</translation>
+    </message>
+    <message>
+        <source>tc: Einsatzgrenze beachten !    tc zu groß</source>
+        <translation>tc：注意运行范围！    tc 过高</translation>
+    </message>
+    <message>
+        <source>tc: Einsatzgrenze beachten !    tc zu klein</source>
+        <translation>tc：注意运行范围！    tc 过低</translation>
+    </message>
+    <message>
+        <source>Drehzahl: Einsatzgrenze beachten !  n zu groß</source>
+        <translation>转速：注意运行范围！  n 过高</translation>
+    </message>
+    <message>
+        <source>Drehzahl: Einsatzgrenze beachten !    n zu klein </source>
+        <translation>转速：注意运行范围！    n 过低 </translation>
+    </message>
+    <message>
+        <source>Spitzendrehzahlbereich 3000 ... 3500 1/min z.B. bei</source>
+        <translation>峰值转速范围 3000 ... 3500 1/min，例如</translation>
+    </message>
+    <message>
+        <source>Schaltvorgängen, Bergabfahrten im Schubbetrieb usw.</source>
+        <translation>换挡、下坡倒拖滑行等情况。</translation>
+    </message>
+    <message>
+        <source>Maximale Leistungsaufnahme überschritten !</source>
+        <translation>超过最大输入功率！</translation>
+    </message>
+    <message>
+        <source>Siehe Technische Daten.</source>
+        <translation>参见技术数据。</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>TFrmMenue</name>
     <message>
         <source>Suche nach Leistung / Typ</source>
-        <translation type="unfinished"></translation>
+        <translation>按制冷量 / 型号搜索</translation>
     </message>
     <message>
         <source>Halbhermetische Verdichter</source>
-        <translation type="unfinished"></translation>
+        <translation>半封闭压缩机</translation>
     </message>
     <message>
         <source>Sauggasgekuhlt QN</source>
-        <translation type="unfinished"></translation>
+        <translation>吸气冷却 QN</translation>
     </message>
     <message>
         <source>einstufig</source>
-        <translation type="unfinished"></translation>
+        <translation>单级</translation>
     </message>
     <message>
         <source>zweistufig</source>
-        <translation type="unfinished"></translation>
+        <translation>双级</translation>
     </message>
     <message>
         <source>8/4polig (zwei Drehzahlen)</source>
-        <translation type="unfinished"></translation>
+        <translation>8/4 极（双速）</translation>
     </message>
     <message>
         <source>Duplex Verdichter</source>
-        <translation type="unfinished"></translation>
+        <translation>双联压缩机</translation>
     </message>
     <message>
         <source>Verdichtersatze mit Sammler</source>
-        <translation type="unfinished"></translation>
+        <translation>带储液器的压缩机组</translation>
     </message>
     <message>
         <source>Verflussigungssatze luftgekuhlt</source>
-        <translation type="unfinished"></translation>
+        <translation>风冷冷凝机组</translation>
     </message>
     <message>
         <source>CO2 subkritisch</source>
-        <translation type="unfinished"></translation>
+        <translation>CO2 亚临界</translation>
     </message>
     <message>
         <source>R410A</source>
-        <translation type="unfinished"></translation>
+        <translation>R410A</translation>
     </message>
     <message>
         <source>Luftgekuhlt QM</source>
-        <translation type="unfinished"></translation>
+        <translation>风冷 QM</translation>
     </message>
     <message>
         <source>Offene Motorverdichter CW</source>
-        <translation type="unfinished"></translation>
+        <translation>开启式电机压缩机 CW</translation>
     </message>
     <message>
         <source>Offene Verdichter J</source>
-        <translation type="unfinished"></translation>
+        <translation>开启式压缩机 J</translation>
     </message>
     <message>
         <source>Verdichtersatze</source>
-        <translation type="unfinished"></translation>
+        <translation>压缩机组</translation>
     </message>
     <message>
         <source>NH3-Verdichter</source>
-        <translation type="unfinished"></translation>
+        <translation>NH3 压缩机</translation>
     </message>
     <message>
         <source>NH3-Verdichtersatze</source>
-        <translation type="unfinished"></translation>
+        <translation>NH3 压缩机组</translation>
     </message>
     <message>
         <source>Fahrzeugverdichter W</source>
-        <translation type="unfinished"></translation>
+        <translation>车用压缩机 W</translation>
     </message>
     <message>
         <source>Bus- und Bahnklimatisierung</source>
-        <translation type="unfinished"></translation>
+        <translation>大巴和轨道车辆空调</translation>
     </message>
     <message>
         <source>Transportkuhlung</source>
-        <translation type="unfinished"></translation>
+        <translation>冷藏运输</translation>
     </message>
     <message>
         <source>   und andere Anwendungen</source>
-        <translation type="unfinished"></translation>
+        <translation>   及其他应用</translation>
     </message>
     <message>
         <source>Aktuelle Typen</source>
-        <translation type="unfinished"></translation>
+        <translation>当前型号</translation>
     </message>
     <message>
         <source>Hubvolumen bei 50 Hz (1450 1/min) m3/h</source>
-        <translation type="unfinished"></translation>
+        <translation>50 Hz (1450 1/min) 时的理论排气量 m3/h</translation>
     </message>
     <message>
         <source>Hubv 50Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>排气量 50Hz</translation>
     </message>
     <message>
         <source>Motor KW/PS</source>
-        <translation type="unfinished"></translation>
+        <translation>电机 kW/马力</translation>
     </message>
     <message>
         <source>Vorgangertyp</source>
-        <translation type="unfinished"></translation>
+        <translation>前代型号</translation>
     </message>
     <message>
         <source>Hubvolumen (1450 1/min) m3/h</source>
-        <translation type="unfinished"></translation>
+        <translation>理论排气量 (1450 1/min) m3/h</translation>
     </message>
     <message>
         <source>Hubv         </source>
-        <translation type="unfinished"></translation>
+        <translation>排气量         </translation>
     </message>
     <message>
         <source>LP/HP</source>
-        <translation type="unfinished"></translation>
+        <translation>LP/HP</translation>
     </message>
     <message>
         <source>Hubraum in ccm</source>
-        <translation type="unfinished"></translation>
+        <translation>排量 (cm³)</translation>
     </message>
     <message>
         <source>Deutsch</source>
-        <translation type="unfinished"></translation>
+        <translation>德语</translation>
     </message>
     <message>
         <source>Englisch</source>
-        <translation type="unfinished"></translation>
+        <translation>英语</translation>
     </message>
     <message>
         <source>Italienisch</source>
-        <translation type="unfinished"></translation>
+        <translation>意大利语</translation>
     </message>
     <message>
         <source>Franzosisch</source>
-        <translation type="unfinished"></translation>
+        <translation>法语</translation>
     </message>
     <message>
         <source>Polnisch</source>
-        <translation type="unfinished"></translation>
+        <translation>波兰语</translation>
     </message>
     <message>
         <source>Portugiesisch</source>
-        <translation type="unfinished"></translation>
+        <translation>葡萄牙语</translation>
     </message>
     <message>
         <source>Russisch</source>
-        <translation type="unfinished"></translation>
+        <translation>俄语</translation>
     </message>
     <message>
         <source>Spanisch</source>
-        <translation type="unfinished"></translation>
+        <translation>西班牙语</translation>
     </message>
     <message>
         <source>Koreanisch</source>
-        <translation type="unfinished"></translation>
+        <translation>韩语</translation>
     </message>
     <message>
         <source>Chinesisch</source>
-        <translation type="unfinished"></translation>
+        <translation>中文</translation>
+    </message>
+</context>
+<context>
+    <name>TFrmSplash</name>
+    <message>
+        <source>Ostrel - Auswahlprogramm</source>
+        <translation>Ostrel - 选型程序</translation>
+    </message>
+</context>
+<context>
+    <name>TFrmZertHinweis</name>
+    <message>
+        <source>Hinweis zur Zertifizierung</source>
+        <translation>认证说明</translation>
     </message>
 </context>
 </TS>

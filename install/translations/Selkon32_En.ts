@@ -5,231 +5,330 @@
     <name>QObject</name>
     <message>
         <source>Hilfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Help</translation>
     </message>
     <message>
         <source>Die Hilfedatei %1 fehlt.</source>
-        <translation type="unfinished"></translation>
+        <translation>The help file %1 is missing.</translation>
     </message>
 </context>
 <context>
     <name>Rtf</name>
     <message>
         <source>Die Datei &quot;%1&quot; kann nicht geöffnet werden: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>The file &quot;%1&quot; cannot be opened: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TFrmCopyright2</name>
+    <message>
+        <source>Ostrel - Auswahlprogramm</source>
+        <translation>Ostrel - Selection program</translation>
+    </message>
+    <message>
+        <source>Selkon 8.1  ·  Copyright © Ostrel. Alle Rechte vorbehalten.</source>
+        <translation>Selkon 8.1  ·  Copyright © Ostrel. All rights reserved.</translation>
     </message>
 </context>
 <context>
     <name>TFrmDBInfo</name>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Information</translation>
     </message>
     <message>
         <source>Moment bitte, die Datenbanken werden vorbereitet.</source>
-        <translation type="unfinished"></translation>
+        <translation>One moment, please: the databases are being prepared.</translation>
     </message>
     <message>
         <source>Dies dauert ein wenig.</source>
-        <translation type="unfinished"></translation>
+        <translation>This will take a little while.</translation>
     </message>
 </context>
 <context>
     <name>TFrmEinheiten</name>
     <message>
         <source>Einheiten</source>
-        <translation type="unfinished"></translation>
+        <translation>Units</translation>
     </message>
     <message>
         <source>Einstellungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Settings</translation>
     </message>
     <message>
         <source>Wahlen Sie die Einheiten, in denen gerechnet werden soll !!</source>
-        <translation type="unfinished"></translation>
+        <translation>Select the units to be used for the calculations !!</translation>
     </message>
     <message>
         <source>Kalteleistung:</source>
-        <translation type="unfinished"></translation>
+        <translation>Refrigerating capacity:</translation>
     </message>
     <message>
         <source>Antriebsleistung:</source>
-        <translation type="unfinished"></translation>
+        <translation>Power input:</translation>
     </message>
     <message>
         <source>Temperatur:</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperature:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>TFrmHinweis</name>
+    <message>
+        <source>Hinweis</source>
+        <translation>Notes</translation>
+    </message>
+</context>
+<context>
+    <name>TFrmHinweise</name>
+    <message>
+        <source>Hinweise</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>max. Überhitzung 10K !</source>
+        <translation>max. superheat 10K !</translation>
+    </message>
+    <message>
+        <source>Zusatzkühlung erforderlich</source>
+        <translation>Additional cooling required</translation>
+    </message>
+    <message>
+        <source>Reduzierte Sauggastemp. und/oder Zusatzkühlung nötig.</source>
+        <translation>Reduced suction gas temp. and/or additional cooling needed.</translation>
+    </message>
+    <message>
+        <source>Einsatzgrenze beachten ! (t0, tc, toh)</source>
+        <translation>Observe the application limit ! (t0, tc, toh)</translation>
+    </message>
+    <message>
+        <source>t0: Einsatzgrenze beachten !    t0 zu groß</source>
+        <translation>t0: observe the application limit !    t0 too high</translation>
+    </message>
+    <message>
+        <source>t0: Einsatzgrenze beachten !    t0 zu klein</source>
+        <translation>t0: observe the application limit !    t0 too low</translation>
+    </message>
+    <message>
+        <source>tc: Einsatzgrenze beachten !    tc zu groß</source>
+        <translation>tc: observe the application limit !    tc too high</translation>
+    </message>
+    <message>
+        <source>tc: Einsatzgrenze beachten !    tc zu klein</source>
+        <translation>tc: observe the application limit !    tc too low</translation>
+    </message>
+    <message>
+        <source>Drehzahl: Einsatzgrenze beachten !  n zu groß</source>
+        <translation>Speed: observe the application limit !  n too high</translation>
+    </message>
+    <message>
+        <source>Drehzahl: Einsatzgrenze beachten !    n zu klein </source>
+        <translation>Speed: observe the application limit !    n too low </translation>
+    </message>
+    <message>
+        <source>Spitzendrehzahlbereich 3000 ... 3500 1/min z.B. bei</source>
+        <translation>Peak speed range 3000 ... 3500 1/min, e.g. during</translation>
+    </message>
+    <message>
+        <source>Schaltvorgängen, Bergabfahrten im Schubbetrieb usw.</source>
+        <translation>gear changes, downhill coasting in overrun, etc.</translation>
+    </message>
+    <message>
+        <source>Maximale Leistungsaufnahme überschritten !</source>
+        <translation>Maximum power input exceeded !</translation>
+    </message>
+    <message>
+        <source>Siehe Technische Daten.</source>
+        <translation>See technical data.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>TFrmMenue</name>
     <message>
         <source>Suche nach Leistung / Typ</source>
-        <translation type="unfinished"></translation>
+        <translation>Search by capacity / type</translation>
     </message>
     <message>
         <source>Halbhermetische Verdichter</source>
-        <translation type="unfinished"></translation>
+        <translation>Semi-hermetic compressors</translation>
     </message>
     <message>
         <source>Sauggasgekuhlt QN</source>
-        <translation type="unfinished"></translation>
+        <translation>Suction-gas cooled QN</translation>
     </message>
     <message>
         <source>einstufig</source>
-        <translation type="unfinished"></translation>
+        <translation>single-stage</translation>
     </message>
     <message>
         <source>zweistufig</source>
-        <translation type="unfinished"></translation>
+        <translation>two-stage</translation>
     </message>
     <message>
         <source>8/4polig (zwei Drehzahlen)</source>
-        <translation type="unfinished"></translation>
+        <translation>8/4-pole (two speeds)</translation>
     </message>
     <message>
         <source>Duplex Verdichter</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplex compressors</translation>
     </message>
     <message>
         <source>Verdichtersatze mit Sammler</source>
-        <translation type="unfinished"></translation>
+        <translation>Compressor units with receiver</translation>
     </message>
     <message>
         <source>Verflussigungssatze luftgekuhlt</source>
-        <translation type="unfinished"></translation>
+        <translation>Air-cooled condensing units</translation>
     </message>
     <message>
         <source>CO2 subkritisch</source>
-        <translation type="unfinished"></translation>
+        <translation>CO2 subcritical</translation>
     </message>
     <message>
         <source>R410A</source>
-        <translation type="unfinished"></translation>
+        <translation>R410A</translation>
     </message>
     <message>
         <source>Luftgekuhlt QM</source>
-        <translation type="unfinished"></translation>
+        <translation>Air-cooled QM</translation>
     </message>
     <message>
         <source>Offene Motorverdichter CW</source>
-        <translation type="unfinished"></translation>
+        <translation>Open motor compressors CW</translation>
     </message>
     <message>
         <source>Offene Verdichter J</source>
-        <translation type="unfinished"></translation>
+        <translation>Open compressors J</translation>
     </message>
     <message>
         <source>Verdichtersatze</source>
-        <translation type="unfinished"></translation>
+        <translation>Compressor units</translation>
     </message>
     <message>
         <source>NH3-Verdichter</source>
-        <translation type="unfinished"></translation>
+        <translation>NH3 compressors</translation>
     </message>
     <message>
         <source>NH3-Verdichtersatze</source>
-        <translation type="unfinished"></translation>
+        <translation>NH3 compressor units</translation>
     </message>
     <message>
         <source>Fahrzeugverdichter W</source>
-        <translation type="unfinished"></translation>
+        <translation>Vehicle compressors W</translation>
     </message>
     <message>
         <source>Bus- und Bahnklimatisierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Bus and rail air conditioning</translation>
     </message>
     <message>
         <source>Transportkuhlung</source>
-        <translation type="unfinished"></translation>
+        <translation>Transport refrigeration</translation>
     </message>
     <message>
         <source>   und andere Anwendungen</source>
-        <translation type="unfinished"></translation>
+        <translation>   and other applications</translation>
     </message>
     <message>
         <source>Aktuelle Typen</source>
-        <translation type="unfinished"></translation>
+        <translation>Current types</translation>
     </message>
     <message>
         <source>Hubvolumen bei 50 Hz (1450 1/min) m3/h</source>
-        <translation type="unfinished"></translation>
+        <translation>Swept volume at 50 Hz (1450 1/min) m3/h</translation>
     </message>
     <message>
         <source>Hubv 50Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>Sw.vol. 50Hz</translation>
     </message>
     <message>
         <source>Motor KW/PS</source>
-        <translation type="unfinished"></translation>
+        <translation>Motor kW/PS</translation>
     </message>
     <message>
         <source>Vorgangertyp</source>
-        <translation type="unfinished"></translation>
+        <translation>Predecessor type</translation>
     </message>
     <message>
         <source>Hubvolumen (1450 1/min) m3/h</source>
-        <translation type="unfinished"></translation>
+        <translation>Swept volume (1450 1/min) m3/h</translation>
     </message>
     <message>
         <source>Hubv         </source>
-        <translation type="unfinished"></translation>
+        <translation>Sw.vol.         </translation>
     </message>
     <message>
         <source>LP/HP</source>
-        <translation type="unfinished"></translation>
+        <translation>LP/HP</translation>
     </message>
     <message>
         <source>Hubraum in ccm</source>
-        <translation type="unfinished"></translation>
+        <translation>Displacement in cm³</translation>
     </message>
     <message>
         <source>Deutsch</source>
-        <translation type="unfinished"></translation>
+        <translation>German</translation>
     </message>
     <message>
         <source>Englisch</source>
-        <translation type="unfinished"></translation>
+        <translation>English</translation>
     </message>
     <message>
         <source>Italienisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Italian</translation>
     </message>
     <message>
         <source>Franzosisch</source>
-        <translation type="unfinished"></translation>
+        <translation>French</translation>
     </message>
     <message>
         <source>Polnisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Polish</translation>
     </message>
     <message>
         <source>Portugiesisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Portuguese</translation>
     </message>
     <message>
         <source>Russisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Russian</translation>
     </message>
     <message>
         <source>Spanisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Spanish</translation>
     </message>
     <message>
         <source>Koreanisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Korean</translation>
     </message>
     <message>
         <source>Chinesisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Chinese</translation>
+    </message>
+</context>
+<context>
+    <name>TFrmSplash</name>
+    <message>
+        <source>Ostrel - Auswahlprogramm</source>
+        <translation>Ostrel - Selection program</translation>
+    </message>
+</context>
+<context>
+    <name>TFrmZertHinweis</name>
+    <message>
+        <source>Hinweis zur Zertifizierung</source>
+        <translation>Note on certification</translation>
     </message>
 </context>
 </TS>

@@ -5,231 +5,330 @@
     <name>QObject</name>
     <message>
         <source>Hilfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomoc</translation>
     </message>
     <message>
         <source>Die Hilfedatei %1 fehlt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak pliku pomocy %1.</translation>
     </message>
 </context>
 <context>
     <name>Rtf</name>
     <message>
         <source>Die Datei &quot;%1&quot; kann nicht geöffnet werden: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można otworzyć pliku „%1”: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TFrmCopyright2</name>
+    <message>
+        <source>Ostrel - Auswahlprogramm</source>
+        <translation>Ostrel - Program doboru</translation>
+    </message>
+    <message>
+        <source>Selkon 8.1  ·  Copyright © Ostrel. Alle Rechte vorbehalten.</source>
+        <translation>Selkon 8.1  ·  Copyright © Ostrel. Wszelkie prawa zastrzeżone.</translation>
     </message>
 </context>
 <context>
     <name>TFrmDBInfo</name>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informacja</translation>
     </message>
     <message>
         <source>Moment bitte, die Datenbanken werden vorbereitet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chwileczkę, trwa przygotowywanie baz danych.</translation>
     </message>
     <message>
         <source>Dies dauert ein wenig.</source>
-        <translation type="unfinished"></translation>
+        <translation>To potrwa chwilę.</translation>
     </message>
 </context>
 <context>
     <name>TFrmEinheiten</name>
     <message>
         <source>Einheiten</source>
-        <translation type="unfinished"></translation>
+        <translation>Jednostki</translation>
     </message>
     <message>
         <source>Einstellungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia</translation>
     </message>
     <message>
         <source>Wahlen Sie die Einheiten, in denen gerechnet werden soll !!</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz jednostki, w których mają być wykonywane obliczenia !!</translation>
     </message>
     <message>
         <source>Kalteleistung:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wydajność chłodnicza:</translation>
     </message>
     <message>
         <source>Antriebsleistung:</source>
-        <translation type="unfinished"></translation>
+        <translation>Moc napędowa:</translation>
     </message>
     <message>
         <source>Temperatur:</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj</translation>
+    </message>
+</context>
+<context>
+    <name>TFrmHinweis</name>
+    <message>
+        <source>Hinweis</source>
+        <translation>Uwagi</translation>
+    </message>
+</context>
+<context>
+    <name>TFrmHinweise</name>
+    <message>
+        <source>Hinweise</source>
+        <translation>Wskazówki</translation>
+    </message>
+    <message>
+        <source>max. Überhitzung 10K !</source>
+        <translation>Maks. przegrzanie 10K !</translation>
+    </message>
+    <message>
+        <source>Zusatzkühlung erforderlich</source>
+        <translation>Wymagane dodatkowe chłodzenie</translation>
+    </message>
+    <message>
+        <source>Reduzierte Sauggastemp. und/oder Zusatzkühlung nötig.</source>
+        <translation>Wymagana obniżona temp. gazu zasysanego i/lub dodatkowe chłodzenie.</translation>
+    </message>
+    <message>
+        <source>Einsatzgrenze beachten ! (t0, tc, toh)</source>
+        <translation>Przestrzegaj granic stosowania ! (t0, tc, toh)</translation>
+    </message>
+    <message>
+        <source>t0: Einsatzgrenze beachten !    t0 zu groß</source>
+        <translation>t0: przestrzegaj granic stosowania !    t0 za wysoka</translation>
+    </message>
+    <message>
+        <source>t0: Einsatzgrenze beachten !    t0 zu klein</source>
+        <translation>t0: przestrzegaj granic stosowania !    t0 za niska</translation>
+    </message>
+    <message>
+        <source>tc: Einsatzgrenze beachten !    tc zu groß</source>
+        <translation>tc: przestrzegaj granic stosowania !    tc za wysoka</translation>
+    </message>
+    <message>
+        <source>tc: Einsatzgrenze beachten !    tc zu klein</source>
+        <translation>tc: przestrzegaj granic stosowania !    tc za niska</translation>
+    </message>
+    <message>
+        <source>Drehzahl: Einsatzgrenze beachten !  n zu groß</source>
+        <translation>Prędkość obrotowa: przestrzegaj granic stosowania !  n za duża</translation>
+    </message>
+    <message>
+        <source>Drehzahl: Einsatzgrenze beachten !    n zu klein </source>
+        <translation>Prędkość obrotowa: przestrzegaj granic stosowania !    n za mała </translation>
+    </message>
+    <message>
+        <source>Spitzendrehzahlbereich 3000 ... 3500 1/min z.B. bei</source>
+        <translation>Zakres szczytowej prędkości obrotowej 3000 ... 3500 1/min, np. przy</translation>
+    </message>
+    <message>
+        <source>Schaltvorgängen, Bergabfahrten im Schubbetrieb usw.</source>
+        <translation>zmianie biegów, zjeździe z hamowaniem silnikiem itp.</translation>
+    </message>
+    <message>
+        <source>Maximale Leistungsaufnahme überschritten !</source>
+        <translation>Przekroczony maksymalny pobór mocy !</translation>
+    </message>
+    <message>
+        <source>Siehe Technische Daten.</source>
+        <translation>Zob. dane techniczne.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>TFrmMenue</name>
     <message>
         <source>Suche nach Leistung / Typ</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyszukiwanie wg wydajności / typu</translation>
     </message>
     <message>
         <source>Halbhermetische Verdichter</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprężarki półhermetyczne</translation>
     </message>
     <message>
         <source>Sauggasgekuhlt QN</source>
-        <translation type="unfinished"></translation>
+        <translation>Chłodzone gazem zasysanym QN</translation>
     </message>
     <message>
         <source>einstufig</source>
-        <translation type="unfinished"></translation>
+        <translation>jednostopniowe</translation>
     </message>
     <message>
         <source>zweistufig</source>
-        <translation type="unfinished"></translation>
+        <translation>dwustopniowe</translation>
     </message>
     <message>
         <source>8/4polig (zwei Drehzahlen)</source>
-        <translation type="unfinished"></translation>
+        <translation>8/4-biegunowe (dwie prędkości obrotowe)</translation>
     </message>
     <message>
         <source>Duplex Verdichter</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprężarki duplex</translation>
     </message>
     <message>
         <source>Verdichtersatze mit Sammler</source>
-        <translation type="unfinished"></translation>
+        <translation>Zespoły sprężarkowe ze zbiornikiem</translation>
     </message>
     <message>
         <source>Verflussigungssatze luftgekuhlt</source>
-        <translation type="unfinished"></translation>
+        <translation>Agregaty skraplające chłodzone powietrzem</translation>
     </message>
     <message>
         <source>CO2 subkritisch</source>
-        <translation type="unfinished"></translation>
+        <translation>CO2 podkrytyczny</translation>
     </message>
     <message>
         <source>R410A</source>
-        <translation type="unfinished"></translation>
+        <translation>R410A</translation>
     </message>
     <message>
         <source>Luftgekuhlt QM</source>
-        <translation type="unfinished"></translation>
+        <translation>Chłodzone powietrzem QM</translation>
     </message>
     <message>
         <source>Offene Motorverdichter CW</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprężarki otwarte z silnikiem CW</translation>
     </message>
     <message>
         <source>Offene Verdichter J</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprężarki otwarte J</translation>
     </message>
     <message>
         <source>Verdichtersatze</source>
-        <translation type="unfinished"></translation>
+        <translation>Zespoły sprężarkowe</translation>
     </message>
     <message>
         <source>NH3-Verdichter</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprężarki NH3</translation>
     </message>
     <message>
         <source>NH3-Verdichtersatze</source>
-        <translation type="unfinished"></translation>
+        <translation>Zespoły sprężarkowe NH3</translation>
     </message>
     <message>
         <source>Fahrzeugverdichter W</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprężarki pojazdowe W</translation>
     </message>
     <message>
         <source>Bus- und Bahnklimatisierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Klimatyzacja autobusów i pojazdów szynowych</translation>
     </message>
     <message>
         <source>Transportkuhlung</source>
-        <translation type="unfinished"></translation>
+        <translation>Transport chłodniczy</translation>
     </message>
     <message>
         <source>   und andere Anwendungen</source>
-        <translation type="unfinished"></translation>
+        <translation>   i inne zastosowania</translation>
     </message>
     <message>
         <source>Aktuelle Typen</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualne typy</translation>
     </message>
     <message>
         <source>Hubvolumen bei 50 Hz (1450 1/min) m3/h</source>
-        <translation type="unfinished"></translation>
+        <translation>Objętość skokowa przy 50 Hz (1450 1/min) m3/h</translation>
     </message>
     <message>
         <source>Hubv 50Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>Obj.sk. 50Hz</translation>
     </message>
     <message>
         <source>Motor KW/PS</source>
-        <translation type="unfinished"></translation>
+        <translation>Silnik kW/KM</translation>
     </message>
     <message>
         <source>Vorgangertyp</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ poprzedni</translation>
     </message>
     <message>
         <source>Hubvolumen (1450 1/min) m3/h</source>
-        <translation type="unfinished"></translation>
+        <translation>Objętość skokowa (1450 1/min) m3/h</translation>
     </message>
     <message>
         <source>Hubv         </source>
-        <translation type="unfinished"></translation>
+        <translation>Obj.sk.         </translation>
     </message>
     <message>
         <source>LP/HP</source>
-        <translation type="unfinished"></translation>
+        <translation>LP/HP</translation>
     </message>
     <message>
         <source>Hubraum in ccm</source>
-        <translation type="unfinished"></translation>
+        <translation>Pojemność skokowa w cm³</translation>
     </message>
     <message>
         <source>Deutsch</source>
-        <translation type="unfinished"></translation>
+        <translation>Niemiecki</translation>
     </message>
     <message>
         <source>Englisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Angielski</translation>
     </message>
     <message>
         <source>Italienisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Włoski</translation>
     </message>
     <message>
         <source>Franzosisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Francuski</translation>
     </message>
     <message>
         <source>Polnisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Polski</translation>
     </message>
     <message>
         <source>Portugiesisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Portugalski</translation>
     </message>
     <message>
         <source>Russisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Rosyjski</translation>
     </message>
     <message>
         <source>Spanisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiszpański</translation>
     </message>
     <message>
         <source>Koreanisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Koreański</translation>
     </message>
     <message>
         <source>Chinesisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiński</translation>
+    </message>
+</context>
+<context>
+    <name>TFrmSplash</name>
+    <message>
+        <source>Ostrel - Auswahlprogramm</source>
+        <translation>Ostrel - Program doboru</translation>
+    </message>
+</context>
+<context>
+    <name>TFrmZertHinweis</name>
+    <message>
+        <source>Hinweis zur Zertifizierung</source>
+        <translation>Uwaga dotycząca certyfikacji</translation>
     </message>
 </context>
 </TS>

@@ -5,231 +5,330 @@
     <name>QObject</name>
     <message>
         <source>Hilfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuda</translation>
     </message>
     <message>
         <source>Die Hilfedatei %1 fehlt.</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo de ajuda %1 não foi encontrado.</translation>
     </message>
 </context>
 <context>
     <name>Rtf</name>
     <message>
         <source>Die Datei &quot;%1&quot; kann nicht geöffnet werden: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível abrir o arquivo &quot;%1&quot;: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TFrmCopyright2</name>
+    <message>
+        <source>Ostrel - Auswahlprogramm</source>
+        <translation>Ostrel - Programa de seleção</translation>
+    </message>
+    <message>
+        <source>Selkon 8.1  ·  Copyright © Ostrel. Alle Rechte vorbehalten.</source>
+        <translation>Selkon 8.1  ·  Copyright © Ostrel. Todos os direitos reservados.</translation>
     </message>
 </context>
 <context>
     <name>TFrmDBInfo</name>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informação</translation>
     </message>
     <message>
         <source>Moment bitte, die Datenbanken werden vorbereitet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um momento, por favor: os bancos de dados estão sendo preparados.</translation>
     </message>
     <message>
         <source>Dies dauert ein wenig.</source>
-        <translation type="unfinished"></translation>
+        <translation>Isso pode levar algum tempo.</translation>
     </message>
 </context>
 <context>
     <name>TFrmEinheiten</name>
     <message>
         <source>Einheiten</source>
-        <translation type="unfinished"></translation>
+        <translation>Unidades</translation>
     </message>
     <message>
         <source>Einstellungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurações</translation>
     </message>
     <message>
         <source>Wahlen Sie die Einheiten, in denen gerechnet werden soll !!</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecione as unidades a serem usadas nos cálculos !!</translation>
     </message>
     <message>
         <source>Kalteleistung:</source>
-        <translation type="unfinished"></translation>
+        <translation>Capacidade frigorífica:</translation>
     </message>
     <message>
         <source>Antriebsleistung:</source>
-        <translation type="unfinished"></translation>
+        <translation>Potência de acionamento:</translation>
     </message>
     <message>
         <source>Temperatur:</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>TFrmHinweis</name>
+    <message>
+        <source>Hinweis</source>
+        <translation>Observações</translation>
+    </message>
+</context>
+<context>
+    <name>TFrmHinweise</name>
+    <message>
+        <source>Hinweise</source>
+        <translation>Avisos</translation>
+    </message>
+    <message>
+        <source>max. Überhitzung 10K !</source>
+        <translation>Superaquecimento máx. 10K !</translation>
+    </message>
+    <message>
+        <source>Zusatzkühlung erforderlich</source>
+        <translation>Resfriamento adicional necessário</translation>
+    </message>
+    <message>
+        <source>Reduzierte Sauggastemp. und/oder Zusatzkühlung nötig.</source>
+        <translation>Temp. do gás de sucção reduzida e/ou resfriamento adicional necessários.</translation>
+    </message>
+    <message>
+        <source>Einsatzgrenze beachten ! (t0, tc, toh)</source>
+        <translation>Observe o limite de aplicação ! (t0, tc, toh)</translation>
+    </message>
+    <message>
+        <source>t0: Einsatzgrenze beachten !    t0 zu groß</source>
+        <translation>t0: observe o limite de aplicação !    t0 alta demais</translation>
+    </message>
+    <message>
+        <source>t0: Einsatzgrenze beachten !    t0 zu klein</source>
+        <translation>t0: observe o limite de aplicação !    t0 baixa demais</translation>
+    </message>
+    <message>
+        <source>tc: Einsatzgrenze beachten !    tc zu groß</source>
+        <translation>tc: observe o limite de aplicação !    tc alta demais</translation>
+    </message>
+    <message>
+        <source>tc: Einsatzgrenze beachten !    tc zu klein</source>
+        <translation>tc: observe o limite de aplicação !    tc baixa demais</translation>
+    </message>
+    <message>
+        <source>Drehzahl: Einsatzgrenze beachten !  n zu groß</source>
+        <translation>Rotação: observe o limite de aplicação !  n alta demais</translation>
+    </message>
+    <message>
+        <source>Drehzahl: Einsatzgrenze beachten !    n zu klein </source>
+        <translation>Rotação: observe o limite de aplicação !    n baixa demais </translation>
+    </message>
+    <message>
+        <source>Spitzendrehzahlbereich 3000 ... 3500 1/min z.B. bei</source>
+        <translation>Faixa de rotação de pico 3000 ... 3500 1/min, p. ex. em</translation>
+    </message>
+    <message>
+        <source>Schaltvorgängen, Bergabfahrten im Schubbetrieb usw.</source>
+        <translation>trocas de marcha, descidas com freio motor etc.</translation>
+    </message>
+    <message>
+        <source>Maximale Leistungsaufnahme überschritten !</source>
+        <translation>Potência absorvida máxima excedida !</translation>
+    </message>
+    <message>
+        <source>Siehe Technische Daten.</source>
+        <translation>Veja os dados técnicos.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>TFrmMenue</name>
     <message>
         <source>Suche nach Leistung / Typ</source>
-        <translation type="unfinished"></translation>
+        <translation>Pesquisa por capacidade / tipo</translation>
     </message>
     <message>
         <source>Halbhermetische Verdichter</source>
-        <translation type="unfinished"></translation>
+        <translation>Compressores semi-herméticos</translation>
     </message>
     <message>
         <source>Sauggasgekuhlt QN</source>
-        <translation type="unfinished"></translation>
+        <translation>Resfriados pelo gás de sucção QN</translation>
     </message>
     <message>
         <source>einstufig</source>
-        <translation type="unfinished"></translation>
+        <translation>um estágio</translation>
     </message>
     <message>
         <source>zweistufig</source>
-        <translation type="unfinished"></translation>
+        <translation>dois estágios</translation>
     </message>
     <message>
         <source>8/4polig (zwei Drehzahlen)</source>
-        <translation type="unfinished"></translation>
+        <translation>8/4 polos (duas rotações)</translation>
     </message>
     <message>
         <source>Duplex Verdichter</source>
-        <translation type="unfinished"></translation>
+        <translation>Compressores duplex</translation>
     </message>
     <message>
         <source>Verdichtersatze mit Sammler</source>
-        <translation type="unfinished"></translation>
+        <translation>Conjuntos de compressores com reservatório</translation>
     </message>
     <message>
         <source>Verflussigungssatze luftgekuhlt</source>
-        <translation type="unfinished"></translation>
+        <translation>Unidades condensadoras a ar</translation>
     </message>
     <message>
         <source>CO2 subkritisch</source>
-        <translation type="unfinished"></translation>
+        <translation>CO2 subcrítico</translation>
     </message>
     <message>
         <source>R410A</source>
-        <translation type="unfinished"></translation>
+        <translation>R410A</translation>
     </message>
     <message>
         <source>Luftgekuhlt QM</source>
-        <translation type="unfinished"></translation>
+        <translation>Resfriados a ar QM</translation>
     </message>
     <message>
         <source>Offene Motorverdichter CW</source>
-        <translation type="unfinished"></translation>
+        <translation>Motocompressores abertos CW</translation>
     </message>
     <message>
         <source>Offene Verdichter J</source>
-        <translation type="unfinished"></translation>
+        <translation>Compressores abertos J</translation>
     </message>
     <message>
         <source>Verdichtersatze</source>
-        <translation type="unfinished"></translation>
+        <translation>Conjuntos de compressores</translation>
     </message>
     <message>
         <source>NH3-Verdichter</source>
-        <translation type="unfinished"></translation>
+        <translation>Compressores NH3</translation>
     </message>
     <message>
         <source>NH3-Verdichtersatze</source>
-        <translation type="unfinished"></translation>
+        <translation>Conjuntos de compressores NH3</translation>
     </message>
     <message>
         <source>Fahrzeugverdichter W</source>
-        <translation type="unfinished"></translation>
+        <translation>Compressores veiculares W</translation>
     </message>
     <message>
         <source>Bus- und Bahnklimatisierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Climatização de ônibus e trens</translation>
     </message>
     <message>
         <source>Transportkuhlung</source>
-        <translation type="unfinished"></translation>
+        <translation>Transporte refrigerado</translation>
     </message>
     <message>
         <source>   und andere Anwendungen</source>
-        <translation type="unfinished"></translation>
+        <translation>   e outras aplicações</translation>
     </message>
     <message>
         <source>Aktuelle Typen</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipos atuais</translation>
     </message>
     <message>
         <source>Hubvolumen bei 50 Hz (1450 1/min) m3/h</source>
-        <translation type="unfinished"></translation>
+        <translation>Deslocamento volumétrico a 50 Hz (1450 1/min) m3/h</translation>
     </message>
     <message>
         <source>Hubv 50Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>Desl. 50Hz</translation>
     </message>
     <message>
         <source>Motor KW/PS</source>
-        <translation type="unfinished"></translation>
+        <translation>Motor kW/cv</translation>
     </message>
     <message>
         <source>Vorgangertyp</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo antecessor</translation>
     </message>
     <message>
         <source>Hubvolumen (1450 1/min) m3/h</source>
-        <translation type="unfinished"></translation>
+        <translation>Deslocamento volumétrico (1450 1/min) m3/h</translation>
     </message>
     <message>
         <source>Hubv         </source>
-        <translation type="unfinished"></translation>
+        <translation>Desl.         </translation>
     </message>
     <message>
         <source>LP/HP</source>
-        <translation type="unfinished"></translation>
+        <translation>LP/HP</translation>
     </message>
     <message>
         <source>Hubraum in ccm</source>
-        <translation type="unfinished"></translation>
+        <translation>Cilindrada em cm³</translation>
     </message>
     <message>
         <source>Deutsch</source>
-        <translation type="unfinished"></translation>
+        <translation>Alemão</translation>
     </message>
     <message>
         <source>Englisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Inglês</translation>
     </message>
     <message>
         <source>Italienisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Italiano</translation>
     </message>
     <message>
         <source>Franzosisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Francês</translation>
     </message>
     <message>
         <source>Polnisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Polonês</translation>
     </message>
     <message>
         <source>Portugiesisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Português</translation>
     </message>
     <message>
         <source>Russisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Russo</translation>
     </message>
     <message>
         <source>Spanisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Espanhol</translation>
     </message>
     <message>
         <source>Koreanisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Coreano</translation>
     </message>
     <message>
         <source>Chinesisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Chinês</translation>
+    </message>
+</context>
+<context>
+    <name>TFrmSplash</name>
+    <message>
+        <source>Ostrel - Auswahlprogramm</source>
+        <translation>Ostrel - Programa de seleção</translation>
+    </message>
+</context>
+<context>
+    <name>TFrmZertHinweis</name>
+    <message>
+        <source>Hinweis zur Zertifizierung</source>
+        <translation>Observação sobre a certificação</translation>
     </message>
 </context>
 </TS>

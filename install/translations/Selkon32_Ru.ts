@@ -5,231 +5,330 @@
     <name>QObject</name>
     <message>
         <source>Hilfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Справка</translation>
     </message>
     <message>
         <source>Die Hilfedatei %1 fehlt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл справки %1 отсутствует.</translation>
     </message>
 </context>
 <context>
     <name>Rtf</name>
     <message>
         <source>Die Datei &quot;%1&quot; kann nicht geöffnet werden: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся открыть файл «%1»: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TFrmCopyright2</name>
+    <message>
+        <source>Ostrel - Auswahlprogramm</source>
+        <translation>Ostrel - Программа подбора</translation>
+    </message>
+    <message>
+        <source>Selkon 8.1  ·  Copyright © Ostrel. Alle Rechte vorbehalten.</source>
+        <translation>Selkon 8.1  ·  Copyright © Ostrel. Все права защищены.</translation>
     </message>
 </context>
 <context>
     <name>TFrmDBInfo</name>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Информация</translation>
     </message>
     <message>
         <source>Moment bitte, die Datenbanken werden vorbereitet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Подождите, пожалуйста: идёт подготовка баз данных.</translation>
     </message>
     <message>
         <source>Dies dauert ein wenig.</source>
-        <translation type="unfinished"></translation>
+        <translation>Это займёт некоторое время.</translation>
     </message>
 </context>
 <context>
     <name>TFrmEinheiten</name>
     <message>
         <source>Einheiten</source>
-        <translation type="unfinished"></translation>
+        <translation>Единицы измерения</translation>
     </message>
     <message>
         <source>Einstellungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки</translation>
     </message>
     <message>
         <source>Wahlen Sie die Einheiten, in denen gerechnet werden soll !!</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите единицы измерения для расчётов !!</translation>
     </message>
     <message>
         <source>Kalteleistung:</source>
-        <translation type="unfinished"></translation>
+        <translation>Холодопроизводительность:</translation>
     </message>
     <message>
         <source>Antriebsleistung:</source>
-        <translation type="unfinished"></translation>
+        <translation>Мощность привода:</translation>
     </message>
     <message>
         <source>Temperatur:</source>
-        <translation type="unfinished"></translation>
+        <translation>Температура:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>TFrmHinweis</name>
+    <message>
+        <source>Hinweis</source>
+        <translation>Примечания</translation>
+    </message>
+</context>
+<context>
+    <name>TFrmHinweise</name>
+    <message>
+        <source>Hinweise</source>
+        <translation>Указания</translation>
+    </message>
+    <message>
+        <source>max. Überhitzung 10K !</source>
+        <translation>Макс. перегрев 10K !</translation>
+    </message>
+    <message>
+        <source>Zusatzkühlung erforderlich</source>
+        <translation>Требуется дополнительное охлаждение</translation>
+    </message>
+    <message>
+        <source>Reduzierte Sauggastemp. und/oder Zusatzkühlung nötig.</source>
+        <translation>Требуется пониженная темп. всасываемого пара и/или дополнительное охлаждение.</translation>
+    </message>
+    <message>
+        <source>Einsatzgrenze beachten ! (t0, tc, toh)</source>
+        <translation>Соблюдайте границы применения ! (t0, tc, toh)</translation>
+    </message>
+    <message>
+        <source>t0: Einsatzgrenze beachten !    t0 zu groß</source>
+        <translation>t0: соблюдайте границы применения !    t0 слишком высокая</translation>
+    </message>
+    <message>
+        <source>t0: Einsatzgrenze beachten !    t0 zu klein</source>
+        <translation>t0: соблюдайте границы применения !    t0 слишком низкая</translation>
+    </message>
+    <message>
+        <source>tc: Einsatzgrenze beachten !    tc zu groß</source>
+        <translation>tc: соблюдайте границы применения !    tc слишком высокая</translation>
+    </message>
+    <message>
+        <source>tc: Einsatzgrenze beachten !    tc zu klein</source>
+        <translation>tc: соблюдайте границы применения !    tc слишком низкая</translation>
+    </message>
+    <message>
+        <source>Drehzahl: Einsatzgrenze beachten !  n zu groß</source>
+        <translation>Частота вращения: соблюдайте границы применения !  n слишком высокая</translation>
+    </message>
+    <message>
+        <source>Drehzahl: Einsatzgrenze beachten !    n zu klein </source>
+        <translation>Частота вращения: соблюдайте границы применения !    n слишком низкая </translation>
+    </message>
+    <message>
+        <source>Spitzendrehzahlbereich 3000 ... 3500 1/min z.B. bei</source>
+        <translation>Диапазон пиковой частоты вращения 3000 ... 3500 1/min, напр. при</translation>
+    </message>
+    <message>
+        <source>Schaltvorgängen, Bergabfahrten im Schubbetrieb usw.</source>
+        <translation>переключении передач, спуске под уклон с торможением двигателем и т. п.</translation>
+    </message>
+    <message>
+        <source>Maximale Leistungsaufnahme überschritten !</source>
+        <translation>Превышена максимальная потребляемая мощность !</translation>
+    </message>
+    <message>
+        <source>Siehe Technische Daten.</source>
+        <translation>См. технические данные.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>TFrmMenue</name>
     <message>
         <source>Suche nach Leistung / Typ</source>
-        <translation type="unfinished"></translation>
+        <translation>Поиск по производительности / типу</translation>
     </message>
     <message>
         <source>Halbhermetische Verdichter</source>
-        <translation type="unfinished"></translation>
+        <translation>Полугерметичные компрессоры</translation>
     </message>
     <message>
         <source>Sauggasgekuhlt QN</source>
-        <translation type="unfinished"></translation>
+        <translation>С охлаждением всасываемым паром QN</translation>
     </message>
     <message>
         <source>einstufig</source>
-        <translation type="unfinished"></translation>
+        <translation>одноступенчатые</translation>
     </message>
     <message>
         <source>zweistufig</source>
-        <translation type="unfinished"></translation>
+        <translation>двухступенчатые</translation>
     </message>
     <message>
         <source>8/4polig (zwei Drehzahlen)</source>
-        <translation type="unfinished"></translation>
+        <translation>8/4-полюсные (две частоты вращения)</translation>
     </message>
     <message>
         <source>Duplex Verdichter</source>
-        <translation type="unfinished"></translation>
+        <translation>Сдвоенные компрессоры</translation>
     </message>
     <message>
         <source>Verdichtersatze mit Sammler</source>
-        <translation type="unfinished"></translation>
+        <translation>Компрессорные агрегаты с ресивером</translation>
     </message>
     <message>
         <source>Verflussigungssatze luftgekuhlt</source>
-        <translation type="unfinished"></translation>
+        <translation>Компрессорно-конденсаторные агрегаты с воздушным охлаждением</translation>
     </message>
     <message>
         <source>CO2 subkritisch</source>
-        <translation type="unfinished"></translation>
+        <translation>CO2 докритический</translation>
     </message>
     <message>
         <source>R410A</source>
-        <translation type="unfinished"></translation>
+        <translation>R410A</translation>
     </message>
     <message>
         <source>Luftgekuhlt QM</source>
-        <translation type="unfinished"></translation>
+        <translation>С воздушным охлаждением QM</translation>
     </message>
     <message>
         <source>Offene Motorverdichter CW</source>
-        <translation type="unfinished"></translation>
+        <translation>Открытые компрессоры с электродвигателем CW</translation>
     </message>
     <message>
         <source>Offene Verdichter J</source>
-        <translation type="unfinished"></translation>
+        <translation>Открытые компрессоры J</translation>
     </message>
     <message>
         <source>Verdichtersatze</source>
-        <translation type="unfinished"></translation>
+        <translation>Компрессорные агрегаты</translation>
     </message>
     <message>
         <source>NH3-Verdichter</source>
-        <translation type="unfinished"></translation>
+        <translation>Компрессоры NH3</translation>
     </message>
     <message>
         <source>NH3-Verdichtersatze</source>
-        <translation type="unfinished"></translation>
+        <translation>Компрессорные агрегаты NH3</translation>
     </message>
     <message>
         <source>Fahrzeugverdichter W</source>
-        <translation type="unfinished"></translation>
+        <translation>Транспортные компрессоры W</translation>
     </message>
     <message>
         <source>Bus- und Bahnklimatisierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Кондиционирование автобусов и железнодорожного транспорта</translation>
     </message>
     <message>
         <source>Transportkuhlung</source>
-        <translation type="unfinished"></translation>
+        <translation>Транспортный холод</translation>
     </message>
     <message>
         <source>   und andere Anwendungen</source>
-        <translation type="unfinished"></translation>
+        <translation>   и другие применения</translation>
     </message>
     <message>
         <source>Aktuelle Typen</source>
-        <translation type="unfinished"></translation>
+        <translation>Актуальные типы</translation>
     </message>
     <message>
         <source>Hubvolumen bei 50 Hz (1450 1/min) m3/h</source>
-        <translation type="unfinished"></translation>
+        <translation>Объём, описываемый поршнями, при 50 Hz (1450 1/min) m3/h</translation>
     </message>
     <message>
         <source>Hubv 50Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>Vh 50Hz</translation>
     </message>
     <message>
         <source>Motor KW/PS</source>
-        <translation type="unfinished"></translation>
+        <translation>Двиг. kW/л.с.</translation>
     </message>
     <message>
         <source>Vorgangertyp</source>
-        <translation type="unfinished"></translation>
+        <translation>Предшествующий тип</translation>
     </message>
     <message>
         <source>Hubvolumen (1450 1/min) m3/h</source>
-        <translation type="unfinished"></translation>
+        <translation>Объём, описываемый поршнями (1450 1/min) m3/h</translation>
     </message>
     <message>
         <source>Hubv         </source>
-        <translation type="unfinished"></translation>
+        <translation>Vh         </translation>
     </message>
     <message>
         <source>LP/HP</source>
-        <translation type="unfinished"></translation>
+        <translation>LP/HP</translation>
     </message>
     <message>
         <source>Hubraum in ccm</source>
-        <translation type="unfinished"></translation>
+        <translation>Рабочий объём в cm³</translation>
     </message>
     <message>
         <source>Deutsch</source>
-        <translation type="unfinished"></translation>
+        <translation>Немецкий</translation>
     </message>
     <message>
         <source>Englisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Английский</translation>
     </message>
     <message>
         <source>Italienisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Итальянский</translation>
     </message>
     <message>
         <source>Franzosisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Французский</translation>
     </message>
     <message>
         <source>Polnisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Польский</translation>
     </message>
     <message>
         <source>Portugiesisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Португальский</translation>
     </message>
     <message>
         <source>Russisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Русский</translation>
     </message>
     <message>
         <source>Spanisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Испанский</translation>
     </message>
     <message>
         <source>Koreanisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Корейский</translation>
     </message>
     <message>
         <source>Chinesisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Китайский</translation>
+    </message>
+</context>
+<context>
+    <name>TFrmSplash</name>
+    <message>
+        <source>Ostrel - Auswahlprogramm</source>
+        <translation>Ostrel - Программа подбора</translation>
+    </message>
+</context>
+<context>
+    <name>TFrmZertHinweis</name>
+    <message>
+        <source>Hinweis zur Zertifizierung</source>
+        <translation>Примечание о сертификации</translation>
     </message>
 </context>
 </TS>
