@@ -125,8 +125,8 @@ double CondenserCapacity(const KondRec& k, double tc, double tle, double frequen
     return q;
 }
 
-Waermeabgabe CalcHeatRejection(TDataModule1& dm, double t0, double tc, double frequency) {
-    Waermeabgabe w;
+HeatRejection CalcHeatRejection(TDataModule1& dm, double t0, double tc, double frequency) {
+    HeatRejection w;
     w.Q0 = CalcCapacity(dm, t0, tc, 1450, frequency);
     w.PowerInput = CalcPowerInput(dm, t0, tc, 1450, frequency);
     // Kind 3 compressors are cooled by the ambient air, which carries part of the motor heat
@@ -140,7 +140,7 @@ BalancePoint CalcBalancePoint(TDataModule1& dm, const KondRec& kondensator, doub
                               double frequency) {
     constexpr double h = 0.001;
     BalancePoint r;
-    Waermeabgabe w;
+    HeatRejection w;
     auto delta = [&](double tc) {
         w = CalcHeatRejection(dm, t0, tc, frequency);
         return w.QH - CondenserCapacity(kondensator, tc, tle, frequency);

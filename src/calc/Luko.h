@@ -27,12 +27,12 @@ double CondenserCapacity(const KondRec& kondensator, double tc, double tle, doub
 
 // Heat the current compressor rejects at (t0, tc): capacity plus the power input (only 80 % of
 // it for product kind 3), both at 1450 1/min and the given frequency.
-struct Waermeabgabe {
+struct HeatRejection {
     double QH = 0;         // kW, heat rejected
     double Q0 = 0;         // kW, capacity
     double PowerInput = 0; // kW
 };
-Waermeabgabe CalcHeatRejection(TDataModule1& dm, double t0, double tc, double frequency);
+HeatRejection CalcHeatRejection(TDataModule1& dm, double t0, double tc, double frequency);
 
 struct BalancePoint {
     double Tc = 0;         // °C, condensing temperature where compressor and condenser balance
