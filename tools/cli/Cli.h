@@ -28,3 +28,4 @@ void Fehlerausgabe(const QString& text); // a line on standard error
 int VerbRebuild(const CliArgs& a);
 int VerbDump(const CliArgs& a);
 int VerbProps(const CliArgs& a);
+int VerbPoint(const CliArgs& a);

@@ -2,6 +2,7 @@
 //   selkon-cli [--prog DIR] rebuild [--force]
 //   selkon-cli [--prog DIR] dump TABLE [--filter EXPR] [--order FIELDS]
 //   selkon-cli [--prog DIR] props FLUID OPERATION ARG...
+//   selkon-cli [--prog DIR] point --article ID --refrigerant NAME --t0 X (--tc X | --tle X) ...
 #include "Cli.h"
 
 #include "Defs.h"
@@ -24,6 +25,7 @@ const std::map<QString, Verb>& Verbs() {
         {QStringLiteral("rebuild"), {VerbRebuild, {QStringLiteral("force")}}},
         {QStringLiteral("dump"), {VerbDump, {}}},
         {QStringLiteral("props"), {VerbProps, {}}},
+        {QStringLiteral("point"), {VerbPoint, {QStringLiteral("json")}}},
     };
     return verbs;
 }
@@ -32,7 +34,9 @@ void Gebrauch() {
     Fehlerausgabe(QStringLiteral("usage: selkon-cli [--prog DIR] VERB [ARGS]\n"
                                  "  rebuild [--force]\n"
                                  "  dump TABLE [--filter EXPR] [--order FIELD;FIELD]\n"
-                                 "  props FLUID OPERATION ARG..."));
+                                 "  props FLUID OPERATION ARG...\n"
+                                 "  point --article ID --refrigerant NAME --t0 X (--tc X | --tle X) [--tsuc X]\n"
+                                 "        [--subcool X] [--superheat X] [--speed N] [--hz F] [--json]"));
 }
 
 } // namespace

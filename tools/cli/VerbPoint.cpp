@@ -1,0 +1,177 @@
+// point: one operating point of one article, as the technical-data window computes it, with the
+// envelope test and, for condensing units, the balance point against the unit's condenser.
+#include "Cli.h"
+
+#include "DM.h"
+#include "Defs.h"
+#include "Einsatzgrenzen.h"
+#include "ILKStoffNeu.h"
+#include "Leistung.h"
+#include "Luko.h"
+#include "Motor.h"
+#include "Zugriff.h"
+
+#include <QLocale>
+#include <cmath>
+#include <vector>
+
+namespace {
+
+struct Wert {
+    const char* name;
+    double wert;
+    const char* einheit;
+    bool ganz = false; // written without decimals (codes and kinds)
+};
+
+QString Zahl(const Wert& w) {
+    if (w.ganz) return QString::number(static_cast<long long>(w.wert));
+    if (!std::isfinite(w.wert)) return QStringLiteral("null"); // the calculations never give one
+    return QString::number(w.wert, 'g', QLocale::FloatingPointShortest);
+}
+
+double Pflicht(const CliArgs& a, const char* name) {
+    const auto v = a.number(QLatin1String(name));
+    if (!v) throw SelkonError(QStringLiteral("point needs --%1").arg(QLatin1String(name)));
+    return *v;
+}
+
+} // namespace
+
+int VerbPoint(const CliArgs& a) {
+    if (!a.positional().isEmpty())
+        throw SelkonError(
+            QStringLiteral("point takes no words, only options: %1").arg(a.positional().join(' ')));
+    const auto artikelText = a.option(QStringLiteral("article"));
+    const auto kaeltemittel = a.option(QStringLiteral("refrigerant"));
+    if (!artikelText) throw SelkonError(QStringLiteral("point needs --article"));
+    if (!kaeltemittel) throw SelkonError(QStringLiteral("point needs --refrigerant"));
+    bool ok = false;
+    const int artikelID = artikelText->toInt(&ok);
+    if (!ok) throw SelkonError(QStringLiteral("--article: '%1' is not an article ID").arg(*artikelText));
+    const double t0 = Pflicht(a, "t0");
+    const auto tcWert = a.number(QStringLiteral("tc"));
+    const auto tle = a.number(QStringLiteral("tle"));
+    if (tcWert.has_value() == tle.has_value())
+        throw SelkonError(QStringLiteral("point needs either --tc or --tle (for a condensing unit)"));
+
+    OperatingPoint op;
+    op.T0 = t0;
+    op.SuctionGasTemp = a.number(QStringLiteral("tsuc")).value_or(20);
+    op.Subcooling = a.number(QStringLiteral("subcool")).value_or(0);
+    op.UsefulSuperheat = a.number(QStringLiteral("superheat")).value_or(0);
+    op.Speed = a.number(QStringLiteral("speed")).value_or(1450);
+    op.Frequency = a.number(QStringLiteral("hz")).value_or(50);
+
+    TDataModule1 dm(ProgVerz);
+    dm.StartTabellenOeffnen();
+    if (!dm.TBArtikel.Locate({artikelID}))
+        throw SelkonError(QStringLiteral("There is no article %1").arg(artikelID));
+    dm.LeistungSuchen(*kaeltemittel, artikelID);
+    // LeistungSuchen says nothing when the article has no record for the refrigerant; compare as
+    // it does, with "R404A, R507" standing for R404A.
+    const QString gesucht =
+        (kaeltemittel->contains(QLatin1String("R404A"), Qt::CaseInsensitive) ? QStringLiteral("R404A")
+                                                                             : *kaeltemittel)
+            .toUpper();
+    if (dm.TBKMittelS.IsEmpty() || dm.TBKMittelS.AsString(QStringLiteral("Ashrae")).toUpper() != gesucht)
+        throw SelkonError(QStringLiteral("Article %1 (%2) has no capacity data for %3")
+                              .arg(artikelID)
+                              .arg(dm.TBArtikel.AsString(QStringLiteral("Bezeichnung1")), *kaeltemittel));
+    const bool mitMotor = !dm.TBMotorArtikel.IsEmpty();
+    if (mitMotor) dm.TBMotorArtikel.First();
+    const int art = ProduktArtHolen(dm.TBArtikel);
+
+    TStoff stoff(DateiSuchen(ProgVerz, QStringLiteral("ASEREP32.so")),
+                 DateiSuchen(ProgVerz, QStringLiteral("reflibs")),
+                 [](const QString& m) { Fehlerausgabe(m); });
+    if (stoff.Fehler() > 0) return 1;
+
+    BalancePoint bilanz;
+    if (tle) {
+        if (dm.TBLukoArtikel.IsEmpty())
+            throw SelkonError(QStringLiteral("Article %1 has no condenser: use --tc").arg(artikelID));
+        KondErstellen(dm);
+        const KondRec& k = KondensatorHolen(dm, dm.LukoIndexHolen());
+        // LukoIndexHolen answers 1 when nothing matches; only a matching entry is the unit's.
+        if (k.kondensatorID != dm.TBLukoArtikel.AsInteger(QStringLiteral("LuftkondensatorID")) ||
+            k.kaeltemittel.toUpper() != dm.TBKMittelS.AsString(QStringLiteral("Ashrae")).toUpper())
+            throw SelkonError(QStringLiteral("Condenser %1 has no capacity data for %2")
+                                  .arg(dm.TBLukoArtikel.AsInteger(QStringLiteral("LuftkondensatorID")))
+                                  .arg(dm.TBKMittelS.AsString(QStringLiteral("Ashrae"))));
+        bilanz = CalcBalancePoint(dm, k, t0, *tle, op.Frequency);
+        op.Tc = bilanz.Tc;
+    } else {
+        op.Tc = *tcWert;
+    }
+
+    if (art == 6)
+        CalcOperatingPointTwoStage(dm, stoff, op);
+    else
+        CalcOperatingPoint(dm, stoff, op);
+    const EnvelopeResult grenzen = EnvelopeTest(dm, op.T0, op.Tc, op.SuctionGasTemp);
+    // The current as the window shows it: from the motor characteristic whenever the article has
+    // motors (the two-stage cycle leaves it out of its own results).
+    op.Current = mitMotor ? CalcCurrent(dm, op.T0, op.Tc, op.Speed, op.Frequency) : 0.0;
+    if (stoff.Fehler() > 0) {
+        Fehlerausgabe(QStringLiteral("Error: the property library failed; no operating point"));
+        return 1;
+    }
+
+    std::vector<Wert> werte = {
+        {"T0", op.T0, "°C"},
+        {"Tc", op.Tc, "°C"},
+        {"SuctionGasTemp", op.SuctionGasTemp, "°C"},
+        {"Subcooling", op.Subcooling, "K"},
+        {"UsefulSuperheat", op.UsefulSuperheat, "K"},
+        {"Speed", op.Speed, "1/min"},
+        {"Frequency", op.Frequency, "Hz"},
+        {"Q0Rated", op.Q0Rated, "kW"},
+        {"PowerInput", op.PowerInput, "kW"},
+        {"Current", op.Current, "A"},
+        {"Q0", op.Q0, "kW"},
+        {"Q0Useful", op.Q0Useful, "kW"},
+        {"P0", op.P0, "bar"},
+        {"Pc", op.Pc, "bar"},
+        {"DischargeTemp", op.DischargeTemp, "°C"},
+        {"H1Rated", op.H1Rated, "kJ/kg"},
+        {"H2Rated", op.H2Rated, "kJ/kg"},
+        {"H4Rated", op.H4Rated, "kJ/kg"},
+        {"H1", op.H1, "kJ/kg"},
+        {"H2", op.H2, "kJ/kg"},
+        {"H4", op.H4, "kJ/kg"},
+        {"MassFlowRated", op.MassFlowRated, "kg/s"},
+        {"MassFlow", op.MassFlow, "kg/s"},
+        {"HMidRated", op.HMidRated, "kJ/kg"},
+        {"HMid", op.HMid, "kJ/kg"},
+        {"H2HighRated", op.H2HighRated, "kJ/kg"},
+        {"H2High", op.H2High, "kJ/kg"},
+        {"H4SubRated", op.H4SubRated, "kJ/kg"},
+        {"H4Sub", op.H4Sub, "kJ/kg"},
+        {"EnvelopeCode", static_cast<double>(grenzen.Code), "", true},
+        {"T0Min", grenzen.T0Min, "°C"},
+        {"T0Max", grenzen.T0Max, "°C"},
+        {"TcMin", grenzen.TcMin, "°C"},
+        {"TcMax", grenzen.TcMax, "°C"},
+        {"ProductKind", static_cast<double>(art), "", true},
+    };
+    if (tle) werte.push_back({"BalanceTc", bilanz.Tc, "°C"});
+
+    if (a.flag(QStringLiteral("json"))) {
+        QStringList teile;
+        for (const Wert& w : werte)
+            teile << QStringLiteral("\"%1\": %2").arg(QLatin1String(w.name), Zahl(w));
+        Ausgabe(QLatin1Char('{') + teile.join(QStringLiteral(", ")) + QLatin1Char('}'));
+    } else {
+        int breite = 0, zahlBreite = 0;
+        for (const Wert& w : werte) {
+            breite = std::max(breite, static_cast<int>(qstrlen(w.name)));
+            zahlBreite = std::max(zahlBreite, static_cast<int>(Zahl(w).size()));
+        }
+        for (const Wert& w : werte)
+            Ausgabe((QString::fromLatin1(w.name).leftJustified(breite) + QLatin1Char(' ') +
+                     Zahl(w).rightJustified(zahlBreite) + QLatin1Char(' ') + QString::fromUtf8(w.einheit))
+                        .trimmed());
+    }
+    return 0;
+}
