@@ -94,40 +94,16 @@
         <translation>Avisos</translation>
     </message>
     <message>
-        <source>max. Überhitzung 10K !</source>
-        <translation>¡Recalentamiento máx. 10K !</translation>
-    </message>
-    <message>
-        <source>Zusatzkühlung erforderlich</source>
-        <translation>Refrigeración adicional necesaria</translation>
-    </message>
-    <message>
-        <source>Reduzierte Sauggastemp. und/oder Zusatzkühlung nötig.</source>
-        <translation>Temp. del gas de aspiración reducida y/o refrigeración adicional necesarias.</translation>
-    </message>
-    <message>
         <source>Einsatzgrenze beachten ! (t0, tc, toh)</source>
         <translation>¡Respete el límite de aplicación ! (t0, tc, toh)</translation>
-    </message>
-    <message>
-        <source>t0: Einsatzgrenze beachten !    t0 zu groß</source>
-        <translation>t0: ¡respete el límite de aplicación !    t0 demasiado alta</translation>
     </message>
     <message>
         <source>t0: Einsatzgrenze beachten !    t0 zu klein</source>
         <translation>t0: ¡respete el límite de aplicación !    t0 demasiado baja</translation>
     </message>
     <message>
-        <source>tc: Einsatzgrenze beachten !    tc zu groß</source>
-        <translation>tc: ¡respete el límite de aplicación !    tc demasiado alta</translation>
-    </message>
-    <message>
         <source>tc: Einsatzgrenze beachten !    tc zu klein</source>
         <translation>tc: ¡respete el límite de aplicación !    tc demasiado baja</translation>
-    </message>
-    <message>
-        <source>Drehzahl: Einsatzgrenze beachten !  n zu groß</source>
-        <translation>Velocidad: ¡respete el límite de aplicación !  n demasiado alta</translation>
     </message>
     <message>
         <source>Drehzahl: Einsatzgrenze beachten !    n zu klein </source>
@@ -138,20 +114,44 @@
         <translation>Margen de velocidad punta 3000 ... 3500 1/min, p. ej. en</translation>
     </message>
     <message>
-        <source>Schaltvorgängen, Bergabfahrten im Schubbetrieb usw.</source>
-        <translation>cambios de marcha, bajadas con freno motor, etc.</translation>
-    </message>
-    <message>
-        <source>Maximale Leistungsaufnahme überschritten !</source>
-        <translation>¡Potencia absorbida máxima superada !</translation>
-    </message>
-    <message>
         <source>Siehe Technische Daten.</source>
         <translation>Véanse los datos técnicos.</translation>
     </message>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>max. Uberhitzung 10K !</source>
+        <translation>¡Recalentamiento máx. 10K !</translation>
+    </message>
+    <message>
+        <source>Zusatzkuhlung erforderlich</source>
+        <translation>Refrigeración adicional necesaria</translation>
+    </message>
+    <message>
+        <source>Reduzierte Sauggastemp. und/oder Zusatzkuhlung notig.</source>
+        <translation>Temp. del gas de aspiración reducida y/o refrigeración adicional necesarias.</translation>
+    </message>
+    <message>
+        <source>t0: Einsatzgrenze beachten !    t0 zu gross</source>
+        <translation>t0: ¡respete el límite de aplicación !    t0 demasiado alta</translation>
+    </message>
+    <message>
+        <source>tc: Einsatzgrenze beachten !    tc zu gross</source>
+        <translation>tc: ¡respete el límite de aplicación !    tc demasiado alta</translation>
+    </message>
+    <message>
+        <source>Drehzahl: Einsatzgrenze beachten !  n zu gross</source>
+        <translation>Velocidad: ¡respete el límite de aplicación !  n demasiado alta</translation>
+    </message>
+    <message>
+        <source>Schaltvorgangen, Bergabfahrten im Schubbetrieb usw.</source>
+        <translation>cambios de marcha, bajadas con freno motor, etc.</translation>
+    </message>
+    <message>
+        <source>Maximale Leistungsaufnahme uberschritten !</source>
+        <translation>¡Potencia absorbida máxima superada !</translation>
     </message>
 </context>
 <context>

@@ -94,40 +94,16 @@
         <translation>Remarques</translation>
     </message>
     <message>
-        <source>max. Überhitzung 10K !</source>
-        <translation>Surchauffe max. 10K !</translation>
-    </message>
-    <message>
-        <source>Zusatzkühlung erforderlich</source>
-        <translation>Refroidissement additionnel nécessaire</translation>
-    </message>
-    <message>
-        <source>Reduzierte Sauggastemp. und/oder Zusatzkühlung nötig.</source>
-        <translation>Temp. des gaz aspirés réduite et/ou refroidissement additionnel nécessaire.</translation>
-    </message>
-    <message>
         <source>Einsatzgrenze beachten ! (t0, tc, toh)</source>
         <translation>Attention à la limite d&apos;utilisation ! (t0, tc, toh)</translation>
-    </message>
-    <message>
-        <source>t0: Einsatzgrenze beachten !    t0 zu groß</source>
-        <translation>t0 : attention à la limite d&apos;utilisation !    t0 trop élevée</translation>
     </message>
     <message>
         <source>t0: Einsatzgrenze beachten !    t0 zu klein</source>
         <translation>t0 : attention à la limite d&apos;utilisation !    t0 trop basse</translation>
     </message>
     <message>
-        <source>tc: Einsatzgrenze beachten !    tc zu groß</source>
-        <translation>tc : attention à la limite d&apos;utilisation !    tc trop élevée</translation>
-    </message>
-    <message>
         <source>tc: Einsatzgrenze beachten !    tc zu klein</source>
         <translation>tc : attention à la limite d&apos;utilisation !    tc trop basse</translation>
-    </message>
-    <message>
-        <source>Drehzahl: Einsatzgrenze beachten !  n zu groß</source>
-        <translation>Vitesse : attention à la limite d&apos;utilisation !  n trop élevée</translation>
     </message>
     <message>
         <source>Drehzahl: Einsatzgrenze beachten !    n zu klein </source>
@@ -138,20 +114,44 @@
         <translation>Plage de vitesse de pointe 3000 ... 3500 1/min, p. ex. lors de</translation>
     </message>
     <message>
-        <source>Schaltvorgängen, Bergabfahrten im Schubbetrieb usw.</source>
-        <translation>changements de vitesse, descentes en frein moteur, etc.</translation>
-    </message>
-    <message>
-        <source>Maximale Leistungsaufnahme überschritten !</source>
-        <translation>Puissance absorbée maximale dépassée !</translation>
-    </message>
-    <message>
         <source>Siehe Technische Daten.</source>
         <translation>Voir les données techniques.</translation>
     </message>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>max. Uberhitzung 10K !</source>
+        <translation>Surchauffe max. 10K !</translation>
+    </message>
+    <message>
+        <source>Zusatzkuhlung erforderlich</source>
+        <translation>Refroidissement additionnel nécessaire</translation>
+    </message>
+    <message>
+        <source>Reduzierte Sauggastemp. und/oder Zusatzkuhlung notig.</source>
+        <translation>Temp. des gaz aspirés réduite et/ou refroidissement additionnel nécessaire.</translation>
+    </message>
+    <message>
+        <source>t0: Einsatzgrenze beachten !    t0 zu gross</source>
+        <translation>t0 : attention à la limite d&apos;utilisation !    t0 trop élevée</translation>
+    </message>
+    <message>
+        <source>tc: Einsatzgrenze beachten !    tc zu gross</source>
+        <translation>tc : attention à la limite d&apos;utilisation !    tc trop élevée</translation>
+    </message>
+    <message>
+        <source>Drehzahl: Einsatzgrenze beachten !  n zu gross</source>
+        <translation>Vitesse : attention à la limite d&apos;utilisation !  n trop élevée</translation>
+    </message>
+    <message>
+        <source>Schaltvorgangen, Bergabfahrten im Schubbetrieb usw.</source>
+        <translation>changements de vitesse, descentes en frein moteur, etc.</translation>
+    </message>
+    <message>
+        <source>Maximale Leistungsaufnahme uberschritten !</source>
+        <translation>Puissance absorbée maximale dépassée !</translation>
     </message>
 </context>
 <context>

@@ -94,40 +94,16 @@
         <translation>Avvisi</translation>
     </message>
     <message>
-        <source>max. Überhitzung 10K !</source>
-        <translation>Surriscaldamento max. 10K !</translation>
-    </message>
-    <message>
-        <source>Zusatzkühlung erforderlich</source>
-        <translation>Raffreddamento supplementare necessario</translation>
-    </message>
-    <message>
-        <source>Reduzierte Sauggastemp. und/oder Zusatzkühlung nötig.</source>
-        <translation>Temp. del gas aspirato ridotta e/o raffreddamento supplementare necessari.</translation>
-    </message>
-    <message>
         <source>Einsatzgrenze beachten ! (t0, tc, toh)</source>
         <translation>Rispettare il limite di applicazione ! (t0, tc, toh)</translation>
-    </message>
-    <message>
-        <source>t0: Einsatzgrenze beachten !    t0 zu groß</source>
-        <translation>t0: rispettare il limite di applicazione !    t0 troppo alta</translation>
     </message>
     <message>
         <source>t0: Einsatzgrenze beachten !    t0 zu klein</source>
         <translation>t0: rispettare il limite di applicazione !    t0 troppo bassa</translation>
     </message>
     <message>
-        <source>tc: Einsatzgrenze beachten !    tc zu groß</source>
-        <translation>tc: rispettare il limite di applicazione !    tc troppo alta</translation>
-    </message>
-    <message>
         <source>tc: Einsatzgrenze beachten !    tc zu klein</source>
         <translation>tc: rispettare il limite di applicazione !    tc troppo bassa</translation>
-    </message>
-    <message>
-        <source>Drehzahl: Einsatzgrenze beachten !  n zu groß</source>
-        <translation>Velocità: rispettare il limite di applicazione !  n troppo alta</translation>
     </message>
     <message>
         <source>Drehzahl: Einsatzgrenze beachten !    n zu klein </source>
@@ -138,20 +114,44 @@
         <translation>Campo di velocità di punta 3000 ... 3500 1/min, ad es. durante</translation>
     </message>
     <message>
-        <source>Schaltvorgängen, Bergabfahrten im Schubbetrieb usw.</source>
-        <translation>cambi di marcia, discese con motore in rilascio, ecc.</translation>
-    </message>
-    <message>
-        <source>Maximale Leistungsaufnahme überschritten !</source>
-        <translation>Potenza assorbita massima superata !</translation>
-    </message>
-    <message>
         <source>Siehe Technische Daten.</source>
         <translation>Vedere i dati tecnici.</translation>
     </message>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>max. Uberhitzung 10K !</source>
+        <translation>Surriscaldamento max. 10K !</translation>
+    </message>
+    <message>
+        <source>Zusatzkuhlung erforderlich</source>
+        <translation>Raffreddamento supplementare necessario</translation>
+    </message>
+    <message>
+        <source>Reduzierte Sauggastemp. und/oder Zusatzkuhlung notig.</source>
+        <translation>Temp. del gas aspirato ridotta e/o raffreddamento supplementare necessari.</translation>
+    </message>
+    <message>
+        <source>t0: Einsatzgrenze beachten !    t0 zu gross</source>
+        <translation>t0: rispettare il limite di applicazione !    t0 troppo alta</translation>
+    </message>
+    <message>
+        <source>tc: Einsatzgrenze beachten !    tc zu gross</source>
+        <translation>tc: rispettare il limite di applicazione !    tc troppo alta</translation>
+    </message>
+    <message>
+        <source>Drehzahl: Einsatzgrenze beachten !  n zu gross</source>
+        <translation>Velocità: rispettare il limite di applicazione !  n troppo alta</translation>
+    </message>
+    <message>
+        <source>Schaltvorgangen, Bergabfahrten im Schubbetrieb usw.</source>
+        <translation>cambi di marcia, discese con motore in rilascio, ecc.</translation>
+    </message>
+    <message>
+        <source>Maximale Leistungsaufnahme uberschritten !</source>
+        <translation>Potenza assorbita massima superata !</translation>
     </message>
 </context>
 <context>

@@ -94,40 +94,16 @@
         <translation>알림</translation>
     </message>
     <message>
-        <source>max. Überhitzung 10K !</source>
-        <translation>최대 과열도 10K !</translation>
-    </message>
-    <message>
-        <source>Zusatzkühlung erforderlich</source>
-        <translation>추가 냉각 필요</translation>
-    </message>
-    <message>
-        <source>Reduzierte Sauggastemp. und/oder Zusatzkühlung nötig.</source>
-        <translation>흡입가스 온도 저하 및/또는 추가 냉각이 필요합니다.</translation>
-    </message>
-    <message>
         <source>Einsatzgrenze beachten ! (t0, tc, toh)</source>
         <translation>사용 한계에 유의하십시오 ! (t0, tc, toh)</translation>
-    </message>
-    <message>
-        <source>t0: Einsatzgrenze beachten !    t0 zu groß</source>
-        <translation>t0: 사용 한계에 유의하십시오 !    t0가 너무 높음</translation>
     </message>
     <message>
         <source>t0: Einsatzgrenze beachten !    t0 zu klein</source>
         <translation>t0: 사용 한계에 유의하십시오 !    t0가 너무 낮음</translation>
     </message>
     <message>
-        <source>tc: Einsatzgrenze beachten !    tc zu groß</source>
-        <translation>tc: 사용 한계에 유의하십시오 !    tc가 너무 높음</translation>
-    </message>
-    <message>
         <source>tc: Einsatzgrenze beachten !    tc zu klein</source>
         <translation>tc: 사용 한계에 유의하십시오 !    tc가 너무 낮음</translation>
-    </message>
-    <message>
-        <source>Drehzahl: Einsatzgrenze beachten !  n zu groß</source>
-        <translation>회전수: 사용 한계에 유의하십시오 !  n이 너무 높음</translation>
     </message>
     <message>
         <source>Drehzahl: Einsatzgrenze beachten !    n zu klein </source>
@@ -138,20 +114,44 @@
         <translation>최고 회전수 범위 3000 ... 3500 1/min, 예:</translation>
     </message>
     <message>
-        <source>Schaltvorgängen, Bergabfahrten im Schubbetrieb usw.</source>
-        <translation>변속 시, 엔진 브레이크를 쓰는 내리막 주행 시 등.</translation>
-    </message>
-    <message>
-        <source>Maximale Leistungsaufnahme überschritten !</source>
-        <translation>최대 소비전력 초과 !</translation>
-    </message>
-    <message>
         <source>Siehe Technische Daten.</source>
         <translation>기술 데이터를 참조하십시오.</translation>
     </message>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>max. Uberhitzung 10K !</source>
+        <translation>최대 과열도 10K !</translation>
+    </message>
+    <message>
+        <source>Zusatzkuhlung erforderlich</source>
+        <translation>추가 냉각 필요</translation>
+    </message>
+    <message>
+        <source>Reduzierte Sauggastemp. und/oder Zusatzkuhlung notig.</source>
+        <translation>흡입가스 온도 저하 및/또는 추가 냉각이 필요합니다.</translation>
+    </message>
+    <message>
+        <source>t0: Einsatzgrenze beachten !    t0 zu gross</source>
+        <translation>t0: 사용 한계에 유의하십시오 !    t0가 너무 높음</translation>
+    </message>
+    <message>
+        <source>tc: Einsatzgrenze beachten !    tc zu gross</source>
+        <translation>tc: 사용 한계에 유의하십시오 !    tc가 너무 높음</translation>
+    </message>
+    <message>
+        <source>Drehzahl: Einsatzgrenze beachten !  n zu gross</source>
+        <translation>회전수: 사용 한계에 유의하십시오 !  n이 너무 높음</translation>
+    </message>
+    <message>
+        <source>Schaltvorgangen, Bergabfahrten im Schubbetrieb usw.</source>
+        <translation>변속 시, 엔진 브레이크를 쓰는 내리막 주행 시 등.</translation>
+    </message>
+    <message>
+        <source>Maximale Leistungsaufnahme uberschritten !</source>
+        <translation>최대 소비전력 초과 !</translation>
     </message>
 </context>
 <context>

@@ -94,40 +94,16 @@
         <translation>Wskazówki</translation>
     </message>
     <message>
-        <source>max. Überhitzung 10K !</source>
-        <translation>Maks. przegrzanie 10K !</translation>
-    </message>
-    <message>
-        <source>Zusatzkühlung erforderlich</source>
-        <translation>Wymagane dodatkowe chłodzenie</translation>
-    </message>
-    <message>
-        <source>Reduzierte Sauggastemp. und/oder Zusatzkühlung nötig.</source>
-        <translation>Wymagana obniżona temp. gazu zasysanego i/lub dodatkowe chłodzenie.</translation>
-    </message>
-    <message>
         <source>Einsatzgrenze beachten ! (t0, tc, toh)</source>
         <translation>Przestrzegaj granic stosowania ! (t0, tc, toh)</translation>
-    </message>
-    <message>
-        <source>t0: Einsatzgrenze beachten !    t0 zu groß</source>
-        <translation>t0: przestrzegaj granic stosowania !    t0 za wysoka</translation>
     </message>
     <message>
         <source>t0: Einsatzgrenze beachten !    t0 zu klein</source>
         <translation>t0: przestrzegaj granic stosowania !    t0 za niska</translation>
     </message>
     <message>
-        <source>tc: Einsatzgrenze beachten !    tc zu groß</source>
-        <translation>tc: przestrzegaj granic stosowania !    tc za wysoka</translation>
-    </message>
-    <message>
         <source>tc: Einsatzgrenze beachten !    tc zu klein</source>
         <translation>tc: przestrzegaj granic stosowania !    tc za niska</translation>
-    </message>
-    <message>
-        <source>Drehzahl: Einsatzgrenze beachten !  n zu groß</source>
-        <translation>Prędkość obrotowa: przestrzegaj granic stosowania !  n za duża</translation>
     </message>
     <message>
         <source>Drehzahl: Einsatzgrenze beachten !    n zu klein </source>
@@ -138,20 +114,44 @@
         <translation>Zakres szczytowej prędkości obrotowej 3000 ... 3500 1/min, np. przy</translation>
     </message>
     <message>
-        <source>Schaltvorgängen, Bergabfahrten im Schubbetrieb usw.</source>
-        <translation>zmianie biegów, zjeździe z hamowaniem silnikiem itp.</translation>
-    </message>
-    <message>
-        <source>Maximale Leistungsaufnahme überschritten !</source>
-        <translation>Przekroczony maksymalny pobór mocy !</translation>
-    </message>
-    <message>
         <source>Siehe Technische Daten.</source>
         <translation>Zob. dane techniczne.</translation>
     </message>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>max. Uberhitzung 10K !</source>
+        <translation>Maks. przegrzanie 10K !</translation>
+    </message>
+    <message>
+        <source>Zusatzkuhlung erforderlich</source>
+        <translation>Wymagane dodatkowe chłodzenie</translation>
+    </message>
+    <message>
+        <source>Reduzierte Sauggastemp. und/oder Zusatzkuhlung notig.</source>
+        <translation>Wymagana obniżona temp. gazu zasysanego i/lub dodatkowe chłodzenie.</translation>
+    </message>
+    <message>
+        <source>t0: Einsatzgrenze beachten !    t0 zu gross</source>
+        <translation>t0: przestrzegaj granic stosowania !    t0 za wysoka</translation>
+    </message>
+    <message>
+        <source>tc: Einsatzgrenze beachten !    tc zu gross</source>
+        <translation>tc: przestrzegaj granic stosowania !    tc za wysoka</translation>
+    </message>
+    <message>
+        <source>Drehzahl: Einsatzgrenze beachten !  n zu gross</source>
+        <translation>Prędkość obrotowa: przestrzegaj granic stosowania !  n za duża</translation>
+    </message>
+    <message>
+        <source>Schaltvorgangen, Bergabfahrten im Schubbetrieb usw.</source>
+        <translation>zmianie biegów, zjeździe z hamowaniem silnikiem itp.</translation>
+    </message>
+    <message>
+        <source>Maximale Leistungsaufnahme uberschritten !</source>
+        <translation>Przekroczony maksymalny pobór mocy !</translation>
     </message>
 </context>
 <context>

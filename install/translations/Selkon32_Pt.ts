@@ -94,40 +94,16 @@
         <translation>Avisos</translation>
     </message>
     <message>
-        <source>max. Überhitzung 10K !</source>
-        <translation>Superaquecimento máx. 10K !</translation>
-    </message>
-    <message>
-        <source>Zusatzkühlung erforderlich</source>
-        <translation>Resfriamento adicional necessário</translation>
-    </message>
-    <message>
-        <source>Reduzierte Sauggastemp. und/oder Zusatzkühlung nötig.</source>
-        <translation>Temp. do gás de sucção reduzida e/ou resfriamento adicional necessários.</translation>
-    </message>
-    <message>
         <source>Einsatzgrenze beachten ! (t0, tc, toh)</source>
         <translation>Observe o limite de aplicação ! (t0, tc, toh)</translation>
-    </message>
-    <message>
-        <source>t0: Einsatzgrenze beachten !    t0 zu groß</source>
-        <translation>t0: observe o limite de aplicação !    t0 alta demais</translation>
     </message>
     <message>
         <source>t0: Einsatzgrenze beachten !    t0 zu klein</source>
         <translation>t0: observe o limite de aplicação !    t0 baixa demais</translation>
     </message>
     <message>
-        <source>tc: Einsatzgrenze beachten !    tc zu groß</source>
-        <translation>tc: observe o limite de aplicação !    tc alta demais</translation>
-    </message>
-    <message>
         <source>tc: Einsatzgrenze beachten !    tc zu klein</source>
         <translation>tc: observe o limite de aplicação !    tc baixa demais</translation>
-    </message>
-    <message>
-        <source>Drehzahl: Einsatzgrenze beachten !  n zu groß</source>
-        <translation>Rotação: observe o limite de aplicação !  n alta demais</translation>
     </message>
     <message>
         <source>Drehzahl: Einsatzgrenze beachten !    n zu klein </source>
@@ -138,20 +114,44 @@
         <translation>Faixa de rotação de pico 3000 ... 3500 1/min, p. ex. em</translation>
     </message>
     <message>
-        <source>Schaltvorgängen, Bergabfahrten im Schubbetrieb usw.</source>
-        <translation>trocas de marcha, descidas com freio motor etc.</translation>
-    </message>
-    <message>
-        <source>Maximale Leistungsaufnahme überschritten !</source>
-        <translation>Potência absorvida máxima excedida !</translation>
-    </message>
-    <message>
         <source>Siehe Technische Daten.</source>
         <translation>Veja os dados técnicos.</translation>
     </message>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>max. Uberhitzung 10K !</source>
+        <translation>Superaquecimento máx. 10K !</translation>
+    </message>
+    <message>
+        <source>Zusatzkuhlung erforderlich</source>
+        <translation>Resfriamento adicional necessário</translation>
+    </message>
+    <message>
+        <source>Reduzierte Sauggastemp. und/oder Zusatzkuhlung notig.</source>
+        <translation>Temp. do gás de sucção reduzida e/ou resfriamento adicional necessários.</translation>
+    </message>
+    <message>
+        <source>t0: Einsatzgrenze beachten !    t0 zu gross</source>
+        <translation>t0: observe o limite de aplicação !    t0 alta demais</translation>
+    </message>
+    <message>
+        <source>tc: Einsatzgrenze beachten !    tc zu gross</source>
+        <translation>tc: observe o limite de aplicação !    tc alta demais</translation>
+    </message>
+    <message>
+        <source>Drehzahl: Einsatzgrenze beachten !  n zu gross</source>
+        <translation>Rotação: observe o limite de aplicação !  n alta demais</translation>
+    </message>
+    <message>
+        <source>Schaltvorgangen, Bergabfahrten im Schubbetrieb usw.</source>
+        <translation>trocas de marcha, descidas com freio motor etc.</translation>
+    </message>
+    <message>
+        <source>Maximale Leistungsaufnahme uberschritten !</source>
+        <translation>Potência absorvida máxima excedida !</translation>
     </message>
 </context>
 <context>

@@ -94,40 +94,16 @@
         <translation>Указания</translation>
     </message>
     <message>
-        <source>max. Überhitzung 10K !</source>
-        <translation>Макс. перегрев 10K !</translation>
-    </message>
-    <message>
-        <source>Zusatzkühlung erforderlich</source>
-        <translation>Требуется дополнительное охлаждение</translation>
-    </message>
-    <message>
-        <source>Reduzierte Sauggastemp. und/oder Zusatzkühlung nötig.</source>
-        <translation>Требуется пониженная темп. всасываемого пара и/или дополнительное охлаждение.</translation>
-    </message>
-    <message>
         <source>Einsatzgrenze beachten ! (t0, tc, toh)</source>
         <translation>Соблюдайте границы применения ! (t0, tc, toh)</translation>
-    </message>
-    <message>
-        <source>t0: Einsatzgrenze beachten !    t0 zu groß</source>
-        <translation>t0: соблюдайте границы применения !    t0 слишком высокая</translation>
     </message>
     <message>
         <source>t0: Einsatzgrenze beachten !    t0 zu klein</source>
         <translation>t0: соблюдайте границы применения !    t0 слишком низкая</translation>
     </message>
     <message>
-        <source>tc: Einsatzgrenze beachten !    tc zu groß</source>
-        <translation>tc: соблюдайте границы применения !    tc слишком высокая</translation>
-    </message>
-    <message>
         <source>tc: Einsatzgrenze beachten !    tc zu klein</source>
         <translation>tc: соблюдайте границы применения !    tc слишком низкая</translation>
-    </message>
-    <message>
-        <source>Drehzahl: Einsatzgrenze beachten !  n zu groß</source>
-        <translation>Частота вращения: соблюдайте границы применения !  n слишком высокая</translation>
     </message>
     <message>
         <source>Drehzahl: Einsatzgrenze beachten !    n zu klein </source>
@@ -138,20 +114,44 @@
         <translation>Диапазон пиковой частоты вращения 3000 ... 3500 1/min, напр. при</translation>
     </message>
     <message>
-        <source>Schaltvorgängen, Bergabfahrten im Schubbetrieb usw.</source>
-        <translation>переключении передач, спуске под уклон с торможением двигателем и т. п.</translation>
-    </message>
-    <message>
-        <source>Maximale Leistungsaufnahme überschritten !</source>
-        <translation>Превышена максимальная потребляемая мощность !</translation>
-    </message>
-    <message>
         <source>Siehe Technische Daten.</source>
         <translation>См. технические данные.</translation>
     </message>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>max. Uberhitzung 10K !</source>
+        <translation>Макс. перегрев 10K !</translation>
+    </message>
+    <message>
+        <source>Zusatzkuhlung erforderlich</source>
+        <translation>Требуется дополнительное охлаждение</translation>
+    </message>
+    <message>
+        <source>Reduzierte Sauggastemp. und/oder Zusatzkuhlung notig.</source>
+        <translation>Требуется пониженная темп. всасываемого пара и/или дополнительное охлаждение.</translation>
+    </message>
+    <message>
+        <source>t0: Einsatzgrenze beachten !    t0 zu gross</source>
+        <translation>t0: соблюдайте границы применения !    t0 слишком высокая</translation>
+    </message>
+    <message>
+        <source>tc: Einsatzgrenze beachten !    tc zu gross</source>
+        <translation>tc: соблюдайте границы применения !    tc слишком высокая</translation>
+    </message>
+    <message>
+        <source>Drehzahl: Einsatzgrenze beachten !  n zu gross</source>
+        <translation>Частота вращения: соблюдайте границы применения !  n слишком высокая</translation>
+    </message>
+    <message>
+        <source>Schaltvorgangen, Bergabfahrten im Schubbetrieb usw.</source>
+        <translation>переключении передач, спуске под уклон с торможением двигателем и т. п.</translation>
+    </message>
+    <message>
+        <source>Maximale Leistungsaufnahme uberschritten !</source>
+        <translation>Превышена максимальная потребляемая мощность !</translation>
     </message>
 </context>
 <context>
