@@ -2,7 +2,12 @@
 
 #include "DM.h"
 #include "Defs.h"
+#include "Copyright2.h"
 #include "EinheitenDialog.h"
+#include "GrpTxt.h"
+#include "Hinweis.h"
+#include "OForm.h"
+#include "Splash.h"
 #include "Hilfe.h"
 #include "Sprache.h"
 #include "WinPaths.h"
@@ -80,7 +85,11 @@ private:
 
 QString InstallationsAdresse(const QString& schluessel) {
     QSettings s(DateiSuchen(ProgVerz, QStringLiteral("Selkon.cfg")), QSettings::IniFormat);
-    s.beginGroup(QStringLiteral("Installation"));
+    s.beginGroup(QStringLiteral("Hersteller"));
+    static const std::pair<const char*, const char*> namen[] = {
+        {"Web", "Webseite"}, {"Kontakt", "Kontaktseite"}, {"Mail", "Mail"}, {"MailCN", "MailCn"}, {"Adresse", "Adresse"}};
+    for (const auto& [kurz, lang] : namen)
+        if (schluessel == QLatin1String(kurz)) return s.value(QLatin1String(lang)).toString();
     return s.value(schluessel).toString();
 }
 
@@ -102,14 +111,22 @@ TFrmMenue::TFrmMenue(TDataModule1* dm, const QString& dokVerz, QWidget* parent) 
     pal.setColor(QPalette::Window, kFensterblau);
     setPalette(pal);
 
+    FensterSchriftSetzen(this);
     menuesAnlegen();
     browserAnlegen();
+    // The splash window paints at once and stays until the window is first shown.
+    splash_ = new TFrmSplash;
+    splash_->show();
+    QApplication::processEvents();
+    hinweis_ = new TFrmHinweis(this);
+    hinweis_->setWindowFlag(Qt::Window);
+    hinweis_->hide();
     einheiten_ = new TFrmEinheiten(this);
     retranslateUi();
     layoutAnpassen();
 }
 
-TFrmMenue::~TFrmMenue() = default;
+TFrmMenue::~TFrmMenue() { delete splash_; }
 
 void TFrmMenue::menuesAnlegen() {
     MenuSelkon = menuBar()->addMenu(QString::fromLatin1(kVersion));
@@ -158,6 +175,16 @@ void TFrmMenue::menuesAnlegen() {
     connect(Kontakt1, &QAction::triggered, this, [this] { adresseOeffnen(QStringLiteral("Kontakt")); });
     Info1 = MenuHilfe->addAction(QString());
     Info1->setObjectName(QStringLiteral("Info1"));
+    connect(Info1, &QAction::triggered, this, [this] { UeberZeigen(this); });
+    auto notiz = [this](QAction* a, const QString& stamm) {
+        connect(a, &QAction::triggered, this, [this, a, stamm] {
+            // A missing file is reported by the general error box; the window is not shown.
+            hinweis_->Zeigen(a->text().remove(QLatin1Char('&')),
+                             DateiSuchen(ProgVerz, stamm.arg(SprachCode)));
+        });
+    };
+    notiz(Hinweis1, QStringLiteral("Info1%1.rtf"));
+    notiz(NeuInDieserVersion1, QStringLiteral("Readme-%1.rtf"));
 }
 
 QPixmap TFrmMenue::wurzelBild(int gruppe) const {
@@ -242,13 +269,14 @@ void TFrmMenue::browserAnlegen() {
     Collage = new QLabel(Startseite);
     Collage->setObjectName(QStringLiteral("Collage"));
     {
-        QPixmap c(470, 330);
+        QPixmap c(470, 230);
         c.fill(Qt::transparent);
         QPainter g(&c);
-        const int gruppen[] = {-1, 58, 65, 38, 39};
-        const QPoint orte[] = {{0, 0}, {235, 0}, {0, 165}, {235, 165}, {118, 83}};
+        // Three pictures above, two below, centred.
+        const int gruppen[] = {58, 38, 39, -1, 65};
+        const QPoint orte[] = {{0, 0}, {158, 0}, {316, 0}, {79, 115}, {237, 115}};
         for (int i = 0; i < 5; ++i)
-            g.drawPixmap(QRect(orte[i], QSize(228, 160)), wurzelBild(gruppen[i]));
+            g.drawPixmap(QRect(orte[i], QSize(152, 106)), wurzelBild(gruppen[i]));
         Collage->setPixmap(c);
     }
     Vorschau = new QLabel(Startseite);
@@ -337,7 +365,7 @@ void TFrmMenue::browserAnlegen() {
         l->setCursor(Qt::PointingHandCursor);
         l->installEventFilter(this);
     }
-    LblAdresse->setText(QStringLiteral("Ostrel GmbH  ·  ") + InstallationsAdresse(QStringLiteral("Web")));
+    LblAdresse->setText(InstallationsAdresse(QStringLiteral("Adresse")));
     LblMail->setText(InstallationsAdresse(QStringLiteral("Mail")));
     Seiten->setCurrentWidget(Startseite);
 }
@@ -421,7 +449,7 @@ void TFrmMenue::layoutAnpassen() {
     RueckBtn->raise();
 
     // Start page.
-    Collage->setGeometry((Seiten->width() - 470) / 2, 20, 470, 330);
+    Collage->setGeometry((Seiten->width() - 470) / 2, 40, 470, 230);
     Vorschau->setGeometry((Seiten->width() - 457) / 2, 20, 457, 319);
     LblVersion->setGeometry(10, std::max(0, Seiten->height() - 40), Seiten->width() - 20, 30);
     // Group page: header, grid, memo and picture below.
@@ -446,10 +474,13 @@ void TFrmMenue::resizeEvent(QResizeEvent* e) {
 
 void TFrmMenue::showEvent(QShowEvent* e) {
     QMainWindow::showEvent(e);
+    FarbenAnwenden(this);
     layoutAnpassen();
     if (ersteAnzeige_) {
         ersteAnzeige_ = false;
         TV1->collapseAll();
+        delete splash_;
+        splash_ = nullptr;
         // First start: no units chosen yet, so the user picks them before anything else.
         if (einheiten_ && einheiten_->KeineEnergieEinheit()) QMetaObject::invokeMethod(this, [this] { EinheitenZeigen(); }, Qt::QueuedConnection);
     }
@@ -589,6 +620,8 @@ void TFrmMenue::adresseOeffnen(const QString& schluessel) {
 
 void TFrmMenue::gruppentextZeigen() {
     // The long description in a window of its own; the tree gets the focus back.
+    QTreeWidgetItem* item = TV1->currentItem();
+    GruppenTexteZeigen(this, item ? item->text(0) : QString(), Memo1->toPlainText(), TV1);
     TV1->setFocus();
 }
 

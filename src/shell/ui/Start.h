@@ -22,6 +22,8 @@ class QPushButton;
 class QWidget;
 class TDataModule1;
 class TFrmEinheiten;
+class TFrmHinweis;
+class TFrmSplash;
 
 class TFrmMenue : public QMainWindow {
     Q_OBJECT
@@ -115,6 +117,8 @@ private:
 
     TDataModule1* dm_;
     TFrmEinheiten* einheiten_ = nullptr;
+    TFrmSplash* splash_ = nullptr;
+    TFrmHinweis* hinweis_ = nullptr;
     int gruppe_ = -1;
     bool artikelebene_ = false;
     bool zweistufig_ = false;
