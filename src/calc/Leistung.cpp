@@ -21,10 +21,6 @@ double DrehzahlFaktorP(double n) {
     return 0.0281546225169528 + 0.000651787858756573 * n + 1.18899126981712e-8 * n * n;
 }
 
-bool OhneMotor(const TDataModule1& dm) {
-    return dm.TBMotorArtikel.IsEmpty();
-}
-
 QString Kaeltemittel(const TDataModule1& dm) {
     return dm.TBKMittelS.IsEmpty() ? QString() : dm.TBKMittelS.AsString(QStringLiteral("Ashrae"));
 }
@@ -80,35 +76,54 @@ double R507Korrektur(const QString& kaeltemittel, double t0, double tc) {
            8.84594771662223e-5 * tc - 1.82398471095462e-7 * tc * tc + 8.62509289080177e-7 * t0 * tc;
 }
 
-double CalcCapacity(TDataModule1& dm, double t0, double tc, double speed, double frequency) {
-    const KoeffRec k = KoeffizientenHolen(dm.TBLeistung, dm.TBMotoren);
-    const bool ohneMotor = OhneMotor(dm);
-    double q = CalcPolynomial(Q(k), t0, tc) * (ohneMotor ? DrehzahlFaktorQ(speed) : 1.0);
-    if (!ohneMotor && frequency != 50) q *= 1 + 0.0185 * (frequency - 50);
+Verdichterdaten VerdichterdatenLesen(const TDataModule1& dm) {
+    Verdichterdaten v;
+    v.koeff = KoeffizientenHolen(dm.TBLeistung, dm.TBMotoren);
+    v.ohneMotor = dm.TBMotorArtikel.IsEmpty();
+    v.motorstrom = !v.ohneMotor && !dm.TBMotoren.IsEmpty();
+    v.kaeltemittel = Kaeltemittel(dm);
+    v.produktArt = ProduktArtHolen(dm.TBArtikel);
+    v.bezeichnung = dm.TBArtikel.AsString(QStringLiteral("Bezeichnung1"));
+    return v;
+}
+
+double CalcCapacity(const Verdichterdaten& v, double t0, double tc, double speed, double frequency) {
+    double q = CalcPolynomial(Q(v.koeff), t0, tc) * (v.ohneMotor ? DrehzahlFaktorQ(speed) : 1.0);
+    if (!v.ohneMotor && frequency != 50) q *= 1 + 0.0185 * (frequency - 50);
     return q;
 }
 
-double CalcPowerInput(TDataModule1& dm, double t0, double tc, double speed, double frequency) {
-    const KoeffRec k = KoeffizientenHolen(dm.TBLeistung, dm.TBMotoren);
-    const bool ohneMotor = OhneMotor(dm);
-    double p = CalcPolynomial(P(k), t0, tc) * (ohneMotor ? DrehzahlFaktorP(speed) : 1.0) *
-               R507Korrektur(Kaeltemittel(dm), t0, tc);
-    if (!ohneMotor && frequency != 50) p *= 1 + 0.0206 * (frequency - 50);
+double CalcPowerInput(const Verdichterdaten& v, double t0, double tc, double speed, double frequency) {
+    double p = CalcPolynomial(P(v.koeff), t0, tc) * (v.ohneMotor ? DrehzahlFaktorP(speed) : 1.0) *
+               R507Korrektur(v.kaeltemittel, t0, tc);
+    if (!v.ohneMotor && frequency != 50) p *= 1 + 0.0206 * (frequency - 50);
     return p;
 }
 
-double CalcDischargeEfficiency(TDataModule1& dm, double ts, double t0, double tc) {
-    const int art = ProduktArtHolen(dm.TBArtikel);
+double CalcCapacity(TDataModule1& dm, double t0, double tc, double speed, double frequency) {
+    return CalcCapacity(VerdichterdatenLesen(dm), t0, tc, speed, frequency);
+}
+
+double CalcPowerInput(TDataModule1& dm, double t0, double tc, double speed, double frequency) {
+    return CalcPowerInput(VerdichterdatenLesen(dm), t0, tc, speed, frequency);
+}
+
+double CalcDischargeEfficiency(const Verdichterdaten& v, double ts, double t0, double tc) {
+    const int art = v.produktArt;
     const Wirkungsgrad w = Koeffizienten(art);
     double eta = w.a[0] + w.a[1] * t0 + w.a[2] * t0 * t0 + w.a[3] * tc + w.a[4] * tc * tc + w.a[5] * t0 * tc;
-    if (Kaeltemittel(dm).contains(QLatin1String("134")) && (art == 5 || art == 7)) {
+    if (v.kaeltemittel.contains(QLatin1String("134")) && (art == 5 || art == 7)) {
         // Open and vehicle compressors with R134a: the series letter after the size decides the fit
         // (N before K, so that a designation with both gets the K fit).
-        const QString b = dm.TBArtikel.AsString(QStringLiteral("Bezeichnung1"));
+        const QString& b = v.bezeichnung;
         if (b.indexOf(QLatin1Char('N')) + 1 > 4) eta = 0.8211 + 0.00233133 * t0 + 3.980922e-05 * t0 * t0;
         if (b.indexOf(QLatin1Char('K')) + 1 > 4) eta = 0.751856 - 0.0009298744 * t0 + 2.285035e-06 * t0 * t0;
     }
     return eta * (1 + 0.002 * (ts - (t0 + 20)));
+}
+
+double CalcDischargeEfficiency(TDataModule1& dm, double ts, double t0, double tc) {
+    return CalcDischargeEfficiency(VerdichterdatenLesen(dm), ts, t0, tc);
 }
 
 double RatedSuctionGasTemp(const TDataModule1& dm, double t0) {
@@ -117,10 +132,11 @@ double RatedSuctionGasTemp(const TDataModule1& dm, double t0) {
 }
 
 void CalcOperatingPoint(TDataModule1& dm, TStoff& stoff, OperatingPoint& op) {
-    stoff.SetFluid(Kaeltemittel(dm));
-    op.Q0Rated = CalcCapacity(dm, op.T0, op.Tc, op.Speed, op.Frequency);
-    op.PowerInput = CalcPowerInput(dm, op.T0, op.Tc, op.Speed, op.Frequency);
-    op.Current = OhneMotor(dm) ? 0.0 : CalcCurrent(dm, op.T0, op.Tc, op.Speed, op.Frequency);
+    const Verdichterdaten v = VerdichterdatenLesen(dm);
+    stoff.SetFluid(v.kaeltemittel);
+    op.Q0Rated = CalcCapacity(v, op.T0, op.Tc, op.Speed, op.Frequency);
+    op.PowerInput = CalcPowerInput(v, op.T0, op.Tc, op.Speed, op.Frequency);
+    op.Current = v.ohneMotor ? 0.0 : CalcCurrent(v, op.T0, op.Tc, op.Speed, op.Frequency);
     const double tsR = RatedSuctionGasTemp(dm, op.T0);
 
     // Rating basis: the polynomial capacity gives the mass flow and with it the displaced volume,
@@ -132,7 +148,7 @@ void CalcOperatingPoint(TDataModule1& dm, TStoff& stoff, OperatingPoint& op) {
     const double tb = stoff.BubbleTemperature(op.Pc);
     op.MassFlowRated = Teilen(op.Q0Rated, op.H1Rated - op.H4Rated, "the rated mass flow");
     const double volumen = op.MassFlowRated * stoff.VapourVolume(tsR, op.P0);
-    const double etaR = CalcDischargeEfficiency(dm, tsR, op.T0, op.Tc);
+    const double etaR = CalcDischargeEfficiency(v, tsR, op.T0, op.Tc);
     const double sR = stoff.VapourEntropy(tsR, op.P0);
     op.H2Rated = op.H1Rated +
                  Teilen(stoff.EnthalpyFromPS(op.Pc, sR) - op.H1Rated, etaR, "the rated discharge enthalpy");
@@ -143,7 +159,7 @@ void CalcOperatingPoint(TDataModule1& dm, TStoff& stoff, OperatingPoint& op) {
     const double hU = stoff.VapourEnthalpy(op.T0 + op.UsefulSuperheat, op.P0);
     op.H4 = stoff.LiquidEnthalpy(tb - op.Subcooling);
     op.MassFlow = Teilen(volumen, stoff.VapourVolume(op.SuctionGasTemp, op.P0), "the mass flow");
-    const double eta = CalcDischargeEfficiency(dm, op.SuctionGasTemp, op.T0, op.Tc);
+    const double eta = CalcDischargeEfficiency(v, op.SuctionGasTemp, op.T0, op.Tc);
     op.H2 = op.H1 + Teilen(stoff.EnthalpyFromPS(op.Pc, s) - op.H1, eta, "the discharge enthalpy");
     op.Q0 = (op.H1 - op.H4) * op.MassFlow;
     op.Q0Useful = (hU - op.H4) * op.MassFlow;
@@ -151,16 +167,17 @@ void CalcOperatingPoint(TDataModule1& dm, TStoff& stoff, OperatingPoint& op) {
 }
 
 void CalcOperatingPointTwoStage(TDataModule1& dm, TStoff& stoff, OperatingPoint& op) {
-    stoff.SetFluid(Kaeltemittel(dm));
-    op.Q0Rated = CalcCapacity(dm, op.T0, op.Tc, op.Speed, op.Frequency);
-    op.PowerInput = CalcPowerInput(dm, op.T0, op.Tc, op.Speed, op.Frequency);
+    const Verdichterdaten v = VerdichterdatenLesen(dm);
+    stoff.SetFluid(v.kaeltemittel);
+    op.Q0Rated = CalcCapacity(v, op.T0, op.Tc, op.Speed, op.Frequency);
+    op.PowerInput = CalcPowerInput(v, op.T0, op.Tc, op.Speed, op.Frequency);
     op.Current = 0;
     op.DischargeTemp = 0;
 
     // Two-stage data are rated at 20 K suction superheat without subcooling, whatever the record
     // says; the liquid is taken at Tc and subcooled in the intermediate cooler to Tc + T0.
     const double tsR = op.T0 + 20;
-    const double etaR = CalcDischargeEfficiency(dm, tsR, op.T0, op.Tc);
+    const double etaR = CalcDischargeEfficiency(v, tsR, op.T0, op.Tc);
     op.P0 = stoff.DewPressure(op.T0);
     op.H1Rated = stoff.VapourEnthalpy(tsR, op.P0);
     const double vR = stoff.VapourVolume(tsR, op.P0);
@@ -182,7 +199,7 @@ void CalcOperatingPointTwoStage(TDataModule1& dm, TStoff& stoff, OperatingPoint&
     const double volumen = op.MassFlowRated * vR;
 
     const double ts = op.SuctionGasTemp;
-    const double eta = CalcDischargeEfficiency(dm, ts, op.T0, op.Tc);
+    const double eta = CalcDischargeEfficiency(v, ts, op.T0, op.Tc);
     op.H1 = stoff.VapourEnthalpy(ts, op.P0);
     op.MassFlow = Teilen(volumen, stoff.VapourVolume(ts, op.P0), "the mass flow");
     const double s1 = stoff.VapourEntropy(ts, op.P0);

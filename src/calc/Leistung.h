@@ -8,6 +8,8 @@
 // kJ/kg, kJ/(kg·K), m³/kg, kg/s, 1/min, Hz.
 #pragma once
 
+#include "Zugriff.h"
+
 #include <QString>
 #include <span>
 
@@ -56,11 +58,26 @@ struct OperatingPoint {
 // long double. A value that overflows, is not a number or does not fit a double gives 0.
 double CalcPolynomial(std::span<const long double, 10> c, double x, double y);
 
+// What the polynomials, the efficiency and the current need from the current records, read once
+// per calculation: reading a field looks it up by name, and the balance point's Newton steps would
+// otherwise read the same record dozens of times.
+struct Verdichterdaten {
+    KoeffRec koeff;          // capacity, power input and current coefficients
+    bool ohneMotor = true;   // no motor records: an open compressor driven at a chosen speed
+    bool motorstrom = false; // motor records and a selected motor: the current characteristic applies
+    QString kaeltemittel;    // "Ashrae" of TBKMittelS; empty without a capacity record
+    int produktArt = 0;      // ProduktArtHolen of TBArtikel
+    QString bezeichnung;     // "Bezeichnung1" of TBArtikel
+};
+Verdichterdaten VerdichterdatenLesen(const TDataModule1& dm);
+
 // Refrigerating capacity and power input from the polynomials of the current capacity record,
 // scaled for the shaft speed (no motor records) or the mains frequency (with motor records).
 // The power input carries the R507 correction.
 double CalcCapacity(TDataModule1& dm, double t0, double tc, double speed, double frequency);
 double CalcPowerInput(TDataModule1& dm, double t0, double tc, double speed, double frequency);
+double CalcCapacity(const Verdichterdaten& v, double t0, double tc, double speed, double frequency);
+double CalcPowerInput(const Verdichterdaten& v, double t0, double tc, double speed, double frequency);
 
 // Correction factor for R507, whose data are the R404A polynomials: the polynomial factor when
 // the designation, normalised and cut to six characters, is exactly "R507"; otherwise 1.
@@ -69,6 +86,7 @@ double R507Korrektur(const QString& kaeltemittel, double t0, double tc);
 // Efficiency that turns the isentropic enthalpy rise into the actual one, for the current
 // article and refrigerant at suction gas temperature ts.
 double CalcDischargeEfficiency(TDataModule1& dm, double ts, double t0, double tc);
+double CalcDischargeEfficiency(const Verdichterdaten& v, double ts, double t0, double tc);
 
 // Rating suction gas temperature of the current capacity record at t0: "Sauggaswert" itself when
 // "SauggasFlag" is set, t0 + "Sauggaswert" otherwise.

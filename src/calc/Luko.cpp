@@ -125,24 +125,29 @@ double CondenserCapacity(const KondRec& k, double tc, double tle, double frequen
     return q;
 }
 
-HeatRejection CalcHeatRejection(TDataModule1& dm, double t0, double tc, double frequency) {
+HeatRejection CalcHeatRejection(const Verdichterdaten& v, double t0, double tc, double frequency) {
     HeatRejection w;
-    w.Q0 = CalcCapacity(dm, t0, tc, 1450, frequency);
-    w.PowerInput = CalcPowerInput(dm, t0, tc, 1450, frequency);
+    w.Q0 = CalcCapacity(v, t0, tc, 1450, frequency);
+    w.PowerInput = CalcPowerInput(v, t0, tc, 1450, frequency);
     // Kind 3 compressors are cooled by the ambient air, which carries part of the motor heat
     // away before it reaches the condenser.
-    const double k = ProduktArtHolen(dm.TBArtikel) == 3 ? 0.8 : 1.0;
+    const double k = v.produktArt == 3 ? 0.8 : 1.0;
     w.QH = w.Q0 + k * w.PowerInput;
     return w;
+}
+
+HeatRejection CalcHeatRejection(TDataModule1& dm, double t0, double tc, double frequency) {
+    return CalcHeatRejection(VerdichterdatenLesen(dm), t0, tc, frequency);
 }
 
 BalancePoint CalcBalancePoint(TDataModule1& dm, const KondRec& kondensator, double t0, double tle,
                               double frequency) {
     constexpr double h = 0.001;
     BalancePoint r;
+    const Verdichterdaten v = VerdichterdatenLesen(dm);
     HeatRejection w;
     auto delta = [&](double tc) {
-        w = CalcHeatRejection(dm, t0, tc, frequency);
+        w = CalcHeatRejection(v, t0, tc, frequency);
         return w.QH - CondenserCapacity(kondensator, tc, tle, frequency);
     };
     double x = tle + 5;
@@ -161,6 +166,6 @@ BalancePoint CalcBalancePoint(TDataModule1& dm, const KondRec& kondensator, doub
     r.Q0 = w.Q0;
     r.PowerInput = w.PowerInput;
     r.Iterations = n;
-    r.Current = CalcCurrent(dm, t0, x, 1450, frequency);
+    r.Current = CalcCurrent(v, t0, x, 1450, frequency);
     return r;
 }

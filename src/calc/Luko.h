@@ -4,6 +4,7 @@
 #pragma once
 
 #include "DM.h"
+#include "Leistung.h"
 
 // Limits of the two tables; records beyond them are not added.
 constexpr int kMaxKondensatoren = 1024;
@@ -33,6 +34,7 @@ struct HeatRejection {
     double PowerInput = 0; // kW
 };
 HeatRejection CalcHeatRejection(TDataModule1& dm, double t0, double tc, double frequency);
+HeatRejection CalcHeatRejection(const Verdichterdaten& v, double t0, double tc, double frequency);
 
 struct BalancePoint {
     double Tc = 0;         // °C, condensing temperature where compressor and condenser balance
