@@ -359,8 +359,11 @@ bool TTable::Locate(const QVariantList& werte) {
 const std::vector<FeldDef>& TTable::Felder() const { return felder_; }
 
 int TTable::FeldIndex(const QString& name) const {
+    // Case folding maps each character to one character, so only names of equal length can match;
+    // the cheap length test keeps the lookups of the calculations off the case-insensitive compare.
     for (std::size_t i = 0; i < felder_.size(); ++i)
-        if (felder_[i].name.compare(name, Qt::CaseInsensitive) == 0) return static_cast<int>(i);
+        if (felder_[i].name.size() == name.size() && felder_[i].name.compare(name, Qt::CaseInsensitive) == 0)
+            return static_cast<int>(i);
     return -1;
 }
 
