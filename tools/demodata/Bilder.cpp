@@ -9,6 +9,8 @@
 #include <QRadialGradient>
 #include <cmath>
 
+namespace demodaten {
+
 namespace {
 
 QFont Schrift(double punkte, bool fett) {
@@ -325,3 +327,5 @@ void BildZeichnen(const Bildauftrag& b, const QString& pics) {
         ok = bild.save(pfad, "JPEG", 80);
     if (!ok) throw SelkonError(QStringLiteral("Cannot write picture %1").arg(pfad));
 }
+
+} // namespace demodaten

@@ -6,6 +6,10 @@
 
 #include <QString>
 
+namespace demodaten {
+
 // Draws one picture into the folder `pics` (JPEG quality 80, the start pictures as BMP). Text is
 // drawn, so a QGuiApplication must exist.
 void BildZeichnen(const Bildauftrag& b, const QString& pics);
+
+} // namespace demodaten

@@ -7,6 +7,8 @@
 #include <QSaveFile>
 #include <QXmlStreamWriter>
 
+namespace demodaten {
+
 Satz& Satz::Text(const QString& feld, const QString& wert) {
     Ersetzen(feld, wert);
     return *this;
@@ -128,3 +130,5 @@ void ExportSchreiben(const QString& datei, const TabellenDef& def, const std::ve
     w.writeEndDocument();
     if (!f.commit()) throw SelkonError(QStringLiteral("Cannot write %1: %2").arg(datei, f.errorString()));
 }
+
+} // namespace demodaten

@@ -12,6 +12,8 @@
 
 struct TabellenDef;
 
+namespace demodaten {
+
 class Satz {
 public:
     Satz& Text(const QString& feld, const QString& wert);
@@ -46,3 +48,5 @@ using Tabellen = std::map<QString, std::vector<Satz>>;
 // child, then one element per record. Throws SelkonError when a record names a field the table
 // does not have, or a text is longer than its field.
 void ExportSchreiben(const QString& datei, const TabellenDef& def, const std::vector<Satz>& saetze);
+
+} // namespace demodaten

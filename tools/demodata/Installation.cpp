@@ -10,6 +10,8 @@
 #include <QFile>
 #include <QSaveFile>
 
+namespace demodaten {
+
 const char* const kEinstellungsDatei = "Selkon.cfg";
 const char* const kDeinstDatei = "SelkonDeinst.so";
 
@@ -129,3 +131,5 @@ DemoErgebnis DemoInstallationSchreiben(const DemoAuftrag& a) {
               (p.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
     return e;
 }
+
+} // namespace demodaten

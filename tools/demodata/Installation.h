@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace demodaten {
+
 struct DemoAuftrag {
     QString ziel;       // installation folder (ProgVerz)
     QString bibliothek; // the property library
@@ -28,3 +30,5 @@ DemoErgebnis DemoInstallationSchreiben(const DemoAuftrag& a);
 extern const char* const kEinstellungsDatei; // "Selkon.cfg"
 // Placeholder of the uninstall helper that start-up copies into the documents folder.
 extern const char* const kDeinstDatei; // "SelkonDeinst.so"
+
+} // namespace demodaten

@@ -9,6 +9,8 @@
 
 #include <QStringList>
 
+namespace demodaten {
+
 namespace {
 
 // Series of the catalogue. Each decides the product group, the model, the refrigerants, the
@@ -178,13 +180,13 @@ Verdichtermodell ModellFuer(Reihe r, double hub) {
     switch (r) {
     case Reihe::QM:
     case Reihe::UQM:
-        m.schadraum = 0.045, m.aufheizung = 0.03, m.etaMax = 0.66, m.etaMotor = MotorWirkungsgrad(hub) - 0.02;
+        m.schadraum = 0.032, m.aufheizung = 0.03, m.etaMax = 0.66, m.etaMotor = MotorWirkungsgrad(hub) - 0.02;
         break;
     case Reihe::QNW:
         m.zweistufig = true, m.aufheizung = 0.06, m.piOpt = 3.0, m.etaMotor = MotorWirkungsgrad(hub);
         break;
     case Reihe::CO2:
-        m.schadraum = 0.03, m.aufheizung = 0.06, m.piOpt = 2.5, m.etaMax = 0.72,
+        m.schadraum = 0.022, m.aufheizung = 0.06, m.piOpt = 2.5, m.etaMax = 0.72,
         m.etaMotor = MotorWirkungsgrad(hub * 4);
         break;
     case Reihe::R410A:
@@ -192,17 +194,17 @@ Verdichtermodell ModellFuer(Reihe r, double hub) {
         break;
     case Reihe::J:
     case Reihe::JNH3:
-        m.schadraum = 0.035, m.aufheizung = 0.02, m.etaMax = 0.76;
+        m.schadraum = 0.025, m.aufheizung = 0.02, m.etaMax = 0.76;
         break;
     case Reihe::WY:
         m.zweistufig = true, m.aufheizung = 0.02, m.etaMax = 0.74, m.piOpt = 3.0;
         break;
     case Reihe::WBus:
     case Reihe::WTrans:
-        m.schadraum = 0.045, m.aufheizung = 0.02;
+        m.schadraum = 0.03, m.aufheizung = 0.02;
         break;
     case Reihe::CW:
-        m.schadraum = 0.035, m.aufheizung = 0.02, m.etaMax = 0.75, m.etaMotor = 0.91;
+        m.schadraum = 0.025, m.aufheizung = 0.02, m.etaMax = 0.75, m.etaMotor = 0.91;
         break;
     default:
         m.aufheizung = 0.07, m.etaMotor = MotorWirkungsgrad(hub);
@@ -1472,3 +1474,5 @@ Katalog KatalogErstellen(const DemoOptionen& o, Zustaende& zustaende) {
     Aufbau(o, zustaende, k).Alles();
     return k;
 }
+
+} // namespace demodaten

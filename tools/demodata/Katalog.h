@@ -9,6 +9,8 @@
 #include <QString>
 #include <vector>
 
+namespace demodaten {
+
 struct DemoOptionen {
     int scale = 1;      // copies of the article range (with new IDs) for benchmarks
     bool klein = false; // the first articles of every family only (quick installations for tests)
@@ -75,3 +77,5 @@ double Waermeabgabe(const Leistungsdaten& l, bool luftgekuehlt, double t0, doubl
 // program runs it); NaN when it does not converge.
 double Gleichgewicht(const Leistungsdaten& l, bool luftgekuehlt, const Kondensatordaten& k, double t0,
                      double tle);
+
+} // namespace demodaten

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace demodaten {
+
 // ---------------------------------------------------------------------------------------------
 // States
 
@@ -77,6 +79,8 @@ Leistung ModellRechnen(const Verdichtermodell& m, const Zustand& z) {
         const double einspritzung = std::max(0.0, mf * ((z.h4 - z.h4u) + (h2ND - z.hm)) / (z.hm - z.h4));
         welle = mf * (z.h2sND - z.h1) / etaND + (mf + einspritzung) * (z.h2sHD - z.hm) / etaHD;
     }
+    // Bearings and pistons take their share whatever the operating point.
+    welle += m.reibung * m.hubvolumen * (m.zweistufig ? 1 + m.hdAnteil : 1);
     r.p = m.etaMotor > 0 ? welle / m.etaMotor : welle;
     return r;
 }
@@ -341,3 +345,5 @@ std::vector<double> Ausgleichspolynom(const std::vector<std::pair<double, double
         c[j] /= std::pow(s, j);
     return c;
 }
+
+} // namespace demodaten

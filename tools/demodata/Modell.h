@@ -11,6 +11,8 @@
 
 class TStoff;
 
+namespace demodaten {
+
 // ---------------------------------------------------------------------------------------------
 // Rating basis of a capacity record, as the program reads SauggasFlag and Sauggaswert: with the
 // flag the value is the suction gas temperature in °C, without it a superheat in K above t0.
@@ -60,11 +62,12 @@ private:
 struct Verdichtermodell {
     double hubvolumen = 10; // m³/h at 1450 1/min (low-pressure stage of a two-stage machine)
     double hdAnteil = 0.5;  // swept volume of the high-pressure stage relative to the low one
-    double schadraum = 0.035;
+    double schadraum = 0.028;
     double polytrop = 1.15;   // exponent of the re-expansion
     double aufheizung = 0.05; // loss of volumetric efficiency by suction gas heating
     double etaMax = 0.72;     // best isentropic efficiency (with mechanical losses)
     double piOpt = 3.5;       // pressure ratio of the best efficiency
+    double reibung = 0.01;    // friction power per swept volume, kW per m³/h
     double etaMotor = 0;      // 0: open compressor, the power is the shaft power
     bool zweistufig = false;
 };
@@ -128,3 +131,5 @@ Anpassung PolynomAnpassen(const std::vector<Stuetzwert>& punkte);
 
 // Least-squares fit of a polynomial in one variable (degree + 1 coefficients, constant first).
 std::vector<double> Ausgleichspolynom(const std::vector<std::pair<double, double>>& punkte, int grad);
+
+} // namespace demodaten

@@ -9,6 +9,8 @@
 #include <map>
 #include <string>
 
+namespace demodaten {
+
 const char* const kSprachCodes[kSprachen] = {"De", "En", "Fr", "It", "Pt", "Es", "Ru", "Pl", "Cn", "Ko"};
 
 namespace {
@@ -668,3 +670,5 @@ QString ZahlText(double wert, int dez, int sprache) {
 T10 Zahl10(double wert, int dez) {
     return JeSprache([&](int s) { return ZahlText(wert, dez, s); });
 }
+
+} // namespace demodaten

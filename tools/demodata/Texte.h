@@ -5,6 +5,8 @@
 #include <QString>
 #include <array>
 
+namespace demodaten {
+
 // Language order of the language numbers: De, En, Fr, It, Pt, Es, Ru, Pl, Cn, Ko.
 constexpr int kSprachen = 10;
 extern const char* const kSprachCodes[kSprachen];
@@ -37,3 +39,5 @@ template <typename F> T10 JeSprache(F f) {
 // A number with the decimal separator of the language (comma or point), `dez` decimals.
 QString ZahlText(double wert, int dez, int sprache);
 T10 Zahl10(double wert, int dez);
+
+} // namespace demodaten

@@ -9,6 +9,8 @@
 #include <QTextStream>
 #include <memory>
 
+using namespace demodaten;
+
 int main(int argc, char** argv) {
     bool bilder = true;
     for (int i = 1; i < argc; ++i)
