@@ -177,6 +177,33 @@ TEST_F(DemoDaten, ReferencesBetweenTablesResolve) {
     EXPECT_TRUE(texte->Locate({316, 2})) << "the note for R410A and R744";
 }
 
+TEST_F(DemoDaten, MotorCurrentsFollowThePowerInput) {
+    auto motoren = Lesen(QStringLiteral("Motors"));
+    ASSERT_GT(motoren->RecordCount(), 0);
+    for (motoren->First(); !motoren->Eof(); motoren->Next()) {
+        const QString name = motoren->AsString("Name");
+        const double volt = motoren->AsString("Spannung").startsWith(QLatin1String("460")) ? 460 : 400;
+        double s[4];
+        for (int i = 0; i < 4; ++i)
+            s[i] = motoren->AsFloat(QStringLiteral("ElektrStrom%1").arg(i + 1));
+        auto strom = [&](double p) { return s[0] + s[1] * p + s[2] * p * p + s[3] * p * p * p; };
+        // Power input at the rated shaft power, and the three-phase current there at cos phi 0.85.
+        const double nenn = motoren->AsFloat("MotorPower") / 0.88;
+        EXPECT_NEAR(strom(nenn) / (nenn * 1000 / (std::sqrt(3.0) * volt * 0.85)), 1, 0.05)
+            << name.toStdString();
+        double vorher = 0;
+        for (double anteil = 0.2; anteil <= 1.5; anteil += 0.1) {
+            const double p = anteil * nenn, i = strom(p);
+            EXPECT_GT(i, vorher) << name.toStdString() << " at " << p << " kW";
+            EXPECT_GE(i, p * 1000 / (std::sqrt(3.0) * volt))
+                << name.toStdString() << ": power factor above 1";
+            vorher = i;
+        }
+        EXPECT_FALSE(motoren->AsString("Spannung").contains(QLatin1Char('S')))
+            << "the builder writes star as Y";
+    }
+}
+
 TEST_F(DemoDaten, EnvelopesAreClosedNestedAndClassifiedLikeTheirPolygons) {
     auto leistung = Lesen(QStringLiteral("CapacityData"));
     int ohneStrich = 0;

@@ -835,7 +835,7 @@ void Aufbau::Geister() {
     auto geist = [&](int gruppe, int ziel) {
         const Artikel z = Finden(ziel);
         Artikel& a = Neu(gruppe, z.reihe, z.quelle, z.groesse, z.hub, z.beschreibung);
-        a.ghost = ziel, a.ccm = z.ccm, a.bild = z.bild, a.mass = z.mass, a.familie = z.familie;
+        a.ghost = ziel, a.ccm = z.ccm, a.familie = z.familie;
         a.motorKW = z.motorKW, a.nMin = z.nMin, a.nMax = z.nMax;
     };
     auto erster = [&](Reihe r) {
@@ -876,14 +876,21 @@ void Aufbau::ArtikelSaetze() {
     for (Artikel& a : artikel_) {
         if (a.ghost == 0) {
             // Every fourth picture is named as the maker's drawing office delivers it (.tif); the
-            // program looks for the .jpg of the same name.
-            const QString stamm = Dateiname(a.bez1);
-            a.bild = stamm + (a.id % 4 == 0 ? QStringLiteral(".tif") : QStringLiteral(".jpg"));
-            const QString mstamm = QStringLiteral("M_") +
-                                   (a.gruppe == 29 || a.gruppe == 30 ? QStringLiteral("U") : QString()) +
-                                   Dateiname(a.groesse);
-            a.mass = mstamm + (a.id % 3 == 0 ? QStringLiteral(".TIF") : QStringLiteral(".jpg"));
+            // program looks for the .jpg of the same name. Duplex types share their designation with
+            // the single compressor, sets and units their size with each other: their pictures get
+            // names of their own.
+            const QString duplex = a.gruppe == 29 || a.gruppe == 30 ? QStringLiteral("U") : QString();
+            const QString art = a.reihe != Reihe::Satz ? QString()
+                                : a.kondensator        ? QStringLiteral("_L")
+                                                       : QStringLiteral("_RU");
+            a.bild = duplex + Dateiname(a.bez1) +
+                     (a.id % 4 == 0 ? QStringLiteral(".tif") : QStringLiteral(".jpg"));
+            a.mass = QStringLiteral("M_") + duplex + Dateiname(a.groesse) + art +
+                     (a.id % 3 == 0 ? QStringLiteral(".TIF") : QStringLiteral(".jpg"));
             a.text = TextFuer(a.gruppe);
+        } else {
+            const Artikel& ziel = Finden(a.ghost);
+            a.bild = ziel.bild, a.mass = ziel.mass, a.text = ziel.text;
         }
         const bool offen = a.modell.etaMotor <= 0;
         Satz s;

@@ -11,12 +11,26 @@
 
 using namespace demodaten;
 
+namespace {
+
+QtMessageHandler standardAusgabe = nullptr;
+
+// The offscreen platform complains about a missing runtime folder, which a build never has; the
+// build output should show the generator's report only.
+void Meldung(QtMsgType typ, const QMessageLogContext& kontext, const QString& text) {
+    if (text.contains(QLatin1String("XDG_RUNTIME_DIR"))) return;
+    if (standardAusgabe) standardAusgabe(typ, kontext, text);
+}
+
+} // namespace
+
 int main(int argc, char** argv) {
     bool bilder = true;
     for (int i = 1; i < argc; ++i)
         if (QByteArray(argv[i]) == "--ohne-bilder") bilder = false;
     // Text in pictures needs fonts, and fonts need a GUI application; no screen is needed.
     if (bilder && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    standardAusgabe = qInstallMessageHandler(Meldung);
     std::unique_ptr<QCoreApplication> app;
     if (bilder)
         app = std::make_unique<QGuiApplication>(argc, argv);
