@@ -18,10 +18,11 @@ struct Kante {
 // The reader reports the position of the closing point (the first repetition of point 1) as the
 // point count n. With n up to 10 the outline runs from point 1 through point n, so its last edge
 // leads from the last distinct corner back to the first point. That edge takes part like every
-// other: without it a point outside beyond it scored 0, i.e. inside, for every polygon with fewer
-// than six corners. With no closing point stored (n = 11) the outline is points 1..11, the
-// eleventh being the (0, 0) the reader appends, as the bounds count it too, and it is closed back
-// to point 1. Edges of length zero (a point stored twice in a row) bound nothing and are left out.
+// other, whatever n is: left out, it would let a point beyond it score 0, i.e. count as inside.
+// With no closing point stored (n = 11) the outline is points 1..11, the eleventh being the (0, 0)
+// the reader appends, as the bounds and the envelope diagram count it too, closed back to point 1.
+// Edges of length zero (a point stored twice in a row) bound nothing and are left out. The search
+// for the edge that carries the suction gas limit walks the same edges.
 std::vector<Kante> Kanten(const KoordRec& k) {
     std::vector<Kante> r;
     const int n = k.count;
