@@ -102,7 +102,8 @@ void ExportSchreiben(const QString& datei, const TabellenDef& def, const std::ve
     w.setAutoFormatting(true);
     w.setAutoFormattingIndent(1);
     w.writeStartDocument();
-    w.writeStartElement(QString::fromLatin1(def.quelle).section(QLatin1Char('.'), 0, 0));
+    w.writeStartElement(QString::fromLatin1(def.quelle).section(QLatin1Char('.'), 0, 0) +
+                        QStringLiteral("Export"));
     w.writeNamespace(xs, QStringLiteral("xs"));
     // The export's schema node: the builder skips the first child of the document element.
     w.writeStartElement(xs, QStringLiteral("schema"));
