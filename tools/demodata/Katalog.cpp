@@ -45,7 +45,6 @@ struct Artikel {
     int text = 0, zertifikat = 0;
     int kondensator = 0;
     std::vector<int> leistung; // indices into Katalog::leistung
-    bool verdichter() const { return !km.empty() && (basis == 0 || !basisDaten); }
 };
 
 // --- refrigerants -------------------------------------------------------------------------------
