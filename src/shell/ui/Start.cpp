@@ -387,26 +387,26 @@ void TFrmMenue::baumFuellen() {
 }
 
 void TFrmMenue::retranslateUi() {
-    Beenden1->setText(Uebersetzt("&Beenden"));
-    MenuOptionen->setTitle(Uebersetzt("&Optionen"));
-    Druckerauswahl1->setText(Uebersetzt("&Druckerauswahl"));
-    Einheiten1->setText(Uebersetzt("Einheiten"));
-    MenuSprache->setTitle(Uebersetzt("&Sprache"));
+    Beenden1->setText(Uebersetzt(QT_TRANSLATE_NOOP("TFrmMenue", "&Beenden")));
+    MenuOptionen->setTitle(Uebersetzt(QT_TRANSLATE_NOOP("TFrmMenue", "&Optionen")));
+    Druckerauswahl1->setText(Uebersetzt(QT_TRANSLATE_NOOP("TFrmMenue", "&Druckerauswahl")));
+    Einheiten1->setText(Uebersetzt(QT_TRANSLATE_NOOP("TFrmMenue", "Einheiten")));
+    MenuSprache->setTitle(Uebersetzt(QT_TRANSLATE_NOOP("TFrmMenue", "&Sprache")));
     for (int i = 0; i < 10; ++i) {
         Sprachen[i]->setText(Uebersetzt(SprachMenue()[i].caption));
         Sprachen[i]->setChecked(Sprachen[i]->data().toInt() == Sprachnummer);
     }
-    Hilfe1->setText(Uebersetzt("Hilfe"));
-    Hinweis1->setText(Uebersetzt("Hinweis"));
-    NeuInDieserVersion1->setText(Uebersetzt("Neu in dieser Version"));
-    Internet1->setText(Uebersetzt("Ostrel im Internet"));
-    Kontakt1->setText(Uebersetzt("Kontakt zu Ostrel"));
-    Info1->setText(Uebersetzt("Info"));
-    RueckBtn->setToolTip(Uebersetzt("Zuruck"));
-    KeineDoku1->setText(Uebersetzt("Von diesen Produkten sind hier keine weiteren Dokumentationen"));
-    KeineDoku2->setText(Uebersetzt("aufgefuhrt. Im Bedarsfall bitten wir um Anfrage."));
+    Hilfe1->setText(Uebersetzt(QT_TRANSLATE_NOOP("TFrmMenue", "Hilfe")));
+    Hinweis1->setText(Uebersetzt(QT_TRANSLATE_NOOP("TFrmMenue", "Hinweis")));
+    NeuInDieserVersion1->setText(Uebersetzt(QT_TRANSLATE_NOOP("TFrmMenue", "Neu in dieser Version")));
+    Internet1->setText(Uebersetzt(QT_TRANSLATE_NOOP("TFrmMenue", "Ostrel im Internet")));
+    Kontakt1->setText(Uebersetzt(QT_TRANSLATE_NOOP("TFrmMenue", "Kontakt zu Ostrel")));
+    Info1->setText(Uebersetzt(QT_TRANSLATE_NOOP("TFrmMenue", "Info")));
+    RueckBtn->setToolTip(Uebersetzt(QT_TRANSLATE_NOOP("TFrmMenue", "Zuruck")));
+    KeineDoku1->setText(Uebersetzt(QT_TRANSLATE_NOOP("TFrmMenue", "Von diesen Produkten sind hier keine weiteren Dokumentationen")));
+    KeineDoku2->setText(Uebersetzt(QT_TRANSLATE_NOOP("TFrmMenue", "aufgefuhrt. Im Bedarsfall bitten wir um Anfrage.")));
     LblVersion->setText(windowTitle() + QStringLiteral(" ") + QString::fromLatin1(kVersion) + QStringLiteral(" "));
-    Image1->setText(QStringLiteral("OSTREL  ·  ") + Uebersetzt("Auswahlprogramm") + QStringLiteral("  ") +
+    Image1->setText(QStringLiteral("OSTREL  ·  ") + Uebersetzt(QT_TRANSLATE_NOOP("TFrmMenue", "Auswahlprogramm")) + QStringLiteral("  ") +
                     QString::fromLatin1(kVersion));
     for (QTreeWidgetItemIterator it(TV1); *it; ++it)
         (*it)->setText(0, Uebersetzt((*it)->data(0, kRolleText).toString().toUtf8().constData()));
@@ -760,7 +760,7 @@ void TFrmMenue::ArtikelAnzeigen(const QString& text, double wert) {
         return;
     }
     if (letzteArtikel_.empty()) {
-        QMessageBox::information(this, windowTitle(), Uebersetzt("Leider sind zu diesem Artikel keine Daten vorhanden !!!"));
+        QMessageBox::information(this, windowTitle(), Uebersetzt(QT_TRANSLATE_NOOP("TFrmMenue", "Leider sind zu diesem Artikel keine Daten vorhanden !!!")));
         return;
     }
     if (TechnikFensterOeffnen) TechnikFensterOeffnen(letzteArtikel_);
