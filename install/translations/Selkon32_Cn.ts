@@ -316,6 +316,70 @@
         <source>Chinesisch</source>
         <translation>中文</translation>
     </message>
+    <message>
+        <source>&amp;Beenden</source>
+        <translation>退出(&amp;X)</translation>
+    </message>
+    <message>
+        <source>&amp;Optionen</source>
+        <translation>选项(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Druckerauswahl</source>
+        <translation>打印机选择(&amp;P)</translation>
+    </message>
+    <message>
+        <source>Einheiten</source>
+        <translation>单位</translation>
+    </message>
+    <message>
+        <source>&amp;Sprache</source>
+        <translation>语言(&amp;L)</translation>
+    </message>
+    <message>
+        <source>Hilfe</source>
+        <translation>帮助</translation>
+    </message>
+    <message>
+        <source>Hinweis</source>
+        <translation>注意事项</translation>
+    </message>
+    <message>
+        <source>Neu in dieser Version</source>
+        <translation>本版本新增功能</translation>
+    </message>
+    <message>
+        <source>Ostrel im Internet</source>
+        <translation>Ostrel 网站</translation>
+    </message>
+    <message>
+        <source>Kontakt zu Ostrel</source>
+        <translation>联系 Ostrel</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>关于</translation>
+    </message>
+    <message>
+        <source>Zuruck</source>
+        <translation>返回</translation>
+    </message>
+    <message>
+        <source>Von diesen Produkten sind hier keine weiteren Dokumentationen</source>
+        <translation>此处未列出这些产品的更多文档。</translation>
+    </message>
+    <message>
+        <source>aufgefuhrt. Im Bedarsfall bitten wir um Anfrage.</source>
+        <translation>如有需要，请向我们咨询。</translation>
+    </message>
+    <message>
+        <source>Auswahlprogramm</source>
+        <translation>选型程序</translation>
+    </message>
+    <message>
+        <source>Leider sind zu diesem Artikel keine Daten vorhanden !!!</source>
+        <translation>很抱歉，此产品型号没有数据！！！</translation>
+    </message>
 </context>
 <context>
     <name>TFrmSplash</name>

@@ -316,6 +316,70 @@
         <source>Chinesisch</source>
         <translation>Chinese</translation>
     </message>
+    <message>
+        <source>&amp;Beenden</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>&amp;Optionen</source>
+        <translation>&amp;Options</translation>
+    </message>
+    <message>
+        <source>&amp;Druckerauswahl</source>
+        <translation>&amp;Printer selection</translation>
+    </message>
+    <message>
+        <source>Einheiten</source>
+        <translation>Units</translation>
+    </message>
+    <message>
+        <source>&amp;Sprache</source>
+        <translation>&amp;Language</translation>
+    </message>
+    <message>
+        <source>Hilfe</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Hinweis</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>Neu in dieser Version</source>
+        <translation>What&apos;s new in this version</translation>
+    </message>
+    <message>
+        <source>Ostrel im Internet</source>
+        <translation>Ostrel on the Internet</translation>
+    </message>
+    <message>
+        <source>Kontakt zu Ostrel</source>
+        <translation>Contact Ostrel</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Zuruck</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Von diesen Produkten sind hier keine weiteren Dokumentationen</source>
+        <translation>No further documentation on these products is</translation>
+    </message>
+    <message>
+        <source>aufgefuhrt. Im Bedarsfall bitten wir um Anfrage.</source>
+        <translation>listed here. If required, please contact us.</translation>
+    </message>
+    <message>
+        <source>Auswahlprogramm</source>
+        <translation>Selection program</translation>
+    </message>
+    <message>
+        <source>Leider sind zu diesem Artikel keine Daten vorhanden !!!</source>
+        <translation>Unfortunately there are no data for this article !!!</translation>
+    </message>
 </context>
 <context>
     <name>TFrmSplash</name>

@@ -316,6 +316,70 @@
         <source>Chinesisch</source>
         <translation>Chino</translation>
     </message>
+    <message>
+        <source>&amp;Beenden</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>&amp;Optionen</source>
+        <translation>&amp;Opciones</translation>
+    </message>
+    <message>
+        <source>&amp;Druckerauswahl</source>
+        <translation>&amp;Selección de impresora</translation>
+    </message>
+    <message>
+        <source>Einheiten</source>
+        <translation>Unidades</translation>
+    </message>
+    <message>
+        <source>&amp;Sprache</source>
+        <translation>&amp;Idioma</translation>
+    </message>
+    <message>
+        <source>Hilfe</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>Hinweis</source>
+        <translation>Indicaciones</translation>
+    </message>
+    <message>
+        <source>Neu in dieser Version</source>
+        <translation>Novedades de esta versión</translation>
+    </message>
+    <message>
+        <source>Ostrel im Internet</source>
+        <translation>Ostrel en Internet</translation>
+    </message>
+    <message>
+        <source>Kontakt zu Ostrel</source>
+        <translation>Contactar con Ostrel</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Zuruck</source>
+        <translation>Atrás</translation>
+    </message>
+    <message>
+        <source>Von diesen Produkten sind hier keine weiteren Dokumentationen</source>
+        <translation>De estos productos no se incluye aquí más</translation>
+    </message>
+    <message>
+        <source>aufgefuhrt. Im Bedarsfall bitten wir um Anfrage.</source>
+        <translation>documentación. Si la necesita, consúltenos.</translation>
+    </message>
+    <message>
+        <source>Auswahlprogramm</source>
+        <translation>Programa de selección</translation>
+    </message>
+    <message>
+        <source>Leider sind zu diesem Artikel keine Daten vorhanden !!!</source>
+        <translation>¡¡¡Lamentablemente no hay datos disponibles para este artículo !!!</translation>
+    </message>
 </context>
 <context>
     <name>TFrmSplash</name>

@@ -316,6 +316,70 @@
         <source>Chinesisch</source>
         <translation>Chinois</translation>
     </message>
+    <message>
+        <source>&amp;Beenden</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>&amp;Optionen</source>
+        <translation>&amp;Options</translation>
+    </message>
+    <message>
+        <source>&amp;Druckerauswahl</source>
+        <translation>&amp;Choix de l&apos;imprimante</translation>
+    </message>
+    <message>
+        <source>Einheiten</source>
+        <translation>Unités</translation>
+    </message>
+    <message>
+        <source>&amp;Sprache</source>
+        <translation>&amp;Langue</translation>
+    </message>
+    <message>
+        <source>Hilfe</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Hinweis</source>
+        <translation>Remarques</translation>
+    </message>
+    <message>
+        <source>Neu in dieser Version</source>
+        <translation>Nouveautés de cette version</translation>
+    </message>
+    <message>
+        <source>Ostrel im Internet</source>
+        <translation>Ostrel sur Internet</translation>
+    </message>
+    <message>
+        <source>Kontakt zu Ostrel</source>
+        <translation>Contacter Ostrel</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Zuruck</source>
+        <translation>Retour</translation>
+    </message>
+    <message>
+        <source>Von diesen Produkten sind hier keine weiteren Dokumentationen</source>
+        <translation>Aucune autre documentation sur ces produits ne figure</translation>
+    </message>
+    <message>
+        <source>aufgefuhrt. Im Bedarsfall bitten wir um Anfrage.</source>
+        <translation>ici. Si nécessaire, veuillez nous consulter.</translation>
+    </message>
+    <message>
+        <source>Auswahlprogramm</source>
+        <translation>Programme de sélection</translation>
+    </message>
+    <message>
+        <source>Leider sind zu diesem Artikel keine Daten vorhanden !!!</source>
+        <translation>Désolé, aucune donnée n&apos;est disponible pour cet article !!!</translation>
+    </message>
 </context>
 <context>
     <name>TFrmSplash</name>

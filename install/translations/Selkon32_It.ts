@@ -316,6 +316,70 @@
         <source>Chinesisch</source>
         <translation>Cinese</translation>
     </message>
+    <message>
+        <source>&amp;Beenden</source>
+        <translation>&amp;Esci</translation>
+    </message>
+    <message>
+        <source>&amp;Optionen</source>
+        <translation>&amp;Opzioni</translation>
+    </message>
+    <message>
+        <source>&amp;Druckerauswahl</source>
+        <translation>&amp;Selezione stampante</translation>
+    </message>
+    <message>
+        <source>Einheiten</source>
+        <translation>Unità di misura</translation>
+    </message>
+    <message>
+        <source>&amp;Sprache</source>
+        <translation>&amp;Lingua</translation>
+    </message>
+    <message>
+        <source>Hilfe</source>
+        <translation>Guida</translation>
+    </message>
+    <message>
+        <source>Hinweis</source>
+        <translation>Avvertenze</translation>
+    </message>
+    <message>
+        <source>Neu in dieser Version</source>
+        <translation>Novità di questa versione</translation>
+    </message>
+    <message>
+        <source>Ostrel im Internet</source>
+        <translation>Ostrel in Internet</translation>
+    </message>
+    <message>
+        <source>Kontakt zu Ostrel</source>
+        <translation>Contatta Ostrel</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Zuruck</source>
+        <translation>Indietro</translation>
+    </message>
+    <message>
+        <source>Von diesen Produkten sind hier keine weiteren Dokumentationen</source>
+        <translation>Per questi prodotti non sono riportate qui ulteriori</translation>
+    </message>
+    <message>
+        <source>aufgefuhrt. Im Bedarsfall bitten wir um Anfrage.</source>
+        <translation>documentazioni. Se necessario, vi preghiamo di contattarci.</translation>
+    </message>
+    <message>
+        <source>Auswahlprogramm</source>
+        <translation>Programma di selezione</translation>
+    </message>
+    <message>
+        <source>Leider sind zu diesem Artikel keine Daten vorhanden !!!</source>
+        <translation>Purtroppo non sono disponibili dati per questo articolo !!!</translation>
+    </message>
 </context>
 <context>
     <name>TFrmSplash</name>

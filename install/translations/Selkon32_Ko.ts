@@ -316,6 +316,70 @@
         <source>Chinesisch</source>
         <translation>중국어</translation>
     </message>
+    <message>
+        <source>&amp;Beenden</source>
+        <translation>종료(&amp;X)</translation>
+    </message>
+    <message>
+        <source>&amp;Optionen</source>
+        <translation>옵션(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Druckerauswahl</source>
+        <translation>프린터 선택(&amp;P)</translation>
+    </message>
+    <message>
+        <source>Einheiten</source>
+        <translation>단위</translation>
+    </message>
+    <message>
+        <source>&amp;Sprache</source>
+        <translation>언어(&amp;L)</translation>
+    </message>
+    <message>
+        <source>Hilfe</source>
+        <translation>도움말</translation>
+    </message>
+    <message>
+        <source>Hinweis</source>
+        <translation>참고 사항</translation>
+    </message>
+    <message>
+        <source>Neu in dieser Version</source>
+        <translation>이 버전의 새로운 기능</translation>
+    </message>
+    <message>
+        <source>Ostrel im Internet</source>
+        <translation>인터넷의 Ostrel</translation>
+    </message>
+    <message>
+        <source>Kontakt zu Ostrel</source>
+        <translation>Ostrel 연락처</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>정보</translation>
+    </message>
+    <message>
+        <source>Zuruck</source>
+        <translation>뒤로</translation>
+    </message>
+    <message>
+        <source>Von diesen Produkten sind hier keine weiteren Dokumentationen</source>
+        <translation>이 제품들에 대한 추가 문서는 여기에</translation>
+    </message>
+    <message>
+        <source>aufgefuhrt. Im Bedarsfall bitten wir um Anfrage.</source>
+        <translation>나와 있지 않습니다. 필요하시면 문의해 주십시오.</translation>
+    </message>
+    <message>
+        <source>Auswahlprogramm</source>
+        <translation>선정 프로그램</translation>
+    </message>
+    <message>
+        <source>Leider sind zu diesem Artikel keine Daten vorhanden !!!</source>
+        <translation>죄송하지만 이 품목에 대한 데이터가 없습니다 !!!</translation>
+    </message>
 </context>
 <context>
     <name>TFrmSplash</name>

@@ -316,6 +316,70 @@
         <source>Chinesisch</source>
         <translation>Chiński</translation>
     </message>
+    <message>
+        <source>&amp;Beenden</source>
+        <translation>&amp;Zakończ</translation>
+    </message>
+    <message>
+        <source>&amp;Optionen</source>
+        <translation>&amp;Opcje</translation>
+    </message>
+    <message>
+        <source>&amp;Druckerauswahl</source>
+        <translation>&amp;Wybór drukarki</translation>
+    </message>
+    <message>
+        <source>Einheiten</source>
+        <translation>Jednostki</translation>
+    </message>
+    <message>
+        <source>&amp;Sprache</source>
+        <translation>&amp;Język</translation>
+    </message>
+    <message>
+        <source>Hilfe</source>
+        <translation>Pomoc</translation>
+    </message>
+    <message>
+        <source>Hinweis</source>
+        <translation>Uwagi</translation>
+    </message>
+    <message>
+        <source>Neu in dieser Version</source>
+        <translation>Nowości w tej wersji</translation>
+    </message>
+    <message>
+        <source>Ostrel im Internet</source>
+        <translation>Ostrel w Internecie</translation>
+    </message>
+    <message>
+        <source>Kontakt zu Ostrel</source>
+        <translation>Kontakt z Ostrel</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Zuruck</source>
+        <translation>Wstecz</translation>
+    </message>
+    <message>
+        <source>Von diesen Produkten sind hier keine weiteren Dokumentationen</source>
+        <translation>Dla tych produktów nie zamieszczono tu dalszej</translation>
+    </message>
+    <message>
+        <source>aufgefuhrt. Im Bedarsfall bitten wir um Anfrage.</source>
+        <translation>dokumentacji. W razie potrzeby prosimy o zapytanie.</translation>
+    </message>
+    <message>
+        <source>Auswahlprogramm</source>
+        <translation>Program doboru</translation>
+    </message>
+    <message>
+        <source>Leider sind zu diesem Artikel keine Daten vorhanden !!!</source>
+        <translation>Niestety brak danych dla tego artykułu !!!</translation>
+    </message>
 </context>
 <context>
     <name>TFrmSplash</name>

@@ -316,6 +316,70 @@
         <source>Chinesisch</source>
         <translation>Chinês</translation>
     </message>
+    <message>
+        <source>&amp;Beenden</source>
+        <translation>&amp;Sair</translation>
+    </message>
+    <message>
+        <source>&amp;Optionen</source>
+        <translation>&amp;Opções</translation>
+    </message>
+    <message>
+        <source>&amp;Druckerauswahl</source>
+        <translation>&amp;Seleção da impressora</translation>
+    </message>
+    <message>
+        <source>Einheiten</source>
+        <translation>Unidades</translation>
+    </message>
+    <message>
+        <source>&amp;Sprache</source>
+        <translation>&amp;Idioma</translation>
+    </message>
+    <message>
+        <source>Hilfe</source>
+        <translation>Ajuda</translation>
+    </message>
+    <message>
+        <source>Hinweis</source>
+        <translation>Observações</translation>
+    </message>
+    <message>
+        <source>Neu in dieser Version</source>
+        <translation>Novidades desta versão</translation>
+    </message>
+    <message>
+        <source>Ostrel im Internet</source>
+        <translation>Ostrel na Internet</translation>
+    </message>
+    <message>
+        <source>Kontakt zu Ostrel</source>
+        <translation>Contato com a Ostrel</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Zuruck</source>
+        <translation>Voltar</translation>
+    </message>
+    <message>
+        <source>Von diesen Produkten sind hier keine weiteren Dokumentationen</source>
+        <translation>Não há outras documentações destes produtos</translation>
+    </message>
+    <message>
+        <source>aufgefuhrt. Im Bedarsfall bitten wir um Anfrage.</source>
+        <translation>listadas aqui. Se necessário, entre em contato conosco.</translation>
+    </message>
+    <message>
+        <source>Auswahlprogramm</source>
+        <translation>Programa de seleção</translation>
+    </message>
+    <message>
+        <source>Leider sind zu diesem Artikel keine Daten vorhanden !!!</source>
+        <translation>Infelizmente não há dados para este artigo !!!</translation>
+    </message>
 </context>
 <context>
     <name>TFrmSplash</name>

@@ -316,6 +316,70 @@
         <source>Chinesisch</source>
         <translation>Китайский</translation>
     </message>
+    <message>
+        <source>&amp;Beenden</source>
+        <translation>&amp;Выход</translation>
+    </message>
+    <message>
+        <source>&amp;Optionen</source>
+        <translation>&amp;Параметры</translation>
+    </message>
+    <message>
+        <source>&amp;Druckerauswahl</source>
+        <translation>&amp;Выбор принтера</translation>
+    </message>
+    <message>
+        <source>Einheiten</source>
+        <translation>Единицы измерения</translation>
+    </message>
+    <message>
+        <source>&amp;Sprache</source>
+        <translation>&amp;Язык</translation>
+    </message>
+    <message>
+        <source>Hilfe</source>
+        <translation>Справка</translation>
+    </message>
+    <message>
+        <source>Hinweis</source>
+        <translation>Примечания</translation>
+    </message>
+    <message>
+        <source>Neu in dieser Version</source>
+        <translation>Новое в этой версии</translation>
+    </message>
+    <message>
+        <source>Ostrel im Internet</source>
+        <translation>Ostrel в Интернете</translation>
+    </message>
+    <message>
+        <source>Kontakt zu Ostrel</source>
+        <translation>Связаться с Ostrel</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>О программе</translation>
+    </message>
+    <message>
+        <source>Zuruck</source>
+        <translation>Назад</translation>
+    </message>
+    <message>
+        <source>Von diesen Produkten sind hier keine weiteren Dokumentationen</source>
+        <translation>Другая документация по этим изделиям здесь</translation>
+    </message>
+    <message>
+        <source>aufgefuhrt. Im Bedarsfall bitten wir um Anfrage.</source>
+        <translation>не приводится. При необходимости просим обращаться к нам.</translation>
+    </message>
+    <message>
+        <source>Auswahlprogramm</source>
+        <translation>Программа подбора</translation>
+    </message>
+    <message>
+        <source>Leider sind zu diesem Artikel keine Daten vorhanden !!!</source>
+        <translation>К сожалению, данные по этому артикулу отсутствуют !!!</translation>
+    </message>
 </context>
 <context>
     <name>TFrmSplash</name>
