@@ -59,7 +59,8 @@ void SpracheSetzen(int nummer) {
     }
     if (nummer >= 2 && nummer <= 10) {
         auto* t = new QTranslator;
-        if (t->load(QStringLiteral(":/i18n/Selkon32_") + SprachCode))
+        // The build embeds the compiled translations under :/i18n/translations.
+        if (t->load(QStringLiteral(":/i18n/translations/Selkon32_") + SprachCode))
             g_uebersetzer = t;
         else
             delete t; // without a translation the German texts stay
