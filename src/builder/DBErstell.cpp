@@ -1,6 +1,7 @@
 #include "DBErstell.h"
 
 #include "Defs.h"
+#include "Table.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -15,8 +16,8 @@
 #include <cmath>
 #include <cstdio>
 #include <exception>
-#include <future>
 #include <fcntl.h>
+#include <future>
 #include <sqlite3.h>
 #include <unistd.h>
 
@@ -29,8 +30,6 @@ struct Feldwert {
     double zahl = 0;
     QString text;
 };
-
-QString Quote(const QString& name) { return QLatin1Char('"') + QString(name).replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"'); }
 
 // Reads "YYYY-MM-DDTHH:MM:SS..." by character positions; anything after the seconds is ignored.
 bool ZeitstempelLesen(const QString& s, QString* out) {
@@ -61,8 +60,7 @@ bool ZeitstempelLesen(const QString& s, QString* out) {
 }
 
 // Reads a whole ASCII number without allocating: the exports hold millions of them.
-template <typename T>
-bool ZahlLesen(QStringView text, T* wert) {
+template <typename T> bool ZahlLesen(QStringView text, T* wert) {
     text = text.trimmed();
     if (!text.isEmpty() && text.front() == QLatin1Char('+')) text = text.mid(1);
     char puffer[64];
@@ -147,7 +145,8 @@ public:
     explicit SqlDatei(const QString& pfad) : pfad_(pfad) {
         QFile::remove(pfad);
         const QByteArray p = pfad.toUtf8();
-        if (sqlite3_open_v2(p.constData(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK)
+        if (sqlite3_open_v2(p.constData(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
+            SQLITE_OK)
             fehler();
         exec("PRAGMA journal_mode=OFF");
         exec("PRAGMA synchronous=OFF");
@@ -171,7 +170,8 @@ public:
             if (!w.gesetzt) {
                 sqlite3_bind_null(st_, k);
             } else if (w.istText) {
-                sqlite3_bind_text16(st_, k, w.text.utf16(), static_cast<int>(w.text.size() * 2), SQLITE_STATIC);
+                sqlite3_bind_text16(st_, k, w.text.utf16(), static_cast<int>(w.text.size() * 2),
+                                    SQLITE_STATIC);
             } else if (typen[i] == 3) {
                 sqlite3_bind_double(st_, k, w.zahl);
             } else {
@@ -239,23 +239,27 @@ QString DBTabelleBauen(const QString& quelle, const QString& ziel, const Tabelle
     try {
         QFile datei(quelle);
         if (!datei.open(QIODevice::ReadOnly))
-            throw SelkonError(QStringLiteral("%1: cannot read the file (%2)").arg(quelle, datei.errorString()));
+            throw SelkonError(
+                QStringLiteral("%1: cannot read the file (%2)").arg(quelle, datei.errorString()));
 
         SqlDatei db(temp);
         QStringList spalten, platz;
         std::vector<int> typen;
         for (const DBZuordnung& z : def.liste) {
-            spalten << Quote(QString::fromLatin1(z.feldname)) + QLatin1Char(' ') + SpaltenTyp(z);
+            spalten << SqlName(QString::fromLatin1(z.feldname)) + QLatin1Char(' ') + SpaltenTyp(z);
             platz << QStringLiteral("?");
             typen.push_back(z.typ);
         }
-        db.exec(QStringLiteral("CREATE TABLE %1 (%2)").arg(Quote(stamm), spalten.join(QStringLiteral(", "))));
-        db.vorbereiten(QStringLiteral("INSERT INTO %1 VALUES (%2)").arg(Quote(stamm), platz.join(QLatin1Char(','))));
+        db.exec(
+            QStringLiteral("CREATE TABLE %1 (%2)").arg(SqlName(stamm), spalten.join(QStringLiteral(", "))));
+        db.vorbereiten(
+            QStringLiteral("INSERT INTO %1 VALUES (%2)").arg(SqlName(stamm), platz.join(QLatin1Char(','))));
         db.exec(QStringLiteral("BEGIN"));
 
         // Element name (upper case) -> the fields it fills; one element may fill several.
         QHash<QString, std::vector<int>> zuordnung;
-        for (int i = 0; i < n; ++i) zuordnung[QString::fromLatin1(def.liste[i].element).toUpper()].push_back(i);
+        for (int i = 0; i < n; ++i)
+            zuordnung[QString::fromLatin1(def.liste[i].element).toUpper()].push_back(i);
         // Records repeat their element sequence: remember the lookup per position.
         std::vector<std::pair<QString, const std::vector<int>*>> vorhersage;
         static const std::vector<int> keine;
@@ -278,7 +282,8 @@ QString DBTabelleBauen(const QString& quelle, const QString& ziel, const Tabelle
                 xml.skipCurrentElement();
                 continue;
             }
-            for (Feldwert& w : werte) w.gesetzt = false;
+            for (Feldwert& w : werte)
+                w.gesetzt = false;
             std::size_t k = 0;
             while (xml.readNextStartElement()) {
                 const QStringView name = LokalerName(xml.qualifiedName());
@@ -307,7 +312,8 @@ QString DBTabelleBauen(const QString& quelle, const QString& ziel, const Tabelle
                             letzteGruppe = ok ? g : -1;
                         } else if (f == 8) {
                             // Two-stage types carry a stage mark after the last blank.
-                            const bool zweistufig = werte[2].gesetzt && (werte[2].zahl == 23 || werte[2].zahl == 26);
+                            const bool zweistufig =
+                                werte[2].gesetzt && (werte[2].zahl == 23 || werte[2].zahl == 26);
                             const qsizetype blank = v.lastIndexOf(QLatin1Char(' '));
                             if (zweistufig && blank >= 0) v = v.left(blank);
                         } else if (f == 17) {
@@ -317,9 +323,11 @@ QString DBTabelleBauen(const QString& quelle, const QString& ziel, const Tabelle
                             }
                         } else if (f == 24) {
                             qsizetype a = 0;
-                            while (a < v.size() && !v[a].isDigit()) ++a;
+                            while (a < v.size() && !v[a].isDigit())
+                                ++a;
                             qsizetype e = a;
-                            while (e < v.size() && v[e].isDigit()) ++e;
+                            while (e < v.size() && v[e].isDigit())
+                                ++e;
                             v = v.mid(a, e - a);
                         }
                     } else if (motoren && f == 2) {
@@ -336,7 +344,8 @@ QString DBTabelleBauen(const QString& quelle, const QString& ziel, const Tabelle
         }
         if (!xml.hasError()) {
             // Anything after the document element must still be well-formed.
-            while (!xml.atEnd()) xml.readNext();
+            while (!xml.atEnd())
+                xml.readNext();
         }
         if (xml.hasError())
             throw SelkonError(QStringLiteral("%1, line %2, column %3: %4")
@@ -347,9 +356,11 @@ QString DBTabelleBauen(const QString& quelle, const QString& ziel, const Tabelle
         db.exec(QStringLiteral("COMMIT"));
         if (def.indexName[0] != '\0') {
             QStringList felder;
-            for (const QString& f : QString::fromLatin1(def.indexFelder).split(QLatin1Char(';'))) felder << Quote(f);
+            for (const QString& f : QString::fromLatin1(def.indexFelder).split(QLatin1Char(';')))
+                felder << SqlName(f);
             db.exec(QStringLiteral("CREATE INDEX %1 ON %2 (%3)")
-                        .arg(Quote(QString::fromLatin1(def.indexName)), Quote(stamm), felder.join(QLatin1Char(','))));
+                        .arg(SqlName(QString::fromLatin1(def.indexName)), SqlName(stamm),
+                             felder.join(QLatin1Char(','))));
         }
         db.schliessen();
         if (saetzeAus) *saetzeAus = saetze;
@@ -414,7 +425,8 @@ std::vector<int> DBNeuAufbauen(const QString& datenVerz, const Fortschritt& fort
     // Every table is complete: only now replace the old files.
     for (int i = 0; i < anzahl; ++i) {
         if (std::rename(temps[i].toUtf8().constData(), ziele[i].toUtf8().constData()) != 0) {
-            for (int j = i; j < anzahl; ++j) QFile::remove(temps[j]);
+            for (int j = i; j < anzahl; ++j)
+                QFile::remove(temps[j]);
             throw SelkonError(QStringLiteral("Cannot replace table file %1").arg(ziele[i]));
         }
     }
@@ -477,7 +489,8 @@ int TabellenZeilen(const QString& pfad) {
     sqlite3* db = nullptr;
     int n = -1;
     if (sqlite3_open_v2(pfad.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-        const QString sql = QStringLiteral("SELECT count(*) FROM %1").arg(Quote(QFileInfo(pfad).completeBaseName()));
+        const QString sql =
+            QStringLiteral("SELECT count(*) FROM %1").arg(SqlName(QFileInfo(pfad).completeBaseName()));
         sqlite3_stmt* st = nullptr;
         if (sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &st, nullptr) == SQLITE_OK &&
             sqlite3_step(st) == SQLITE_ROW)

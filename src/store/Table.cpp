@@ -25,11 +25,16 @@ FeldTyp TypAusDeklaration(const QString& decl, int* groesse) {
     return FeldTyp::Text;
 }
 
-QString Sql(const QString& name) { return QLatin1Char('"') + QString(name).replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"'); }
-
-bool IstZahlTyp(FeldTyp t) { return t == FeldTyp::Integer || t == FeldTyp::Float || t == FeldTyp::Boolean; }
+bool IstZahlTyp(FeldTyp t) {
+    return t == FeldTyp::Integer || t == FeldTyp::Float || t == FeldTyp::Boolean;
+}
 
 } // namespace
+
+QString SqlName(const QString& name) {
+    return QLatin1Char('"') + QString(name).replace(QLatin1Char('"'), QStringLiteral("\"\"")) +
+           QLatin1Char('"');
+}
 
 std::shared_ptr<const TabellenDaten> TabelleLaden(const QString& pfad) {
     const QFileInfo fi(pfad);
@@ -49,7 +54,8 @@ std::shared_ptr<const TabellenDaten> TabelleLaden(const QString& pfad) {
     QString tabelle;
     {
         sqlite3_stmt* st = nullptr;
-        if (sqlite3_prepare_v2(db, "SELECT name FROM sqlite_master WHERE type='table'", -1, &st, nullptr) != SQLITE_OK)
+        if (sqlite3_prepare_v2(db, "SELECT name FROM sqlite_master WHERE type='table'", -1, &st, nullptr) !=
+            SQLITE_OK)
             fehler(QString::fromUtf8(sqlite3_errmsg(db)));
         QStringList namen;
         while (sqlite3_step(st) == SQLITE_ROW)
@@ -64,7 +70,7 @@ std::shared_ptr<const TabellenDaten> TabelleLaden(const QString& pfad) {
     auto daten = std::make_shared<TabellenDaten>();
     {
         sqlite3_stmt* st = nullptr;
-        const QByteArray q = ("PRAGMA table_info(" + Sql(tabelle) + ")").toUtf8();
+        const QByteArray q = ("PRAGMA table_info(" + SqlName(tabelle) + ")").toUtf8();
         if (sqlite3_prepare_v2(db, q.constData(), -1, &st, nullptr) != SQLITE_OK)
             fehler(QString::fromUtf8(sqlite3_errmsg(db)));
         while (sqlite3_step(st) == SQLITE_ROW) {
@@ -85,8 +91,9 @@ std::shared_ptr<const TabellenDaten> TabelleLaden(const QString& pfad) {
     std::size_t erwartet = 0;
     {
         sqlite3_stmt* st = nullptr;
-        const QByteArray q = ("SELECT count(*) FROM " + Sql(tabelle)).toUtf8();
-        if (sqlite3_prepare_v2(db, q.constData(), -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
+        const QByteArray q = ("SELECT count(*) FROM " + SqlName(tabelle)).toUtf8();
+        if (sqlite3_prepare_v2(db, q.constData(), -1, &st, nullptr) == SQLITE_OK &&
+            sqlite3_step(st) == SQLITE_ROW)
             erwartet = static_cast<std::size_t>(sqlite3_column_int64(st, 0));
         sqlite3_finalize(st);
     }
@@ -100,7 +107,7 @@ std::shared_ptr<const TabellenDaten> TabelleLaden(const QString& pfad) {
     }
 
     sqlite3_stmt* st = nullptr;
-    const QByteArray q = ("SELECT * FROM " + Sql(tabelle) + " ORDER BY rowid").toUtf8();
+    const QByteArray q = ("SELECT * FROM " + SqlName(tabelle) + " ORDER BY rowid").toUtf8();
     if (sqlite3_prepare_v2(db, q.constData(), -1, &st, nullptr) != SQLITE_OK)
         fehler(QString::fromUtf8(sqlite3_errmsg(db)));
     int rc;
@@ -130,25 +137,15 @@ TTable::TTable(QString objektName) : name_(std::move(objektName)) {}
 
 TTable::~TTable() {
     SetMaster(nullptr, {});
-    for (TTable* d : details_) d->master_ = nullptr;
+    for (TTable* d : details_)
+        d->master_ = nullptr;
 }
 
 void TTable::Open() {
     if (Active()) return;
     if (datei_.isEmpty()) throw SelkonError(QStringLiteral("%1: no table file assigned").arg(name_));
     daten_ = TabelleLaden(datei_);
-    std::vector<FeldDef> berechnet;
-    for (std::size_t i = 0; i < felder_.size(); ++i)
-        if (felder_[i].berechnet) berechnet.push_back(felder_[i]);
-    std::vector<Berechnung> ber;
-    for (std::size_t i = 0; i < berechnungen_.size(); ++i)
-        if (berechnungen_[i]) ber.push_back(berechnungen_[i]);
-    felder_ = daten_->felder;
-    berechnungen_.assign(felder_.size(), Berechnung{});
-    for (std::size_t i = 0; i < berechnet.size(); ++i) {
-        felder_.push_back(berechnet[i]);
-        berechnungen_.push_back(ber[i]);
-    }
+    felderAufbauen();
     try {
         if (!filterText_.isEmpty()) filter_ = std::make_unique<FilterAusdruck>(filterText_, *this);
         SetOrder(order_); // sorts, builds the visible rows and goes to the first record
@@ -173,9 +170,11 @@ void TTable::SetOrder(const QStringList& felder) {
     order_ = felder;
     if (!Active()) return;
     orderIdx_.clear();
-    for (const QString& f : felder) orderIdx_.push_back(feldOderFehler(f));
+    for (const QString& f : felder)
+        orderIdx_.push_back(feldOderFehler(f));
     sortiert_.resize(daten_->zeilen);
-    for (int i = 0; i < daten_->zeilen; ++i) sortiert_[i] = i;
+    for (int i = 0; i < daten_->zeilen; ++i)
+        sortiert_[i] = i;
     std::stable_sort(sortiert_.begin(), sortiert_.end(), [this](int a, int b) {
         for (int idx : orderIdx_) {
             const QVariant va = wert(a, idx), vb = wert(b, idx);
@@ -227,9 +226,18 @@ void TTable::AddBerechnetesFeld(const QString& name, FeldTyp typ, Berechnung ber
     f.name = name;
     f.typ = typ;
     f.berechnet = true;
-    felder_.push_back(f);
-    berechnungen_.resize(felder_.size() - 1);
-    berechnungen_.push_back(std::move(berechnung));
+    berechnete_.emplace_back(f, std::move(berechnung));
+    felderAufbauen();
+}
+
+void TTable::felderAufbauen() {
+    // The stored fields of the loaded file, then the calculated ones.
+    felder_ = daten_ ? daten_->felder : std::vector<FeldDef>{};
+    berechnungen_.assign(felder_.size(), Berechnung{});
+    for (const auto& [def, berechnung] : berechnete_) {
+        felder_.push_back(def);
+        berechnungen_.push_back(berechnung);
+    }
 }
 
 void TTable::sichtAufbauen() {
@@ -282,20 +290,18 @@ void TTable::detailsNachziehen() {
     }
 }
 
-void TTable::positionGeaendert() { detailsNachziehen(); }
-
 void TTable::First() {
     pos_ = 0;
     bof_ = true;
     eof_ = sicht_.empty();
-    positionGeaendert();
+    detailsNachziehen();
 }
 
 void TTable::Next() {
     if (pos_ + 1 < static_cast<int>(sicht_.size())) {
         ++pos_;
         eof_ = bof_ = false;
-        positionGeaendert();
+        detailsNachziehen();
     } else {
         eof_ = true;
     }
@@ -305,7 +311,7 @@ void TTable::Prior() {
     if (pos_ > 0 && !sicht_.empty()) {
         --pos_;
         eof_ = bof_ = false;
-        positionGeaendert();
+        detailsNachziehen();
     } else {
         bof_ = true;
     }
@@ -315,10 +321,12 @@ void TTable::Last() {
     pos_ = sicht_.empty() ? 0 : static_cast<int>(sicht_.size()) - 1;
     eof_ = true;
     bof_ = sicht_.empty();
-    positionGeaendert();
+    detailsNachziehen();
 }
 
-int TTable::RecordCount() const { return static_cast<int>(sicht_.size()); }
+int TTable::RecordCount() const {
+    return static_cast<int>(sicht_.size());
+}
 
 int TTable::vergleicheZeileMitWerten(int zeile, const QVariantList& werte) const {
     for (int k = 0; k < werte.size(); ++k) {
@@ -346,17 +354,18 @@ bool TTable::Locate(const QVariantList& werte) {
     if (werte.size() > static_cast<int>(orderIdx_.size()))
         throw SelkonError(QStringLiteral("%1: more lookup values than order fields").arg(name_));
     // The visible rows are in order: binary search for the first row not below the values.
-    auto it = std::lower_bound(sicht_.begin(), sicht_.end(), 0, [&](int zeile, int) {
-        return vergleicheZeileMitWerten(zeile, werte) < 0;
-    });
+    auto it = std::lower_bound(sicht_.begin(), sicht_.end(), 0,
+                               [&](int zeile, int) { return vergleicheZeileMitWerten(zeile, werte) < 0; });
     if (it == sicht_.end() || vergleicheZeileMitWerten(*it, werte) != 0) return false;
     pos_ = static_cast<int>(it - sicht_.begin());
     eof_ = bof_ = false;
-    positionGeaendert();
+    detailsNachziehen();
     return true;
 }
 
-const std::vector<FeldDef>& TTable::Felder() const { return felder_; }
+const std::vector<FeldDef>& TTable::Felder() const {
+    return felder_;
+}
 
 int TTable::FeldIndex(const QString& name) const {
     // Case folding maps each character to one character, so only names of equal length can match;
@@ -395,24 +404,28 @@ QVariant TTable::wert(int zeile, int i) const {
     }
 }
 
-QVariant TTable::ZeilenWert(int zeile, int i) const { return wert(zeile, i); }
+QVariant TTable::ZeilenWert(int zeile, int i) const {
+    return wert(zeile, i);
+}
+
+QVariant TTable::aktuell(const QString& feld, int* index) const {
+    *index = feldOderFehler(feld);
+    const int z = aktuelleZeile();
+    return z < 0 ? QVariant() : wert(z, *index);
+}
 
 bool TTable::IsNull(const QString& feld) const {
-    const int i = feldOderFehler(feld);
-    const int z = aktuelleZeile();
-    return z < 0 || !wert(z, i).isValid();
+    return !Value(feld).isValid();
 }
 
 QVariant TTable::Value(const QString& feld) const {
-    const int i = feldOderFehler(feld);
-    const int z = aktuelleZeile();
-    return z < 0 ? QVariant() : wert(z, i);
+    int i = 0;
+    return aktuell(feld, &i);
 }
 
 QString TTable::AsString(const QString& feld) const {
-    const int i = feldOderFehler(feld);
-    const int z = aktuelleZeile();
-    const QVariant v = z < 0 ? QVariant() : wert(z, i);
+    int i = 0;
+    const QVariant v = aktuell(feld, &i);
     if (!v.isValid()) return {};
     switch (felder_[i].typ) {
     case FeldTyp::Float: {
@@ -428,9 +441,8 @@ QString TTable::AsString(const QString& feld) const {
 }
 
 int TTable::AsInteger(const QString& feld) const {
-    const int i = feldOderFehler(feld);
-    const int z = aktuelleZeile();
-    const QVariant v = z < 0 ? QVariant() : wert(z, i);
+    int i = 0;
+    const QVariant v = aktuell(feld, &i);
     if (!v.isValid()) return 0;
     switch (felder_[i].typ) {
     case FeldTyp::Integer:
@@ -442,39 +454,38 @@ int TTable::AsInteger(const QString& feld) const {
         bool ok = false;
         const int r = v.toString().trimmed().toInt(&ok);
         if (!ok)
-            throw SelkonError(QStringLiteral("'%1' is not a valid integer value (%2.%3)").arg(v.toString(), name_, feld));
+            throw SelkonError(
+                QStringLiteral("'%1' is not a valid integer value (%2.%3)").arg(v.toString(), name_, feld));
         return r;
     }
     }
 }
 
 double TTable::AsFloat(const QString& feld) const {
-    const int i = feldOderFehler(feld);
-    const int z = aktuelleZeile();
-    const QVariant v = z < 0 ? QVariant() : wert(z, i);
+    int i = 0;
+    const QVariant v = aktuell(feld, &i);
     if (!v.isValid()) return 0.0;
     if (IstZahlTyp(felder_[i].typ)) return v.toDouble();
     bool ok = false;
     double r = QLocale().toDouble(v.toString().trimmed(), &ok);
     if (!ok) r = v.toString().trimmed().toDouble(&ok);
     if (!ok)
-        throw SelkonError(QStringLiteral("'%1' is not a valid floating point value (%2.%3)").arg(v.toString(), name_, feld));
+        throw SelkonError(QStringLiteral("'%1' is not a valid floating point value (%2.%3)")
+                              .arg(v.toString(), name_, feld));
     return r;
 }
 
 bool TTable::AsBoolean(const QString& feld) const {
-    const int i = feldOderFehler(feld);
-    const int z = aktuelleZeile();
-    const QVariant v = z < 0 ? QVariant() : wert(z, i);
+    int i = 0;
+    const QVariant v = aktuell(feld, &i);
     if (!v.isValid()) return false;
     if (IstZahlTyp(felder_[i].typ)) return v.toDouble() != 0;
     return v.toString().compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
 }
 
 QDateTime TTable::AsDateTime(const QString& feld) const {
-    const int i = feldOderFehler(feld);
-    const int z = aktuelleZeile();
-    const QVariant v = z < 0 ? QVariant() : wert(z, i);
+    int i = 0;
+    const QVariant v = aktuell(feld, &i);
     if (!v.isValid()) return {};
     return QDateTime::fromString(v.toString(), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
 }

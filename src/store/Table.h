@@ -35,6 +35,9 @@ struct TabellenDaten {
     int zeilen = 0;
 };
 
+// A table or field name quoted for SQL.
+QString SqlName(const QString& name);
+
 // Reads the table file `pfad` (an SQLite database with one table named like the file stem).
 // Throws SelkonError when the file is missing or is not a table file.
 std::shared_ptr<const TabellenDaten> TabelleLaden(const QString& pfad);
@@ -105,17 +108,20 @@ private:
     friend class FilterAusdruck;
     int feldOderFehler(const QString& name) const;
     int aktuelleZeile() const; // row index of the current record, -1 when none
+    // Value of a field of the current record (invalid when empty or no record); its index in `index`.
+    QVariant aktuell(const QString& feld, int* index) const;
     QVariant wert(int zeile, int i) const;
     void sichtAufbauen();
-    void positionGeaendert();
+    void felderAufbauen();
     void detailsNachziehen();
     int vergleicheZeileMitWerten(int zeile, const QVariantList& werte) const;
 
     QString name_;
     QString datei_;
     std::shared_ptr<const TabellenDaten> daten_;
-    std::vector<FeldDef> felder_; // stored and calculated fields
-    std::vector<Berechnung> berechnungen_; // by field index; empty for stored fields
+    std::vector<FeldDef> felder_;                            // stored and calculated fields
+    std::vector<Berechnung> berechnungen_;                   // by field index; empty for stored fields
+    std::vector<std::pair<FeldDef, Berechnung>> berechnete_; // the calculated fields as added
     QStringList order_;
     std::vector<int> orderIdx_;
     std::vector<int> sortiert_; // all rows in order

@@ -38,21 +38,6 @@ void InstallationAnlegen(const QString& prog, const char* fixture) {
     deinst.write("placeholder");
 }
 
-QTreeWidgetItem* Knoten(QTreeWidget* tv, const QString& pfad) {
-    QTreeWidgetItem* item = nullptr;
-    for (const QString& teil : pfad.split('/')) {
-        QTreeWidgetItem* gefunden = nullptr;
-        const int n = item ? item->childCount() : tv->topLevelItemCount();
-        for (int i = 0; i < n; ++i) {
-            QTreeWidgetItem* k = item ? item->child(i) : tv->topLevelItem(i);
-            if (k->text(0) == teil) gefunden = k;
-        }
-        if (!gefunden) return nullptr;
-        item = gefunden;
-    }
-    return item;
-}
-
 } // namespace
 
 class TstShell : public QObject {

@@ -3,7 +3,6 @@
 #include "DBErstell.h"
 
 #include <QApplication>
-#include <cmath>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QLabel>
@@ -11,6 +10,8 @@
 #include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <cmath>
+#include <memory>
 
 namespace {
 
@@ -110,17 +111,15 @@ void TFrmDBInfo::Fortschritt(int nummer, int anzahl, const QString& quelle) {
 }
 
 bool DatenstandPruefenMitFenster(const QString& datenVerz, QWidget* parent) {
-    // The window only appears when the check decides to rebuild.
-    const double quelle = QuellStempel(datenVerz);
-    if (GespeicherterStempel(datenVerz) >= std::trunc(quelle)) return false;
-    TFrmDBInfo info(parent);
-    info.show();
-    info.raise();
-    QApplication::processEvents();
-    DBNeuAufbauen(datenVerz, [&info](int nummer, int anzahl, const QString& q) {
-        info.Fortschritt(nummer, anzahl, q);
+    // The window appears with the first progress report, i.e. only when the check rebuilds.
+    std::unique_ptr<TFrmDBInfo> info;
+    return DatenstandPruefen(datenVerz, [&](int nummer, int anzahl, const QString& quelle) {
+        if (!info) {
+            info = std::make_unique<TFrmDBInfo>(parent);
+            info->show();
+            info->raise();
+        }
+        info->Fortschritt(nummer, anzahl, quelle);
         QApplication::processEvents();
     });
-    StempelSchreiben(datenVerz, quelle);
-    return true;
 }
