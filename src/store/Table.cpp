@@ -324,6 +324,13 @@ void TTable::Last() {
     detailsNachziehen();
 }
 
+void TTable::SetRecNo(int nr) {
+    if (nr < 1 || nr > static_cast<int>(sicht_.size())) return;
+    pos_ = nr - 1;
+    eof_ = bof_ = false;
+    detailsNachziehen();
+}
+
 int TTable::RecordCount() const {
     return static_cast<int>(sicht_.size());
 }

@@ -85,6 +85,8 @@ public:
     bool IsEmpty() const { return sicht_.empty(); }
     int RecordCount() const;
     int RecNo() const { return sicht_.empty() ? 0 : pos_ + 1; } // 1-based, 0 when empty
+    // Back to a position RecNo gave; a number outside 1..RecordCount changes nothing.
+    void SetRecNo(int nr);
     // Positions on the first visible record whose order fields equal `werte` (as many values as
     // given, at most the order fields). Returns false and leaves the cursor when none matches.
     bool Locate(const QVariantList& werte);

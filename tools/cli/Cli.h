@@ -29,3 +29,4 @@ int VerbRebuild(const CliArgs& a);
 int VerbDump(const CliArgs& a);
 int VerbProps(const CliArgs& a);
 int VerbPoint(const CliArgs& a);
+int VerbSelect(const CliArgs& a);

@@ -3,6 +3,7 @@
 //   selkon-cli [--prog DIR] dump TABLE [--filter EXPR] [--order FIELDS]
 //   selkon-cli [--prog DIR] props FLUID OPERATION ARG...
 //   selkon-cli [--prog DIR] point --article ID --refrigerant NAME --t0 X (--tc X | --tle X) ...
+//   selkon-cli [--prog DIR] select --refrigerant NAME --t0 X --tc X [--units] ...
 #include "Cli.h"
 
 #include "Defs.h"
@@ -26,17 +27,21 @@ const std::map<QString, Verb>& Verbs() {
         {QStringLiteral("dump"), {VerbDump, {}}},
         {QStringLiteral("props"), {VerbProps, {}}},
         {QStringLiteral("point"), {VerbPoint, {QStringLiteral("json")}}},
+        {QStringLiteral("select"), {VerbSelect, {QStringLiteral("json"), QStringLiteral("units")}}},
     };
     return verbs;
 }
 
 void Gebrauch() {
-    Fehlerausgabe(QStringLiteral("usage: selkon-cli [--prog DIR] VERB [ARGS]\n"
-                                 "  rebuild [--force]\n"
-                                 "  dump TABLE [--filter EXPR] [--order FIELD;FIELD]\n"
-                                 "  props FLUID OPERATION ARG...\n"
-                                 "  point --article ID --refrigerant NAME --t0 X (--tc X | --tle X) [--tsuc X]\n"
-                                 "        [--subcool X] [--superheat X] [--speed N] [--hz F] [--json]"));
+    Fehlerausgabe(
+        QStringLiteral("usage: selkon-cli [--prog DIR] VERB [ARGS]\n"
+                       "  rebuild [--force]\n"
+                       "  dump TABLE [--filter EXPR] [--order FIELD;FIELD]\n"
+                       "  props FLUID OPERATION ARG...\n"
+                       "  point --article ID --refrigerant NAME --t0 X (--tc X | --tle X) [--tsuc X]\n"
+                       "        [--subcool X] [--superheat X] [--speed N] [--hz F] [--json]\n"
+                       "  select --refrigerant NAME --t0 X --tc X [--tsuc X] [--subcool X] [--capacity X]\n"
+                       "         [--hz 50|60] [--speed N] [--units] [--families LIST] [--json]"));
 }
 
 } // namespace
@@ -65,7 +70,9 @@ std::optional<QString> CliArgs::option(const QString& name) const {
     return optValues_[i];
 }
 
-bool CliArgs::flag(const QString& name) const { return flags_.contains(name); }
+bool CliArgs::flag(const QString& name) const {
+    return flags_.contains(name);
+}
 
 std::optional<double> CliArgs::number(const QString& name) const {
     const auto v = option(name);

@@ -1,0 +1,111 @@
+// The two selection engines: which compressors (or compressor sets) can run at an operating point,
+// and which condensing units serve an evaporating temperature at an air inlet temperature. Both
+// fill the one shared result list, sorted by capacity.
+#pragma once
+#include <QString>
+#include <QStringList>
+#include <QtGlobal>
+#include <array>
+
+class TDataModule1;
+class TStoff;
+class TOChart;
+class TTable;
+struct EnvelopeResult;
+
+// One result.
+struct vd {
+    qint16 ScanIndex = 0;      // running number of the article in the scan (from 1)
+    qint16 ScanIndex2 = 0;     // the same number; 0 for condensing-unit results
+    qint16 CondenserIndex = 0; // entry (from 1) of the condenser table for condensing units, else 0
+    double UnitCount = 1;
+    double T0 = 0; // °C
+    double Tc = 0; // °C; the air inlet temperature for condensing units
+    double NominalSpeed = 1450;
+    double SweptVolume = 0; // m³/h
+    double Q0 = 0;          // kW, a multiple of 0.05
+    double SortKey = 0;     // set by the result list
+    QString Line;           // fixed columns, at most 60 characters
+    QString TypeName;       // designation shown in the list
+    QString TypeName2;
+    QString Refrigerant;
+    qint32 ArticleID = 0;
+    qint32 BaseArticle = 0;
+    double PowerInput = 0; // kW
+    double Current = 0;    // A
+    qint32 Row = 0;        // grid row showing the record, -1 when hidden
+};
+
+// The result list: a fixed number of records and the count in use. The program holds one
+// (Ergebnisse); hits beyond the last record are not added.
+struct TErgebnisse {
+    static constexpr int kMax = 501;
+    std::array<vd, kMax> Satz;
+    int Anzahl = 0;
+};
+extern TErgebnisse Ergebnisse;
+
+// True while the results are condensing units (set by the engine that filled the list).
+extern bool LukoGruppe;
+
+// The check boxes of the search page, in the order they are passed.
+struct TFamilien {
+    bool RBCW = false, RBQM = false, RBQN = false, RB84 = false, rbQNW = false, RBUQM = false, RBUQN = false,
+         RBJ = false, RBW = false, RBWY = false, RBJRX = false, RBVQML = false, RBVQNL = false,
+         RBVQMR = false, RBVQNR = false, verbundtoo = false;
+
+    // The flag by its name as on the page ("RBQM", "rbQNW", ...; case-insensitive); nullptr when
+    // there is none.
+    bool* Flag(const QString& name);
+    // Every name Flag() knows, in the order above.
+    static const QStringList& Namen();
+};
+
+// One search request. Temperatures in °C, differences in K, capacity in kW.
+struct TSuchAnfrage {
+    TFamilien Familien;
+    QStringList Kaeltemittel; // at most 10 entries of at most 6 characters; the page passes one
+    double Leistung = 10;     // requested capacity
+    double T0 = -10;
+    double Tc = 45; // condensing temperature; the air inlet temperature for condensing units
+    double SuctionGasTemp = 20;
+    double Subcooling = 0;
+    double UsefulSuperheat = 0; // always 0
+    bool MitLeistung = true;    // consider the requested capacity (condensing units only)
+    bool Hz60 = false;
+    double Speed = 1450;
+    double Frequency = 50;
+    TOChart* Chart = nullptr;   // the hidden chart for the envelope check; none: bounds only
+    bool Satzdurchlauf = false; // false: compressors (TBArtikel), true: sets (STBArtikel)
+};
+
+// Refrigerant entry of the request from an item of the page's list: its first six characters,
+// with a "," in the sixth place removed ("R404A, R507" gives "R404A").
+QString KaeltemittelEintrag(const QString& listenText);
+
+// Compressors (or, in the sets pass, compressor sets) that can run at the request's point. The
+// compressor pass starts the list empty, the sets pass appends. Sorted by Q0 afterwards.
+// Throws SelkonError when a base article is not a number; the records found so far stay.
+void SearchCompressors(TDataModule1& dm, TStoff& stoff, TSuchAnfrage& anfrage, TErgebnisse& erg);
+
+// Condensing units (the unit table of the data module) serving t0 at the air inlet temperature
+// anfrage.Tc. Starts the list empty; sorted by Q0 afterwards.
+void SearchCondensingUnits(TDataModule1& dm, TStoff& stoff, TSuchAnfrage& anfrage, TErgebnisse& erg);
+
+// The sets pass as the search page runs it after the condensing units: compressor flags from the
+// set flags (RBQM := RBVQMR, RBQN := RBVQNR, the others cleared), STBArtikel limited to records
+// with a base article and TBArtikel linked to it by BasisID, SearchCompressors with
+// Satzdurchlauf set; filter and link are undone afterwards, also when the search fails.
+void SaetzeSuchen(TDataModule1& dm, TStoff& stoff, TSuchAnfrage& anfrage, TErgebnisse& erg);
+
+// Is (t0, tc) inside the envelope of the current capacity record, by the colour the chart finds
+// under its cross? `grenzen` are the bounds of the envelope test just run.
+bool ChartCheck(const TDataModule1& dm, TOChart& chart, const EnvelopeResult& grenzen, double t0, double tc);
+
+// Selection sort of the first `anzahl` records by key ascending: the first smallest record is
+// exchanged into each position in turn.
+void NachQ0Sortieren(TErgebnisse& erg);
+void NachSortKeySortieren(TErgebnisse& erg);
+
+// round(x * 20) / 20 with halves to even.
+double AufFuenfHundertstel(double x);

@@ -1,0 +1,143 @@
+// select: the search page's search without a window. Compressors that can run at an operating
+// point, or condensing units (and sets) at an air inlet temperature, sorted by capacity.
+#include "Cli.h"
+
+#include "DM.h"
+#include "Defs.h"
+#include "ILKStoffNeu.h"
+#include "Luko.h"
+#include "OCHART.h"
+#include "SucheKern.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace {
+
+// The items of the search page's refrigerant list.
+const QStringList& Listeneintraege() {
+    static const QStringList l = {QStringLiteral("R134a"),       QStringLiteral("R22"),
+                                  QStringLiteral("R404A, R507"), QStringLiteral("R407C"),
+                                  QStringLiteral("R410A"),       QStringLiteral("R717"),
+                                  QStringLiteral("R744")};
+    return l;
+}
+
+QString ListenEintragFinden(const QString& name) {
+    const QString n = NameNormieren(name);
+    for (const QString& e : Listeneintraege())
+        if (NameNormieren(e) == n) return e;
+    // "R404A" alone names the same item.
+    if (n == QLatin1String("R404A")) return QStringLiteral("R404A, R507");
+    throw SelkonError(QStringLiteral("--refrigerant: '%1' is not in the refrigerant list (%2)")
+                          .arg(name, Listeneintraege().join(QStringLiteral("; "))));
+}
+
+// The boxes the search page checks on a first start.
+TFamilien Startfamilien() {
+    TFamilien f;
+    f.RBQM = f.RBQN = f.rbQNW = f.RBUQM = f.RBUQN = f.RBJ = f.RBW = f.RBWY = true;
+    f.RBJRX = f.RBVQML = f.RBVQNL = f.RBVQMR = f.RBVQNR = true;
+    return f;
+}
+
+TFamilien FamilienLesen(const QString& liste) {
+    TFamilien f;
+    for (const QString& teil : liste.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        bool* flag = f.Flag(teil.trimmed());
+        if (!flag)
+            throw SelkonError(QStringLiteral("--families: unknown family '%1' (known: %2)")
+                                  .arg(teil.trimmed(), TFamilien::Namen().join(QLatin1Char(','))));
+        *flag = true;
+    }
+    return f;
+}
+
+QJsonObject AlsJson(const vd& r) {
+    return QJsonObject{
+        {QStringLiteral("ScanIndex"), r.ScanIndex},
+        {QStringLiteral("ScanIndex2"), r.ScanIndex2},
+        {QStringLiteral("CondenserIndex"), r.CondenserIndex},
+        {QStringLiteral("UnitCount"), r.UnitCount},
+        {QStringLiteral("T0"), r.T0},
+        {QStringLiteral("Tc"), r.Tc},
+        {QStringLiteral("NominalSpeed"), r.NominalSpeed},
+        {QStringLiteral("SweptVolume"), r.SweptVolume},
+        {QStringLiteral("Q0"), r.Q0},
+        {QStringLiteral("SortKey"), r.SortKey},
+        {QStringLiteral("Line"), r.Line},
+        {QStringLiteral("TypeName"), r.TypeName},
+        {QStringLiteral("TypeName2"), r.TypeName2},
+        {QStringLiteral("Refrigerant"), r.Refrigerant},
+        {QStringLiteral("ArticleID"), r.ArticleID},
+        {QStringLiteral("BaseArticle"), r.BaseArticle},
+        {QStringLiteral("PowerInput"), r.PowerInput},
+        {QStringLiteral("Current"), r.Current},
+        {QStringLiteral("Row"), r.Row},
+    };
+}
+
+} // namespace
+
+int VerbSelect(const CliArgs& a) {
+    if (!a.positional().isEmpty())
+        throw SelkonError(
+            QStringLiteral("select takes no words, only options: %1").arg(a.positional().join(' ')));
+    const auto kaeltemittel = a.option(QStringLiteral("refrigerant"));
+    if (!kaeltemittel) throw SelkonError(QStringLiteral("select needs --refrigerant"));
+    const auto t0 = a.number(QStringLiteral("t0"));
+    const auto tc = a.number(QStringLiteral("tc"));
+    if (!t0) throw SelkonError(QStringLiteral("select needs --t0"));
+    if (!tc) throw SelkonError(QStringLiteral("select needs --tc"));
+
+    TSuchAnfrage anfrage;
+    anfrage.Kaeltemittel = {KaeltemittelEintrag(ListenEintragFinden(*kaeltemittel))};
+    anfrage.T0 = *t0;
+    anfrage.Tc = *tc;
+    anfrage.SuctionGasTemp = a.number(QStringLiteral("tsuc")).value_or(20);
+    anfrage.Subcooling = a.number(QStringLiteral("subcool")).value_or(0);
+    anfrage.Leistung = a.number(QStringLiteral("capacity")).value_or(10);
+    if (anfrage.Leistung < 0) throw SelkonError(QStringLiteral("--capacity must not be negative"));
+    anfrage.Frequency = a.number(QStringLiteral("hz")).value_or(50);
+    if (anfrage.Frequency != 50 && anfrage.Frequency != 60)
+        throw SelkonError(QStringLiteral("--hz must be 50 or 60"));
+    anfrage.Hz60 = anfrage.Frequency == 60;
+    anfrage.Speed = a.number(QStringLiteral("speed")).value_or(1450);
+    anfrage.MitLeistung = true;
+    const auto familien = a.option(QStringLiteral("families"));
+    anfrage.Familien = familien ? FamilienLesen(*familien) : Startfamilien();
+
+    TDataModule1 dm(ProgVerz);
+    dm.StartTabellenOeffnen();
+    TStoff stoff(DateiSuchen(ProgVerz, QStringLiteral("ASEREP32.so")),
+                 DateiSuchen(ProgVerz, QStringLiteral("reflibs")),
+                 [](const QString& m) { Fehlerausgabe(m); });
+    if (stoff.Fehler() > 0) return 1;
+
+    // The search page's hidden chart.
+    TOChart chart(447, 244);
+    chart.SetProbeOnly(true);
+    anfrage.Chart = &chart;
+    TErgebnisse& erg = Ergebnisse;
+    if (a.flag(QStringLiteral("units"))) {
+        KondErstellen(dm);
+        AggErstellen(dm);
+        SearchCondensingUnits(dm, stoff, anfrage, erg);
+        const TFamilien& f = anfrage.Familien;
+        if (f.RBVQMR || f.RBVQNR || f.RBJRX) SaetzeSuchen(dm, stoff, anfrage, erg);
+    } else {
+        SearchCompressors(dm, stoff, anfrage, erg);
+    }
+
+    if (a.flag(QStringLiteral("json"))) {
+        QJsonArray liste;
+        for (int i = 0; i < erg.Anzahl; ++i)
+            liste.append(AlsJson(erg.Satz[i]));
+        Ausgabe(QString::fromUtf8(QJsonDocument(liste).toJson(QJsonDocument::Compact)));
+    } else {
+        for (int i = 0; i < erg.Anzahl; ++i)
+            Ausgabe(erg.Satz[i].Line);
+    }
+    return 0;
+}
