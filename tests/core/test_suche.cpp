@@ -481,3 +481,28 @@ TEST(SucheDemo, CompressorAndUnitSearchOnTheDemoCatalogue) {
         EXPECT_TRUE(NameNormieren(erg.Satz[i].TypeName).endsWith('L'));
     }
 }
+
+TEST_F(SucheTest, FahrenheitShowsTheSameResultsInItsUnits) {
+    TOChart chart(447, 244);
+    chart.SetProbeOnly(true);
+    anfrage.Chart = &chart;
+    Verdichter();
+    std::vector<std::pair<int, double>> celsius;
+    for (int i = 0; i < erg.Anzahl; ++i)
+        celsius.emplace_back(erg.Satz[i].ArticleID, erg.Satz[i].Q0);
+
+    Einheiten.SelectTemperature(1);
+    Einheiten.SelectCapacity(1); // Btu/h
+    Einheiten.Commit();
+    Verdichter();
+    std::vector<std::pair<int, double>> fahrenheit;
+    for (int i = 0; i < erg.Anzahl; ++i) {
+        fahrenheit.emplace_back(erg.Satz[i].ArticleID, erg.Satz[i].Q0);
+        // The record stays in °C and kW; only the line is in the display units.
+        EXPECT_EQ(erg.Satz[i].T0, -10);
+        EXPECT_EQ(erg.Satz[i].Line.mid(25),
+                  "   14  104  1450" + ZahlFormatieren(10, 2, erg.Satz[i].Q0 * 3413));
+    }
+    EXPECT_EQ(fahrenheit, celsius);
+    Einheiten.Reset();
+}
