@@ -1,0 +1,218 @@
+#include "Suchseite.h"
+
+#include "Defs.h"
+#include "Einheiten.h"
+
+#include <cmath>
+#include <initializer_list>
+
+namespace {
+
+using Kaestchen = bool TFamilien::*;
+
+template <typename Liste> bool EinerAus(const TFamilien& f, const Liste& kaestchen) {
+    for (Kaestchen k : kaestchen)
+        if (f.*k) return true;
+    return false;
+}
+
+bool Einer(const TFamilien& f, std::initializer_list<Kaestchen> kaestchen) {
+    return EinerAus(f, kaestchen);
+}
+
+// Checking `kaestchen` unchecks the boxes of every other group.
+template <size_t N>
+void GruppeAllein(TFamilien& f, Kaestchen kaestchen,
+                  const std::array<std::initializer_list<Kaestchen>, N>& gruppen) {
+    if (!(f.*kaestchen)) return;
+    for (const auto& gruppe : gruppen) {
+        bool eigene = false;
+        for (Kaestchen k : gruppe)
+            eigene = eigene || k == kaestchen;
+        if (eigene) continue;
+        for (Kaestchen k : gruppe)
+            f.*k = false;
+    }
+}
+
+bool Fahrenheit(const TEinheiten& e) {
+    return e.CommittedTemperatureIndex() == 1;
+}
+
+struct Feldgrenzen {
+    double unten, oben;
+    bool untenGanzzahl, obenGanzzahl; // compare the whole-number part instead of the value
+    bool untenNull;                   // the text becomes "0" rather than the limit
+};
+
+// Limits in the display unit.
+Feldgrenzen Grenzen(SuchFeld feld, const TEinheiten& e) {
+    const bool f = Fahrenheit(e);
+    auto temp = [f](double c) { return f ? CelsiusToFahrenheit(c) : c; };
+    switch (feld) {
+    case SuchFeld::Q0:
+        return {0, e.CapacityFromKW(1000), true, true, true};
+    case SuchFeld::T0:
+        return {temp(-273), temp(100), false, true, false};
+    case SuchFeld::Tc:
+        return {temp(-100), temp(120), true, true, false};
+    case SuchFeld::Ts:
+        return {temp(-80), temp(40), true, true, false};
+    case SuchFeld::Dtu:
+        return {0, f ? KelvinToRankine(50) : 50, false, false, true};
+    }
+    return {};
+}
+
+} // namespace
+
+const std::array<bool TFamilien::*, 9> kVerdichterKaestchen = {
+    &TFamilien::RBQN,  &TFamilien::RBQM, &TFamilien::RB84, &TFamilien::rbQNW, &TFamilien::RBUQN,
+    &TFamilien::RBUQM, &TFamilien::RBJ,  &TFamilien::RBWY, &TFamilien::RBW};
+const std::array<bool TFamilien::*, 5> kAggregatKaestchen = {
+    &TFamilien::RBVQNR, &TFamilien::RBVQMR, &TFamilien::RBVQNL, &TFamilien::RBVQML, &TFamilien::RBJRX};
+
+void VerdichterFamilieGeklickt(TFamilien& f, Kaestchen kaestchen) {
+    const std::array<std::initializer_list<Kaestchen>, 6> gruppen = {{
+        {&TFamilien::RBQN, &TFamilien::RBQM, &TFamilien::RB84},
+        {&TFamilien::RBUQN, &TFamilien::RBUQM},
+        {&TFamilien::rbQNW},
+        {&TFamilien::RBJ},
+        {&TFamilien::RBWY},
+        {&TFamilien::RBW},
+    }};
+    GruppeAllein(f, kaestchen, gruppen);
+}
+
+void AggregatFamilieGeklickt(TFamilien& f, Kaestchen kaestchen) {
+    const std::array<std::initializer_list<Kaestchen>, 3> gruppen = {{
+        {&TFamilien::RBVQNR, &TFamilien::RBVQMR},
+        {&TFamilien::RBVQNL, &TFamilien::RBVQML},
+        {&TFamilien::RBJRX},
+    }};
+    GruppeAllein(f, kaestchen, gruppen);
+}
+
+std::optional<bool> LufteintrittNachAggregatFamilien(const TFamilien& f) {
+    // Units with receiver and compressor sets are searched at a condensing temperature; they win when
+    // air-cooled units are chosen as well.
+    if (Einer(f, {&TFamilien::RBVQNR, &TFamilien::RBVQMR, &TFamilien::RBJRX})) return false;
+    if (Einer(f, {&TFamilien::RBVQNL, &TFamilien::RBVQML})) return true;
+    return std::nullopt;
+}
+
+QStringList KaeltemittelGrundliste(bool aggregate) {
+    if (aggregate) return {"R134a", "R22", "R404A, R507", "R407C", "R717"};
+    return {"R134a", "R22", "R404A, R507", "R407C", "R410A", "R717"};
+}
+
+QString KaeltemittelNachModuswechsel(const QStringList& liste, const QString& gemerkt) {
+    return liste.contains(gemerkt) ? gemerkt : QStringLiteral("R404A, R507");
+}
+
+QStringList KaeltemittelListe(const TSeitenAuswahl& a) {
+    const TFamilien& f = a.Familien;
+    const bool c = !a.Aggregate;
+    auto C = [&](std::initializer_list<Kaestchen> k) { return c && Einer(f, k); };
+    auto U = [&](std::initializer_list<Kaestchen> k) { return !c && Einer(f, k); };
+    const bool r134 =
+        C({&TFamilien::RBQN, &TFamilien::RB84, &TFamilien::RBUQN, &TFamilien::RBJ, &TFamilien::RBW}) ||
+        U({&TFamilien::RBVQNR, &TFamilien::RBVQNL, &TFamilien::RBJRX});
+    const bool r22 = c ? EinerAus(f, kVerdichterKaestchen) : EinerAus(f, kAggregatKaestchen);
+    QStringList l;
+    if (r134) l << QStringLiteral("R134a") << QStringLiteral("R407C");
+    if (r22) l << QStringLiteral("R22");
+    if (C({&TFamilien::RBQN, &TFamilien::rbQNW, &TFamilien::RBWY})) l << QStringLiteral("R410A");
+    if (r22) l << QStringLiteral("R404A, R507");
+    if (C({&TFamilien::RBJ}) || U({&TFamilien::RBJRX})) l << QStringLiteral("R717");
+    if (C({&TFamilien::RBQN})) l << QStringLiteral("R744");
+    return l;
+}
+
+QString KaeltemittelWahl(const QStringList& liste, const QString& gemerkt) {
+    if (liste.contains(gemerkt)) return gemerkt;
+    return liste.isEmpty() ? QString() : liste.front();
+}
+
+bool FrequenzPanelSichtbar(const TSeitenAuswahl& a) {
+    const TFamilien& f = a.Familien;
+    if (a.Aggregate)
+        return Einer(f, {&TFamilien::RBVQMR, &TFamilien::RBVQNR, &TFamilien::RBVQML, &TFamilien::RBVQNL});
+    return Einer(f, {&TFamilien::RBQM, &TFamilien::RBQN, &TFamilien::RB84, &TFamilien::rbQNW,
+                     &TFamilien::RBUQM, &TFamilien::RBUQN});
+}
+
+bool DrehzahlPanelSichtbar(const TSeitenAuswahl& a) {
+    if (a.Aggregate) return a.Familien.RBJRX;
+    return Einer(a.Familien, {&TFamilien::RBJ, &TFamilien::RBW, &TFamilien::RBWY});
+}
+
+TDrehzahlBereich DrehzahlGrenzen(const TSeitenAuswahl& a) {
+    TDrehzahlBereich b;
+    if (!a.Aggregate && a.Familien.RBW) b.max = 3500;
+    if (DrehzahlPanelSichtbar(a)) b.min = 500;
+    return b;
+}
+
+bool Panel10Sichtbar(bool verflussigungstemperatur, const QString& tcText, bool fahrenheit,
+                     const TFamilien& f, const QString& kaeltemittel) {
+    double tc = 0;
+    if (!verflussigungstemperatur || !FeldZahl(tcText, &tc)) return false;
+    if (fahrenheit) tc = FahrenheitToCelsius(tc);
+    if (tc >= 20) return false;
+    if (f.RBJ && kaeltemittel == QLatin1String("R717")) return false;
+    if (f.RBQN && kaeltemittel == QLatin1String("R744")) return false;
+    return true;
+}
+
+QString FeldPruefen(SuchFeld feld, const QString& text, const TEinheiten& einheiten) {
+    double wert = 0;
+    if (!FeldZahl(text, &wert)) return text; // no number: the search reports it
+    const Feldgrenzen g = Grenzen(feld, einheiten);
+    const double ganz = std::trunc(wert);
+    if ((g.untenGanzzahl ? ganz : wert) < g.unten)
+        return g.untenNull ? QStringLiteral("0") : DezimalText(g.unten);
+    if ((g.obenGanzzahl ? ganz : wert) > g.oben) return DezimalText(g.oben);
+    return text;
+}
+
+QString FeldSpin(SuchFeld feld, const QString& text, int schritt, const TEinheiten& einheiten) {
+    double wert = 10;
+    FeldZahl(text, &wert);
+    if (feld == SuchFeld::Q0 && schritt < 0 && wert < 1) wert = 1;
+    return FeldPruefen(feld, DezimalText(wert + schritt), einheiten);
+}
+
+double SuchZahl(const QString& text) {
+    double wert = 0;
+    if (!FeldZahl(text, &wert)) throw SelkonError(QStringLiteral("\"%1\" is not a number.").arg(text));
+    return wert;
+}
+
+TFeldTexte FeldTexteAusSuchwerten(const TSuchwerte& w, const TEinheiten& einheiten) {
+    TFeldTexte t{w.Leistung, w.T0, w.Tc, w.Ts, w.Dtu};
+    auto umrechnen = [](QString& text, double (*f)(double)) {
+        double wert = 0;
+        if (FeldZahl(text, &wert)) text = ZahlFormatieren(0, 0, f(wert));
+    };
+    if (Fahrenheit(einheiten)) {
+        for (QString* s : {&t.T0, &t.Tc, &t.Ts})
+            umrechnen(*s, [](double c) { return CelsiusToFahrenheit(c); });
+        umrechnen(t.Dtu, [](double k) { return KelvinToRankine(k); });
+    }
+    double kw = 0;
+    if (einheiten.CommittedCapacityIndex() != 0 && FeldZahl(t.Q0, &kw))
+        t.Q0 = ZahlFormatieren(0, 0, einheiten.CapacityFromKW(kw));
+    return t;
+}
+
+TFeldTexte SpeicherTexte(const TFeldTexte& felder, const TEinheiten& einheiten) {
+    TFeldTexte t = felder;
+    if (Fahrenheit(einheiten)) {
+        for (QString* s : {&t.T0, &t.Tc, &t.Ts})
+            *s = DezimalText(FahrenheitToCelsius(SuchZahl(*s)));
+        t.Dtu = DezimalText(RankineToKelvin(SuchZahl(t.Dtu)));
+    }
+    if (einheiten.CommittedCapacityIndex() != 0) t.Q0 = DezimalText(KapazitaetTextZuKW(t.Q0, einheiten));
+    return t;
+}
