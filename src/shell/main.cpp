@@ -1,10 +1,10 @@
 // The program: start-up in the order the windows rely on, the message loop, and closing.
-#include "DBInfo.h"
 #include "DM.h"
 #include "Defs.h"
 #include "ILKStoffNeu.h"
 #include "SelkonApp.h"
 #include "Start.h"
+#include "Suche.h"
 
 #include <QDir>
 #include <QMessageBox>
@@ -31,17 +31,12 @@ int main(int argc, char** argv) {
                                           DateiSuchen(IniVerz, QStringLiteral("REFLIBS")),
                                           [](const QString& m) { FehlerZeigen(m); });
 
-    // Data state: rebuild the tables when the exports are of a later day.
-    try {
-        if (DatenstandPruefenMitFenster(DateiSuchen(ProgVerz, QStringLiteral("Daten")), &menue)) {
-            // The tables opened at start hold the old contents: read the new ones.
-            for (TTable* t : dm->Tabellen()) t->Close();
-            tabellenFehler.clear();
-            dm->StartTabellenOeffnen();
-        }
-    } catch (const SelkonError& e) {
-        tabellenFehler = e.message();
-    }
+    // The search page: its creation runs the data-state check (rebuilding the tables when the
+    // exports are of a later day) and builds the condensing-unit tables. It lives in the main
+    // window's search area.
+    auto* suche = new TFrmSuche(dm.get(), stoff.get(), &menue);
+    if (suche->TabellenNeuAufgebaut()) tabellenFehler.clear(); // the rebuild mended the tables
+    if (tabellenFehler.isEmpty()) tabellenFehler = suche->StartFehler();
     if (!tabellenFehler.isEmpty()) FehlerZeigen(tabellenFehler);
 
     menue.show();
