@@ -20,6 +20,37 @@
     </message>
 </context>
 <context>
+    <name>SuchDruck</name>
+    <message>
+        <source>Die Datei %1 kann nicht geschrieben werden: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Suchergebnis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das PDF kann nicht angelegt werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das PDF kann nicht abgeschlossen werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Suchergebnis drucken</source>
+        <translation>打印搜索结果</translation>
+    </message>
+    <message>
+        <source>Als PDF speichern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PDF-Dateien (*.pdf)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TFrmCopyright2</name>
     <message>
         <source>Ostrel - Auswahlprogramm</source>
@@ -386,6 +417,173 @@
     <message>
         <source>Ostrel - Auswahlprogramm</source>
         <translation>Ostrel - 选型程序</translation>
+    </message>
+</context>
+<context>
+    <name>TFrmSuche</name>
+    <message>
+        <source>Typ</source>
+        <translation>型号</translation>
+    </message>
+    <message>
+        <source>Suchen nach:</source>
+        <translation>搜索：</translation>
+    </message>
+    <message>
+        <source>Verdichter</source>
+        <translation>压缩机</translation>
+    </message>
+    <message>
+        <source>Aggregate</source>
+        <translation>机组</translation>
+    </message>
+    <message>
+        <source>sauggasgekuhlt</source>
+        <translation>吸气冷却</translation>
+    </message>
+    <message>
+        <source>luftgekuhlt</source>
+        <translation>风冷</translation>
+    </message>
+    <message>
+        <source>8/4-polig sauggasgekuhlt</source>
+        <translation>8/4 极 吸气冷却</translation>
+    </message>
+    <message>
+        <source>zweistufig sauggasgekuhlt</source>
+        <translation>双级 吸气冷却</translation>
+    </message>
+    <message>
+        <source>Duplex sauggasgekuhlt</source>
+        <translation>双联 吸气冷却</translation>
+    </message>
+    <message>
+        <source>Duplex luftgekuhlt</source>
+        <translation>双联 风冷</translation>
+    </message>
+    <message>
+        <source>einstufig</source>
+        <translation>单级</translation>
+    </message>
+    <message>
+        <source>zweistufig</source>
+        <translation>双级</translation>
+    </message>
+    <message>
+        <source>Fahrzeugverdichter</source>
+        <translation>车用压缩机</translation>
+    </message>
+    <message>
+        <source>Halbhermetische Verdichter</source>
+        <translation>半封闭压缩机</translation>
+    </message>
+    <message>
+        <source>Offene Verdichter</source>
+        <translation>开启式压缩机</translation>
+    </message>
+    <message>
+        <source>mit Sammler</source>
+        <translation>带储液器</translation>
+    </message>
+    <message>
+        <source>Verdichtersatze</source>
+        <translation>压缩机组</translation>
+    </message>
+    <message>
+        <source>Halbhermetische Verdichtersatze</source>
+        <translation>半封闭压缩机组</translation>
+    </message>
+    <message>
+        <source>Halbhermetische Verflussigungssatze</source>
+        <translation>半封闭冷凝机组</translation>
+    </message>
+    <message>
+        <source>Offene Verdichtersatze</source>
+        <translation>开启式压缩机组</translation>
+    </message>
+    <message>
+        <source>Kaltemittel:</source>
+        <translation>制冷剂：</translation>
+    </message>
+    <message>
+        <source>Kalteleistung:</source>
+        <translation>制冷量：</translation>
+    </message>
+    <message>
+        <source>Verdampfungstemperatur:</source>
+        <translation>蒸发温度：</translation>
+    </message>
+    <message>
+        <source>Verflussigungstemperatur:</source>
+        <translation>冷凝温度：</translation>
+    </message>
+    <message>
+        <source>Lufteintrittstemperatur:</source>
+        <translation>进风温度：</translation>
+    </message>
+    <message>
+        <source>Sauggastemperatur:</source>
+        <translation>吸气温度：</translation>
+    </message>
+    <message>
+        <source>Unterkuhlung:</source>
+        <translation>过冷度：</translation>
+    </message>
+    <message>
+        <source>Gewunschte Kalteleistung eingeben</source>
+        <translation>输入所需制冷量</translation>
+    </message>
+    <message>
+        <source>Frequenz:</source>
+        <translation>频率：</translation>
+    </message>
+    <message>
+        <source>Drehzahl:</source>
+        <translation>转速：</translation>
+    </message>
+    <message>
+        <source>Fur Verflussigungstemperaturen unterhalb 20 C</source>
+        <translation>冷凝温度低于 20 °C 时</translation>
+    </message>
+    <message>
+        <source>Leistungsdaten bitte anfragen.</source>
+        <translation>性能数据请询问。</translation>
+    </message>
+    <message>
+        <source>Kalteleistung zu gross</source>
+        <translation>制冷量过大</translation>
+    </message>
+    <message>
+        <source>Kein grosserer Verdichter verfugbar</source>
+        <translation>没有更大的压缩机</translation>
+    </message>
+    <message>
+        <source>Return oder Doppelklick fur nahere Informationen</source>
+        <translation>按回车键或双击查看详细信息</translation>
+    </message>
+    <message>
+        <source>Suche starten</source>
+        <translation>开始搜索</translation>
+    </message>
+    <message>
+        <source>Zuruck</source>
+        <translation>返回</translation>
+    </message>
+    <message>
+        <source>Hilfe</source>
+        <translation>帮助</translation>
+    </message>
+    <message>
+        <source>Suchergebnis drucken</source>
+        <translation>打印搜索结果</translation>
+    </message>
+    <message>
+        <source>Suchkriterien</source>
+        <translation>搜索条件</translation>
+    </message>
+    <message>
+        <source>Seite</source>
+        <translation>页</translation>
     </message>
 </context>
 <context>

@@ -20,6 +20,37 @@
     </message>
 </context>
 <context>
+    <name>SuchDruck</name>
+    <message>
+        <source>Die Datei %1 kann nicht geschrieben werden: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Suchergebnis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das PDF kann nicht angelegt werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das PDF kann nicht abgeschlossen werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Suchergebnis drucken</source>
+        <translation>Print search result</translation>
+    </message>
+    <message>
+        <source>Als PDF speichern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PDF-Dateien (*.pdf)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TFrmCopyright2</name>
     <message>
         <source>Ostrel - Auswahlprogramm</source>
@@ -386,6 +417,173 @@
     <message>
         <source>Ostrel - Auswahlprogramm</source>
         <translation>Ostrel - Selection program</translation>
+    </message>
+</context>
+<context>
+    <name>TFrmSuche</name>
+    <message>
+        <source>Typ</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Suchen nach:</source>
+        <translation>Search for:</translation>
+    </message>
+    <message>
+        <source>Verdichter</source>
+        <translation>Compressors</translation>
+    </message>
+    <message>
+        <source>Aggregate</source>
+        <translation>Units</translation>
+    </message>
+    <message>
+        <source>sauggasgekuhlt</source>
+        <translation>suction-gas cooled</translation>
+    </message>
+    <message>
+        <source>luftgekuhlt</source>
+        <translation>air-cooled</translation>
+    </message>
+    <message>
+        <source>8/4-polig sauggasgekuhlt</source>
+        <translation>8/4-pole suction-gas cooled</translation>
+    </message>
+    <message>
+        <source>zweistufig sauggasgekuhlt</source>
+        <translation>two-stage suction-gas cooled</translation>
+    </message>
+    <message>
+        <source>Duplex sauggasgekuhlt</source>
+        <translation>Duplex suction-gas cooled</translation>
+    </message>
+    <message>
+        <source>Duplex luftgekuhlt</source>
+        <translation>Duplex air-cooled</translation>
+    </message>
+    <message>
+        <source>einstufig</source>
+        <translation>single-stage</translation>
+    </message>
+    <message>
+        <source>zweistufig</source>
+        <translation>two-stage</translation>
+    </message>
+    <message>
+        <source>Fahrzeugverdichter</source>
+        <translation>Vehicle compressors</translation>
+    </message>
+    <message>
+        <source>Halbhermetische Verdichter</source>
+        <translation>Semi-hermetic compressors</translation>
+    </message>
+    <message>
+        <source>Offene Verdichter</source>
+        <translation>Open compressors</translation>
+    </message>
+    <message>
+        <source>mit Sammler</source>
+        <translation>with receiver</translation>
+    </message>
+    <message>
+        <source>Verdichtersatze</source>
+        <translation>Compressor units</translation>
+    </message>
+    <message>
+        <source>Halbhermetische Verdichtersatze</source>
+        <translation>Semi-hermetic compressor units</translation>
+    </message>
+    <message>
+        <source>Halbhermetische Verflussigungssatze</source>
+        <translation>Semi-hermetic condensing units</translation>
+    </message>
+    <message>
+        <source>Offene Verdichtersatze</source>
+        <translation>Open compressor units</translation>
+    </message>
+    <message>
+        <source>Kaltemittel:</source>
+        <translation>Refrigerant:</translation>
+    </message>
+    <message>
+        <source>Kalteleistung:</source>
+        <translation>Refrigerating capacity:</translation>
+    </message>
+    <message>
+        <source>Verdampfungstemperatur:</source>
+        <translation>Evaporating temperature:</translation>
+    </message>
+    <message>
+        <source>Verflussigungstemperatur:</source>
+        <translation>Condensing temperature:</translation>
+    </message>
+    <message>
+        <source>Lufteintrittstemperatur:</source>
+        <translation>Air inlet temperature:</translation>
+    </message>
+    <message>
+        <source>Sauggastemperatur:</source>
+        <translation>Suction gas temperature:</translation>
+    </message>
+    <message>
+        <source>Unterkuhlung:</source>
+        <translation>Subcooling:</translation>
+    </message>
+    <message>
+        <source>Gewunschte Kalteleistung eingeben</source>
+        <translation>Enter the required refrigerating capacity</translation>
+    </message>
+    <message>
+        <source>Frequenz:</source>
+        <translation>Frequency:</translation>
+    </message>
+    <message>
+        <source>Drehzahl:</source>
+        <translation>Speed:</translation>
+    </message>
+    <message>
+        <source>Fur Verflussigungstemperaturen unterhalb 20 C</source>
+        <translation>For condensing temperatures below 20 °C</translation>
+    </message>
+    <message>
+        <source>Leistungsdaten bitte anfragen.</source>
+        <translation>Please ask us for performance data.</translation>
+    </message>
+    <message>
+        <source>Kalteleistung zu gross</source>
+        <translation>Refrigerating capacity too high</translation>
+    </message>
+    <message>
+        <source>Kein grosserer Verdichter verfugbar</source>
+        <translation>No larger compressor available</translation>
+    </message>
+    <message>
+        <source>Return oder Doppelklick fur nahere Informationen</source>
+        <translation>Return or double-click for more information</translation>
+    </message>
+    <message>
+        <source>Suche starten</source>
+        <translation>Start search</translation>
+    </message>
+    <message>
+        <source>Zuruck</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Hilfe</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Suchergebnis drucken</source>
+        <translation>Print search result</translation>
+    </message>
+    <message>
+        <source>Suchkriterien</source>
+        <translation>Search criteria</translation>
+    </message>
+    <message>
+        <source>Seite</source>
+        <translation>Page</translation>
     </message>
 </context>
 <context>

@@ -20,6 +20,37 @@
     </message>
 </context>
 <context>
+    <name>SuchDruck</name>
+    <message>
+        <source>Die Datei %1 kann nicht geschrieben werden: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Suchergebnis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das PDF kann nicht angelegt werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das PDF kann nicht abgeschlossen werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Suchergebnis drucken</source>
+        <translation>Imprimir resultado de la búsqueda</translation>
+    </message>
+    <message>
+        <source>Als PDF speichern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PDF-Dateien (*.pdf)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TFrmCopyright2</name>
     <message>
         <source>Ostrel - Auswahlprogramm</source>
@@ -386,6 +417,173 @@
     <message>
         <source>Ostrel - Auswahlprogramm</source>
         <translation>Ostrel - Programa de selección</translation>
+    </message>
+</context>
+<context>
+    <name>TFrmSuche</name>
+    <message>
+        <source>Typ</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Suchen nach:</source>
+        <translation>Buscar:</translation>
+    </message>
+    <message>
+        <source>Verdichter</source>
+        <translation>Compresores</translation>
+    </message>
+    <message>
+        <source>Aggregate</source>
+        <translation>Unidades</translation>
+    </message>
+    <message>
+        <source>sauggasgekuhlt</source>
+        <translation>refrigerados por gas de aspiración</translation>
+    </message>
+    <message>
+        <source>luftgekuhlt</source>
+        <translation>refrigerados por aire</translation>
+    </message>
+    <message>
+        <source>8/4-polig sauggasgekuhlt</source>
+        <translation>8/4 polos refrigerados por gas de aspiración</translation>
+    </message>
+    <message>
+        <source>zweistufig sauggasgekuhlt</source>
+        <translation>dos etapas refrigerados por gas de aspiración</translation>
+    </message>
+    <message>
+        <source>Duplex sauggasgekuhlt</source>
+        <translation>Dúplex refrigerados por gas de aspiración</translation>
+    </message>
+    <message>
+        <source>Duplex luftgekuhlt</source>
+        <translation>Dúplex refrigerados por aire</translation>
+    </message>
+    <message>
+        <source>einstufig</source>
+        <translation>una etapa</translation>
+    </message>
+    <message>
+        <source>zweistufig</source>
+        <translation>dos etapas</translation>
+    </message>
+    <message>
+        <source>Fahrzeugverdichter</source>
+        <translation>Compresores para vehículos</translation>
+    </message>
+    <message>
+        <source>Halbhermetische Verdichter</source>
+        <translation>Compresores semiherméticos</translation>
+    </message>
+    <message>
+        <source>Offene Verdichter</source>
+        <translation>Compresores abiertos</translation>
+    </message>
+    <message>
+        <source>mit Sammler</source>
+        <translation>con recipiente</translation>
+    </message>
+    <message>
+        <source>Verdichtersatze</source>
+        <translation>Grupos de compresores</translation>
+    </message>
+    <message>
+        <source>Halbhermetische Verdichtersatze</source>
+        <translation>Grupos de compresores semiherméticos</translation>
+    </message>
+    <message>
+        <source>Halbhermetische Verflussigungssatze</source>
+        <translation>Unidades condensadoras semiherméticas</translation>
+    </message>
+    <message>
+        <source>Offene Verdichtersatze</source>
+        <translation>Grupos de compresores abiertos</translation>
+    </message>
+    <message>
+        <source>Kaltemittel:</source>
+        <translation>Refrigerante:</translation>
+    </message>
+    <message>
+        <source>Kalteleistung:</source>
+        <translation>Potencia frigorífica:</translation>
+    </message>
+    <message>
+        <source>Verdampfungstemperatur:</source>
+        <translation>Temperatura de evaporación:</translation>
+    </message>
+    <message>
+        <source>Verflussigungstemperatur:</source>
+        <translation>Temperatura de condensación:</translation>
+    </message>
+    <message>
+        <source>Lufteintrittstemperatur:</source>
+        <translation>Temperatura de entrada de aire:</translation>
+    </message>
+    <message>
+        <source>Sauggastemperatur:</source>
+        <translation>Temperatura del gas de aspiración:</translation>
+    </message>
+    <message>
+        <source>Unterkuhlung:</source>
+        <translation>Subenfriamiento:</translation>
+    </message>
+    <message>
+        <source>Gewunschte Kalteleistung eingeben</source>
+        <translation>Introduzca la potencia frigorífica deseada</translation>
+    </message>
+    <message>
+        <source>Frequenz:</source>
+        <translation>Frecuencia:</translation>
+    </message>
+    <message>
+        <source>Drehzahl:</source>
+        <translation>Velocidad:</translation>
+    </message>
+    <message>
+        <source>Fur Verflussigungstemperaturen unterhalb 20 C</source>
+        <translation>Para temperaturas de condensación inferiores a 20 °C</translation>
+    </message>
+    <message>
+        <source>Leistungsdaten bitte anfragen.</source>
+        <translation>Solicite los datos de rendimiento.</translation>
+    </message>
+    <message>
+        <source>Kalteleistung zu gross</source>
+        <translation>Potencia frigorífica demasiado alta</translation>
+    </message>
+    <message>
+        <source>Kein grosserer Verdichter verfugbar</source>
+        <translation>No hay ningún compresor mayor disponible</translation>
+    </message>
+    <message>
+        <source>Return oder Doppelklick fur nahere Informationen</source>
+        <translation>Intro o doble clic para más información</translation>
+    </message>
+    <message>
+        <source>Suche starten</source>
+        <translation>Iniciar búsqueda</translation>
+    </message>
+    <message>
+        <source>Zuruck</source>
+        <translation>Atrás</translation>
+    </message>
+    <message>
+        <source>Hilfe</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>Suchergebnis drucken</source>
+        <translation>Imprimir resultado de la búsqueda</translation>
+    </message>
+    <message>
+        <source>Suchkriterien</source>
+        <translation>Criterios de búsqueda</translation>
+    </message>
+    <message>
+        <source>Seite</source>
+        <translation>Página</translation>
     </message>
 </context>
 <context>

@@ -20,6 +20,37 @@
     </message>
 </context>
 <context>
+    <name>SuchDruck</name>
+    <message>
+        <source>Die Datei %1 kann nicht geschrieben werden: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Suchergebnis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das PDF kann nicht angelegt werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das PDF kann nicht abgeschlossen werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Suchergebnis drucken</source>
+        <translation>Imprimer le résultat de la recherche</translation>
+    </message>
+    <message>
+        <source>Als PDF speichern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PDF-Dateien (*.pdf)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TFrmCopyright2</name>
     <message>
         <source>Ostrel - Auswahlprogramm</source>
@@ -386,6 +417,173 @@
     <message>
         <source>Ostrel - Auswahlprogramm</source>
         <translation>Ostrel - Programme de sélection</translation>
+    </message>
+</context>
+<context>
+    <name>TFrmSuche</name>
+    <message>
+        <source>Typ</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Suchen nach:</source>
+        <translation>Rechercher :</translation>
+    </message>
+    <message>
+        <source>Verdichter</source>
+        <translation>Compresseurs</translation>
+    </message>
+    <message>
+        <source>Aggregate</source>
+        <translation>Groupes</translation>
+    </message>
+    <message>
+        <source>sauggasgekuhlt</source>
+        <translation>refroidis par les gaz aspirés</translation>
+    </message>
+    <message>
+        <source>luftgekuhlt</source>
+        <translation>refroidis par air</translation>
+    </message>
+    <message>
+        <source>8/4-polig sauggasgekuhlt</source>
+        <translation>8/4 pôles refroidis par les gaz aspirés</translation>
+    </message>
+    <message>
+        <source>zweistufig sauggasgekuhlt</source>
+        <translation>bi-étagés refroidis par les gaz aspirés</translation>
+    </message>
+    <message>
+        <source>Duplex sauggasgekuhlt</source>
+        <translation>Duplex refroidis par les gaz aspirés</translation>
+    </message>
+    <message>
+        <source>Duplex luftgekuhlt</source>
+        <translation>Duplex refroidis par air</translation>
+    </message>
+    <message>
+        <source>einstufig</source>
+        <translation>mono-étagés</translation>
+    </message>
+    <message>
+        <source>zweistufig</source>
+        <translation>bi-étagés</translation>
+    </message>
+    <message>
+        <source>Fahrzeugverdichter</source>
+        <translation>Compresseurs pour véhicules</translation>
+    </message>
+    <message>
+        <source>Halbhermetische Verdichter</source>
+        <translation>Compresseurs hermétiques accessibles</translation>
+    </message>
+    <message>
+        <source>Offene Verdichter</source>
+        <translation>Compresseurs ouverts</translation>
+    </message>
+    <message>
+        <source>mit Sammler</source>
+        <translation>avec réservoir</translation>
+    </message>
+    <message>
+        <source>Verdichtersatze</source>
+        <translation>Centrales</translation>
+    </message>
+    <message>
+        <source>Halbhermetische Verdichtersatze</source>
+        <translation>Centrales à compresseurs hermétiques accessibles</translation>
+    </message>
+    <message>
+        <source>Halbhermetische Verflussigungssatze</source>
+        <translation>Groupes de condensation hermétiques accessibles</translation>
+    </message>
+    <message>
+        <source>Offene Verdichtersatze</source>
+        <translation>Centrales à compresseurs ouverts</translation>
+    </message>
+    <message>
+        <source>Kaltemittel:</source>
+        <translation>Fluide frigorigène :</translation>
+    </message>
+    <message>
+        <source>Kalteleistung:</source>
+        <translation>Puissance frigorifique :</translation>
+    </message>
+    <message>
+        <source>Verdampfungstemperatur:</source>
+        <translation>Température d&apos;évaporation :</translation>
+    </message>
+    <message>
+        <source>Verflussigungstemperatur:</source>
+        <translation>Température de condensation :</translation>
+    </message>
+    <message>
+        <source>Lufteintrittstemperatur:</source>
+        <translation>Température d&apos;entrée d&apos;air :</translation>
+    </message>
+    <message>
+        <source>Sauggastemperatur:</source>
+        <translation>Température des gaz aspirés :</translation>
+    </message>
+    <message>
+        <source>Unterkuhlung:</source>
+        <translation>Sous-refroidissement :</translation>
+    </message>
+    <message>
+        <source>Gewunschte Kalteleistung eingeben</source>
+        <translation>Saisir la puissance frigorifique souhaitée</translation>
+    </message>
+    <message>
+        <source>Frequenz:</source>
+        <translation>Fréquence :</translation>
+    </message>
+    <message>
+        <source>Drehzahl:</source>
+        <translation>Vitesse :</translation>
+    </message>
+    <message>
+        <source>Fur Verflussigungstemperaturen unterhalb 20 C</source>
+        <translation>Pour des températures de condensation inférieures à 20 °C</translation>
+    </message>
+    <message>
+        <source>Leistungsdaten bitte anfragen.</source>
+        <translation>Veuillez nous demander les données de performance.</translation>
+    </message>
+    <message>
+        <source>Kalteleistung zu gross</source>
+        <translation>Puissance frigorifique trop élevée</translation>
+    </message>
+    <message>
+        <source>Kein grosserer Verdichter verfugbar</source>
+        <translation>Aucun compresseur plus grand disponible</translation>
+    </message>
+    <message>
+        <source>Return oder Doppelklick fur nahere Informationen</source>
+        <translation>Entrée ou double-clic pour plus d&apos;informations</translation>
+    </message>
+    <message>
+        <source>Suche starten</source>
+        <translation>Lancer la recherche</translation>
+    </message>
+    <message>
+        <source>Zuruck</source>
+        <translation>Retour</translation>
+    </message>
+    <message>
+        <source>Hilfe</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Suchergebnis drucken</source>
+        <translation>Imprimer le résultat de la recherche</translation>
+    </message>
+    <message>
+        <source>Suchkriterien</source>
+        <translation>Critères de recherche</translation>
+    </message>
+    <message>
+        <source>Seite</source>
+        <translation>Page</translation>
     </message>
 </context>
 <context>

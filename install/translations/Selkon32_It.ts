@@ -20,6 +20,37 @@
     </message>
 </context>
 <context>
+    <name>SuchDruck</name>
+    <message>
+        <source>Die Datei %1 kann nicht geschrieben werden: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Suchergebnis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das PDF kann nicht angelegt werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das PDF kann nicht abgeschlossen werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Suchergebnis drucken</source>
+        <translation>Stampa risultato della ricerca</translation>
+    </message>
+    <message>
+        <source>Als PDF speichern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PDF-Dateien (*.pdf)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TFrmCopyright2</name>
     <message>
         <source>Ostrel - Auswahlprogramm</source>
@@ -386,6 +417,173 @@
     <message>
         <source>Ostrel - Auswahlprogramm</source>
         <translation>Ostrel - Programma di selezione</translation>
+    </message>
+</context>
+<context>
+    <name>TFrmSuche</name>
+    <message>
+        <source>Typ</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Suchen nach:</source>
+        <translation>Cerca:</translation>
+    </message>
+    <message>
+        <source>Verdichter</source>
+        <translation>Compressori</translation>
+    </message>
+    <message>
+        <source>Aggregate</source>
+        <translation>Gruppi</translation>
+    </message>
+    <message>
+        <source>sauggasgekuhlt</source>
+        <translation>raffreddati dal gas aspirato</translation>
+    </message>
+    <message>
+        <source>luftgekuhlt</source>
+        <translation>raffreddati ad aria</translation>
+    </message>
+    <message>
+        <source>8/4-polig sauggasgekuhlt</source>
+        <translation>8/4 poli raffreddati dal gas aspirato</translation>
+    </message>
+    <message>
+        <source>zweistufig sauggasgekuhlt</source>
+        <translation>bistadio raffreddati dal gas aspirato</translation>
+    </message>
+    <message>
+        <source>Duplex sauggasgekuhlt</source>
+        <translation>Duplex raffreddati dal gas aspirato</translation>
+    </message>
+    <message>
+        <source>Duplex luftgekuhlt</source>
+        <translation>Duplex raffreddati ad aria</translation>
+    </message>
+    <message>
+        <source>einstufig</source>
+        <translation>monostadio</translation>
+    </message>
+    <message>
+        <source>zweistufig</source>
+        <translation>bistadio</translation>
+    </message>
+    <message>
+        <source>Fahrzeugverdichter</source>
+        <translation>Compressori per veicoli</translation>
+    </message>
+    <message>
+        <source>Halbhermetische Verdichter</source>
+        <translation>Compressori semiermetici</translation>
+    </message>
+    <message>
+        <source>Offene Verdichter</source>
+        <translation>Compressori aperti</translation>
+    </message>
+    <message>
+        <source>mit Sammler</source>
+        <translation>con ricevitore</translation>
+    </message>
+    <message>
+        <source>Verdichtersatze</source>
+        <translation>Gruppi compressori</translation>
+    </message>
+    <message>
+        <source>Halbhermetische Verdichtersatze</source>
+        <translation>Gruppi compressori semiermetici</translation>
+    </message>
+    <message>
+        <source>Halbhermetische Verflussigungssatze</source>
+        <translation>Unità condensatrici semiermetiche</translation>
+    </message>
+    <message>
+        <source>Offene Verdichtersatze</source>
+        <translation>Gruppi compressori aperti</translation>
+    </message>
+    <message>
+        <source>Kaltemittel:</source>
+        <translation>Refrigerante:</translation>
+    </message>
+    <message>
+        <source>Kalteleistung:</source>
+        <translation>Potenza frigorifera:</translation>
+    </message>
+    <message>
+        <source>Verdampfungstemperatur:</source>
+        <translation>Temperatura di evaporazione:</translation>
+    </message>
+    <message>
+        <source>Verflussigungstemperatur:</source>
+        <translation>Temperatura di condensazione:</translation>
+    </message>
+    <message>
+        <source>Lufteintrittstemperatur:</source>
+        <translation>Temperatura aria in ingresso:</translation>
+    </message>
+    <message>
+        <source>Sauggastemperatur:</source>
+        <translation>Temperatura del gas aspirato:</translation>
+    </message>
+    <message>
+        <source>Unterkuhlung:</source>
+        <translation>Sottoraffreddamento:</translation>
+    </message>
+    <message>
+        <source>Gewunschte Kalteleistung eingeben</source>
+        <translation>Inserire la potenza frigorifera desiderata</translation>
+    </message>
+    <message>
+        <source>Frequenz:</source>
+        <translation>Frequenza:</translation>
+    </message>
+    <message>
+        <source>Drehzahl:</source>
+        <translation>Velocità:</translation>
+    </message>
+    <message>
+        <source>Fur Verflussigungstemperaturen unterhalb 20 C</source>
+        <translation>Per temperature di condensazione inferiori a 20 °C</translation>
+    </message>
+    <message>
+        <source>Leistungsdaten bitte anfragen.</source>
+        <translation>Richiedere i dati di prestazione.</translation>
+    </message>
+    <message>
+        <source>Kalteleistung zu gross</source>
+        <translation>Potenza frigorifera troppo elevata</translation>
+    </message>
+    <message>
+        <source>Kein grosserer Verdichter verfugbar</source>
+        <translation>Nessun compressore più grande disponibile</translation>
+    </message>
+    <message>
+        <source>Return oder Doppelklick fur nahere Informationen</source>
+        <translation>Invio o doppio clic per maggiori informazioni</translation>
+    </message>
+    <message>
+        <source>Suche starten</source>
+        <translation>Avvia ricerca</translation>
+    </message>
+    <message>
+        <source>Zuruck</source>
+        <translation>Indietro</translation>
+    </message>
+    <message>
+        <source>Hilfe</source>
+        <translation>Guida</translation>
+    </message>
+    <message>
+        <source>Suchergebnis drucken</source>
+        <translation>Stampa risultato della ricerca</translation>
+    </message>
+    <message>
+        <source>Suchkriterien</source>
+        <translation>Criteri di ricerca</translation>
+    </message>
+    <message>
+        <source>Seite</source>
+        <translation>Pagina</translation>
     </message>
 </context>
 <context>

@@ -20,6 +20,37 @@
     </message>
 </context>
 <context>
+    <name>SuchDruck</name>
+    <message>
+        <source>Die Datei %1 kann nicht geschrieben werden: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Suchergebnis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das PDF kann nicht angelegt werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das PDF kann nicht abgeschlossen werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Suchergebnis drucken</source>
+        <translation>검색 결과 인쇄</translation>
+    </message>
+    <message>
+        <source>Als PDF speichern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PDF-Dateien (*.pdf)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TFrmCopyright2</name>
     <message>
         <source>Ostrel - Auswahlprogramm</source>
@@ -386,6 +417,173 @@
     <message>
         <source>Ostrel - Auswahlprogramm</source>
         <translation>Ostrel - 선정 프로그램</translation>
+    </message>
+</context>
+<context>
+    <name>TFrmSuche</name>
+    <message>
+        <source>Typ</source>
+        <translation>형식</translation>
+    </message>
+    <message>
+        <source>Suchen nach:</source>
+        <translation>검색 대상:</translation>
+    </message>
+    <message>
+        <source>Verdichter</source>
+        <translation>압축기</translation>
+    </message>
+    <message>
+        <source>Aggregate</source>
+        <translation>유닛</translation>
+    </message>
+    <message>
+        <source>sauggasgekuhlt</source>
+        <translation>흡입가스 냉각식</translation>
+    </message>
+    <message>
+        <source>luftgekuhlt</source>
+        <translation>공랭식</translation>
+    </message>
+    <message>
+        <source>8/4-polig sauggasgekuhlt</source>
+        <translation>8/4극 흡입가스 냉각식</translation>
+    </message>
+    <message>
+        <source>zweistufig sauggasgekuhlt</source>
+        <translation>2단 흡입가스 냉각식</translation>
+    </message>
+    <message>
+        <source>Duplex sauggasgekuhlt</source>
+        <translation>듀플렉스 흡입가스 냉각식</translation>
+    </message>
+    <message>
+        <source>Duplex luftgekuhlt</source>
+        <translation>듀플렉스 공랭식</translation>
+    </message>
+    <message>
+        <source>einstufig</source>
+        <translation>단단</translation>
+    </message>
+    <message>
+        <source>zweistufig</source>
+        <translation>2단</translation>
+    </message>
+    <message>
+        <source>Fahrzeugverdichter</source>
+        <translation>차량용 압축기</translation>
+    </message>
+    <message>
+        <source>Halbhermetische Verdichter</source>
+        <translation>반밀폐형 압축기</translation>
+    </message>
+    <message>
+        <source>Offene Verdichter</source>
+        <translation>개방형 압축기</translation>
+    </message>
+    <message>
+        <source>mit Sammler</source>
+        <translation>수액기 포함</translation>
+    </message>
+    <message>
+        <source>Verdichtersatze</source>
+        <translation>압축기 세트</translation>
+    </message>
+    <message>
+        <source>Halbhermetische Verdichtersatze</source>
+        <translation>반밀폐형 압축기 세트</translation>
+    </message>
+    <message>
+        <source>Halbhermetische Verflussigungssatze</source>
+        <translation>반밀폐형 콘덴싱 유닛</translation>
+    </message>
+    <message>
+        <source>Offene Verdichtersatze</source>
+        <translation>개방형 압축기 세트</translation>
+    </message>
+    <message>
+        <source>Kaltemittel:</source>
+        <translation>냉매:</translation>
+    </message>
+    <message>
+        <source>Kalteleistung:</source>
+        <translation>냉동능력:</translation>
+    </message>
+    <message>
+        <source>Verdampfungstemperatur:</source>
+        <translation>증발온도:</translation>
+    </message>
+    <message>
+        <source>Verflussigungstemperatur:</source>
+        <translation>응축온도:</translation>
+    </message>
+    <message>
+        <source>Lufteintrittstemperatur:</source>
+        <translation>공기 입구 온도:</translation>
+    </message>
+    <message>
+        <source>Sauggastemperatur:</source>
+        <translation>흡입가스 온도:</translation>
+    </message>
+    <message>
+        <source>Unterkuhlung:</source>
+        <translation>과냉각도:</translation>
+    </message>
+    <message>
+        <source>Gewunschte Kalteleistung eingeben</source>
+        <translation>원하는 냉동능력을 입력하십시오</translation>
+    </message>
+    <message>
+        <source>Frequenz:</source>
+        <translation>주파수:</translation>
+    </message>
+    <message>
+        <source>Drehzahl:</source>
+        <translation>회전수:</translation>
+    </message>
+    <message>
+        <source>Fur Verflussigungstemperaturen unterhalb 20 C</source>
+        <translation>응축온도 20 °C 미만의 경우</translation>
+    </message>
+    <message>
+        <source>Leistungsdaten bitte anfragen.</source>
+        <translation>성능 데이터는 문의하십시오.</translation>
+    </message>
+    <message>
+        <source>Kalteleistung zu gross</source>
+        <translation>냉동능력이 너무 큽니다</translation>
+    </message>
+    <message>
+        <source>Kein grosserer Verdichter verfugbar</source>
+        <translation>더 큰 압축기가 없습니다</translation>
+    </message>
+    <message>
+        <source>Return oder Doppelklick fur nahere Informationen</source>
+        <translation>Enter 키 또는 더블클릭으로 자세한 정보 보기</translation>
+    </message>
+    <message>
+        <source>Suche starten</source>
+        <translation>검색 시작</translation>
+    </message>
+    <message>
+        <source>Zuruck</source>
+        <translation>뒤로</translation>
+    </message>
+    <message>
+        <source>Hilfe</source>
+        <translation>도움말</translation>
+    </message>
+    <message>
+        <source>Suchergebnis drucken</source>
+        <translation>검색 결과 인쇄</translation>
+    </message>
+    <message>
+        <source>Suchkriterien</source>
+        <translation>검색 조건</translation>
+    </message>
+    <message>
+        <source>Seite</source>
+        <translation>페이지</translation>
     </message>
 </context>
 <context>

@@ -20,6 +20,37 @@
     </message>
 </context>
 <context>
+    <name>SuchDruck</name>
+    <message>
+        <source>Die Datei %1 kann nicht geschrieben werden: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Suchergebnis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das PDF kann nicht angelegt werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das PDF kann nicht abgeschlossen werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Suchergebnis drucken</source>
+        <translation>Drukuj wynik wyszukiwania</translation>
+    </message>
+    <message>
+        <source>Als PDF speichern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PDF-Dateien (*.pdf)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TFrmCopyright2</name>
     <message>
         <source>Ostrel - Auswahlprogramm</source>
@@ -386,6 +417,173 @@
     <message>
         <source>Ostrel - Auswahlprogramm</source>
         <translation>Ostrel - Program doboru</translation>
+    </message>
+</context>
+<context>
+    <name>TFrmSuche</name>
+    <message>
+        <source>Typ</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>Suchen nach:</source>
+        <translation>Szukaj:</translation>
+    </message>
+    <message>
+        <source>Verdichter</source>
+        <translation>Sprężarki</translation>
+    </message>
+    <message>
+        <source>Aggregate</source>
+        <translation>Agregaty</translation>
+    </message>
+    <message>
+        <source>sauggasgekuhlt</source>
+        <translation>chłodzone gazem zasysanym</translation>
+    </message>
+    <message>
+        <source>luftgekuhlt</source>
+        <translation>chłodzone powietrzem</translation>
+    </message>
+    <message>
+        <source>8/4-polig sauggasgekuhlt</source>
+        <translation>8/4-biegunowe chłodzone gazem zasysanym</translation>
+    </message>
+    <message>
+        <source>zweistufig sauggasgekuhlt</source>
+        <translation>dwustopniowe chłodzone gazem zasysanym</translation>
+    </message>
+    <message>
+        <source>Duplex sauggasgekuhlt</source>
+        <translation>Duplex chłodzone gazem zasysanym</translation>
+    </message>
+    <message>
+        <source>Duplex luftgekuhlt</source>
+        <translation>Duplex chłodzone powietrzem</translation>
+    </message>
+    <message>
+        <source>einstufig</source>
+        <translation>jednostopniowe</translation>
+    </message>
+    <message>
+        <source>zweistufig</source>
+        <translation>dwustopniowe</translation>
+    </message>
+    <message>
+        <source>Fahrzeugverdichter</source>
+        <translation>Sprężarki pojazdowe</translation>
+    </message>
+    <message>
+        <source>Halbhermetische Verdichter</source>
+        <translation>Sprężarki półhermetyczne</translation>
+    </message>
+    <message>
+        <source>Offene Verdichter</source>
+        <translation>Sprężarki otwarte</translation>
+    </message>
+    <message>
+        <source>mit Sammler</source>
+        <translation>ze zbiornikiem</translation>
+    </message>
+    <message>
+        <source>Verdichtersatze</source>
+        <translation>Zespoły sprężarkowe</translation>
+    </message>
+    <message>
+        <source>Halbhermetische Verdichtersatze</source>
+        <translation>Półhermetyczne zespoły sprężarkowe</translation>
+    </message>
+    <message>
+        <source>Halbhermetische Verflussigungssatze</source>
+        <translation>Półhermetyczne agregaty skraplające</translation>
+    </message>
+    <message>
+        <source>Offene Verdichtersatze</source>
+        <translation>Zespoły sprężarek otwartych</translation>
+    </message>
+    <message>
+        <source>Kaltemittel:</source>
+        <translation>Czynnik chłodniczy:</translation>
+    </message>
+    <message>
+        <source>Kalteleistung:</source>
+        <translation>Wydajność chłodnicza:</translation>
+    </message>
+    <message>
+        <source>Verdampfungstemperatur:</source>
+        <translation>Temperatura parowania:</translation>
+    </message>
+    <message>
+        <source>Verflussigungstemperatur:</source>
+        <translation>Temperatura skraplania:</translation>
+    </message>
+    <message>
+        <source>Lufteintrittstemperatur:</source>
+        <translation>Temperatura powietrza na wlocie:</translation>
+    </message>
+    <message>
+        <source>Sauggastemperatur:</source>
+        <translation>Temperatura gazu zasysanego:</translation>
+    </message>
+    <message>
+        <source>Unterkuhlung:</source>
+        <translation>Dochłodzenie:</translation>
+    </message>
+    <message>
+        <source>Gewunschte Kalteleistung eingeben</source>
+        <translation>Wprowadź wymaganą wydajność chłodniczą</translation>
+    </message>
+    <message>
+        <source>Frequenz:</source>
+        <translation>Częstotliwość:</translation>
+    </message>
+    <message>
+        <source>Drehzahl:</source>
+        <translation>Prędkość obrotowa:</translation>
+    </message>
+    <message>
+        <source>Fur Verflussigungstemperaturen unterhalb 20 C</source>
+        <translation>Dla temperatur skraplania poniżej 20 °C</translation>
+    </message>
+    <message>
+        <source>Leistungsdaten bitte anfragen.</source>
+        <translation>Dane wydajności prosimy uzyskać na zapytanie.</translation>
+    </message>
+    <message>
+        <source>Kalteleistung zu gross</source>
+        <translation>Zbyt duża wydajność chłodnicza</translation>
+    </message>
+    <message>
+        <source>Kein grosserer Verdichter verfugbar</source>
+        <translation>Brak większej sprężarki</translation>
+    </message>
+    <message>
+        <source>Return oder Doppelklick fur nahere Informationen</source>
+        <translation>Enter lub dwukrotne kliknięcie – więcej informacji</translation>
+    </message>
+    <message>
+        <source>Suche starten</source>
+        <translation>Rozpocznij wyszukiwanie</translation>
+    </message>
+    <message>
+        <source>Zuruck</source>
+        <translation>Wstecz</translation>
+    </message>
+    <message>
+        <source>Hilfe</source>
+        <translation>Pomoc</translation>
+    </message>
+    <message>
+        <source>Suchergebnis drucken</source>
+        <translation>Drukuj wynik wyszukiwania</translation>
+    </message>
+    <message>
+        <source>Suchkriterien</source>
+        <translation>Kryteria wyszukiwania</translation>
+    </message>
+    <message>
+        <source>Seite</source>
+        <translation>Strona</translation>
     </message>
 </context>
 <context>

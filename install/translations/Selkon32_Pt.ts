@@ -20,6 +20,37 @@
     </message>
 </context>
 <context>
+    <name>SuchDruck</name>
+    <message>
+        <source>Die Datei %1 kann nicht geschrieben werden: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Suchergebnis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das PDF kann nicht angelegt werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das PDF kann nicht abgeschlossen werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Suchergebnis drucken</source>
+        <translation>Imprimir resultado da pesquisa</translation>
+    </message>
+    <message>
+        <source>Als PDF speichern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PDF-Dateien (*.pdf)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TFrmCopyright2</name>
     <message>
         <source>Ostrel - Auswahlprogramm</source>
@@ -386,6 +417,173 @@
     <message>
         <source>Ostrel - Auswahlprogramm</source>
         <translation>Ostrel - Programa de seleção</translation>
+    </message>
+</context>
+<context>
+    <name>TFrmSuche</name>
+    <message>
+        <source>Typ</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Suchen nach:</source>
+        <translation>Pesquisar:</translation>
+    </message>
+    <message>
+        <source>Verdichter</source>
+        <translation>Compressores</translation>
+    </message>
+    <message>
+        <source>Aggregate</source>
+        <translation>Unidades</translation>
+    </message>
+    <message>
+        <source>sauggasgekuhlt</source>
+        <translation>resfriados pelo gás de sucção</translation>
+    </message>
+    <message>
+        <source>luftgekuhlt</source>
+        <translation>resfriados a ar</translation>
+    </message>
+    <message>
+        <source>8/4-polig sauggasgekuhlt</source>
+        <translation>8/4 polos resfriados pelo gás de sucção</translation>
+    </message>
+    <message>
+        <source>zweistufig sauggasgekuhlt</source>
+        <translation>dois estágios resfriados pelo gás de sucção</translation>
+    </message>
+    <message>
+        <source>Duplex sauggasgekuhlt</source>
+        <translation>Duplex resfriados pelo gás de sucção</translation>
+    </message>
+    <message>
+        <source>Duplex luftgekuhlt</source>
+        <translation>Duplex resfriados a ar</translation>
+    </message>
+    <message>
+        <source>einstufig</source>
+        <translation>um estágio</translation>
+    </message>
+    <message>
+        <source>zweistufig</source>
+        <translation>dois estágios</translation>
+    </message>
+    <message>
+        <source>Fahrzeugverdichter</source>
+        <translation>Compressores veiculares</translation>
+    </message>
+    <message>
+        <source>Halbhermetische Verdichter</source>
+        <translation>Compressores semi-herméticos</translation>
+    </message>
+    <message>
+        <source>Offene Verdichter</source>
+        <translation>Compressores abertos</translation>
+    </message>
+    <message>
+        <source>mit Sammler</source>
+        <translation>com reservatório</translation>
+    </message>
+    <message>
+        <source>Verdichtersatze</source>
+        <translation>Conjuntos de compressores</translation>
+    </message>
+    <message>
+        <source>Halbhermetische Verdichtersatze</source>
+        <translation>Conjuntos de compressores semi-herméticos</translation>
+    </message>
+    <message>
+        <source>Halbhermetische Verflussigungssatze</source>
+        <translation>Unidades condensadoras semi-herméticas</translation>
+    </message>
+    <message>
+        <source>Offene Verdichtersatze</source>
+        <translation>Conjuntos de compressores abertos</translation>
+    </message>
+    <message>
+        <source>Kaltemittel:</source>
+        <translation>Refrigerante:</translation>
+    </message>
+    <message>
+        <source>Kalteleistung:</source>
+        <translation>Capacidade frigorífica:</translation>
+    </message>
+    <message>
+        <source>Verdampfungstemperatur:</source>
+        <translation>Temperatura de evaporação:</translation>
+    </message>
+    <message>
+        <source>Verflussigungstemperatur:</source>
+        <translation>Temperatura de condensação:</translation>
+    </message>
+    <message>
+        <source>Lufteintrittstemperatur:</source>
+        <translation>Temperatura de entrada do ar:</translation>
+    </message>
+    <message>
+        <source>Sauggastemperatur:</source>
+        <translation>Temperatura do gás de sucção:</translation>
+    </message>
+    <message>
+        <source>Unterkuhlung:</source>
+        <translation>Sub-resfriamento:</translation>
+    </message>
+    <message>
+        <source>Gewunschte Kalteleistung eingeben</source>
+        <translation>Informe a capacidade frigorífica desejada</translation>
+    </message>
+    <message>
+        <source>Frequenz:</source>
+        <translation>Frequência:</translation>
+    </message>
+    <message>
+        <source>Drehzahl:</source>
+        <translation>Rotação:</translation>
+    </message>
+    <message>
+        <source>Fur Verflussigungstemperaturen unterhalb 20 C</source>
+        <translation>Para temperaturas de condensação abaixo de 20 °C</translation>
+    </message>
+    <message>
+        <source>Leistungsdaten bitte anfragen.</source>
+        <translation>Solicite os dados de desempenho.</translation>
+    </message>
+    <message>
+        <source>Kalteleistung zu gross</source>
+        <translation>Capacidade frigorífica muito alta</translation>
+    </message>
+    <message>
+        <source>Kein grosserer Verdichter verfugbar</source>
+        <translation>Nenhum compressor maior disponível</translation>
+    </message>
+    <message>
+        <source>Return oder Doppelklick fur nahere Informationen</source>
+        <translation>Enter ou clique duplo para mais informações</translation>
+    </message>
+    <message>
+        <source>Suche starten</source>
+        <translation>Iniciar pesquisa</translation>
+    </message>
+    <message>
+        <source>Zuruck</source>
+        <translation>Voltar</translation>
+    </message>
+    <message>
+        <source>Hilfe</source>
+        <translation>Ajuda</translation>
+    </message>
+    <message>
+        <source>Suchergebnis drucken</source>
+        <translation>Imprimir resultado da pesquisa</translation>
+    </message>
+    <message>
+        <source>Suchkriterien</source>
+        <translation>Critérios de pesquisa</translation>
+    </message>
+    <message>
+        <source>Seite</source>
+        <translation>Página</translation>
     </message>
 </context>
 <context>

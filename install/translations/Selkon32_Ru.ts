@@ -20,6 +20,37 @@
     </message>
 </context>
 <context>
+    <name>SuchDruck</name>
+    <message>
+        <source>Die Datei %1 kann nicht geschrieben werden: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Suchergebnis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das PDF kann nicht angelegt werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das PDF kann nicht abgeschlossen werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Suchergebnis drucken</source>
+        <translation>Печать результатов поиска</translation>
+    </message>
+    <message>
+        <source>Als PDF speichern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PDF-Dateien (*.pdf)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TFrmCopyright2</name>
     <message>
         <source>Ostrel - Auswahlprogramm</source>
@@ -386,6 +417,173 @@
     <message>
         <source>Ostrel - Auswahlprogramm</source>
         <translation>Ostrel - Программа подбора</translation>
+    </message>
+</context>
+<context>
+    <name>TFrmSuche</name>
+    <message>
+        <source>Typ</source>
+        <translation>Тип</translation>
+    </message>
+    <message>
+        <source>Suchen nach:</source>
+        <translation>Искать:</translation>
+    </message>
+    <message>
+        <source>Verdichter</source>
+        <translation>Компрессоры</translation>
+    </message>
+    <message>
+        <source>Aggregate</source>
+        <translation>Агрегаты</translation>
+    </message>
+    <message>
+        <source>sauggasgekuhlt</source>
+        <translation>с охлаждением всасываемым паром</translation>
+    </message>
+    <message>
+        <source>luftgekuhlt</source>
+        <translation>с воздушным охлаждением</translation>
+    </message>
+    <message>
+        <source>8/4-polig sauggasgekuhlt</source>
+        <translation>8/4-полюсные с охлаждением всасываемым паром</translation>
+    </message>
+    <message>
+        <source>zweistufig sauggasgekuhlt</source>
+        <translation>двухступенчатые с охлаждением всасываемым паром</translation>
+    </message>
+    <message>
+        <source>Duplex sauggasgekuhlt</source>
+        <translation>Сдвоенные с охлаждением всасываемым паром</translation>
+    </message>
+    <message>
+        <source>Duplex luftgekuhlt</source>
+        <translation>Сдвоенные с воздушным охлаждением</translation>
+    </message>
+    <message>
+        <source>einstufig</source>
+        <translation>одноступенчатые</translation>
+    </message>
+    <message>
+        <source>zweistufig</source>
+        <translation>двухступенчатые</translation>
+    </message>
+    <message>
+        <source>Fahrzeugverdichter</source>
+        <translation>Транспортные компрессоры</translation>
+    </message>
+    <message>
+        <source>Halbhermetische Verdichter</source>
+        <translation>Полугерметичные компрессоры</translation>
+    </message>
+    <message>
+        <source>Offene Verdichter</source>
+        <translation>Открытые компрессоры</translation>
+    </message>
+    <message>
+        <source>mit Sammler</source>
+        <translation>с ресивером</translation>
+    </message>
+    <message>
+        <source>Verdichtersatze</source>
+        <translation>Компрессорные агрегаты</translation>
+    </message>
+    <message>
+        <source>Halbhermetische Verdichtersatze</source>
+        <translation>Полугерметичные компрессорные агрегаты</translation>
+    </message>
+    <message>
+        <source>Halbhermetische Verflussigungssatze</source>
+        <translation>Полугерметичные компрессорно-конденсаторные агрегаты</translation>
+    </message>
+    <message>
+        <source>Offene Verdichtersatze</source>
+        <translation>Компрессорные агрегаты с открытыми компрессорами</translation>
+    </message>
+    <message>
+        <source>Kaltemittel:</source>
+        <translation>Хладагент:</translation>
+    </message>
+    <message>
+        <source>Kalteleistung:</source>
+        <translation>Холодопроизводительность:</translation>
+    </message>
+    <message>
+        <source>Verdampfungstemperatur:</source>
+        <translation>Температура кипения:</translation>
+    </message>
+    <message>
+        <source>Verflussigungstemperatur:</source>
+        <translation>Температура конденсации:</translation>
+    </message>
+    <message>
+        <source>Lufteintrittstemperatur:</source>
+        <translation>Температура воздуха на входе:</translation>
+    </message>
+    <message>
+        <source>Sauggastemperatur:</source>
+        <translation>Температура всасываемого пара:</translation>
+    </message>
+    <message>
+        <source>Unterkuhlung:</source>
+        <translation>Переохлаждение:</translation>
+    </message>
+    <message>
+        <source>Gewunschte Kalteleistung eingeben</source>
+        <translation>Введите требуемую холодопроизводительность</translation>
+    </message>
+    <message>
+        <source>Frequenz:</source>
+        <translation>Частота:</translation>
+    </message>
+    <message>
+        <source>Drehzahl:</source>
+        <translation>Частота вращения:</translation>
+    </message>
+    <message>
+        <source>Fur Verflussigungstemperaturen unterhalb 20 C</source>
+        <translation>Для температур конденсации ниже 20 °C</translation>
+    </message>
+    <message>
+        <source>Leistungsdaten bitte anfragen.</source>
+        <translation>Данные о производительности — по запросу.</translation>
+    </message>
+    <message>
+        <source>Kalteleistung zu gross</source>
+        <translation>Слишком большая холодопроизводительность</translation>
+    </message>
+    <message>
+        <source>Kein grosserer Verdichter verfugbar</source>
+        <translation>Более крупный компрессор отсутствует</translation>
+    </message>
+    <message>
+        <source>Return oder Doppelklick fur nahere Informationen</source>
+        <translation>Enter или двойной щелчок — подробная информация</translation>
+    </message>
+    <message>
+        <source>Suche starten</source>
+        <translation>Начать поиск</translation>
+    </message>
+    <message>
+        <source>Zuruck</source>
+        <translation>Назад</translation>
+    </message>
+    <message>
+        <source>Hilfe</source>
+        <translation>Справка</translation>
+    </message>
+    <message>
+        <source>Suchergebnis drucken</source>
+        <translation>Печать результатов поиска</translation>
+    </message>
+    <message>
+        <source>Suchkriterien</source>
+        <translation>Критерии поиска</translation>
+    </message>
+    <message>
+        <source>Seite</source>
+        <translation>Страница</translation>
     </message>
 </context>
 <context>

@@ -1,0 +1,321 @@
+// The search page on the demo installation: defaults, stored values, the family and panel rules,
+// field limits, a search with its result grid, opening a result, and the language switch.
+#include "DM.h"
+#include "Defs.h"
+#include "Einheiten.h"
+#include "ILKStoffNeu.h"
+#include "OEdit.h"
+#include "OSpinEdit.h"
+#include "Sprache.h"
+#include "Suche.h"
+#include "SucheKern.h"
+#include "Suchwerte.h"
+#include "WinPaths.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QtTest>
+
+namespace {
+
+// The tables and the property library of the demo installation in a program folder of its own.
+// The exports stay behind: without them the data-state check has nothing to rebuild.
+void InstallationKopieren(const QString& prog) {
+    const QString quelle = QStringLiteral(SELKON_DIR);
+    QDir().mkpath(prog + "/Daten");
+    QDir().mkpath(prog + "/reflibs");
+    QFile::copy(quelle + "/ASEREP32.so", prog + "/ASEREP32.so");
+    for (const QString& f : QDir(quelle + "/Daten").entryList({"*.cds", "Stand.dat"}))
+        QFile::copy(quelle + "/Daten/" + f, prog + "/Daten/" + f);
+    for (const QString& f : QDir(QStringLiteral(SELKON_FLUIDS)).entryList({"*.ref"}))
+        QFile::copy(QStringLiteral(SELKON_FLUIDS "/") + f, prog + "/reflibs/" + f);
+}
+
+QStringList Eintraege(const QListWidget* l) {
+    QStringList s;
+    for (int i = 0; i < l->count(); ++i)
+        s << l->item(i)->text();
+    return s;
+}
+
+// Capacity of a grid cell in kW: "1.234,50" or, for duplex units, "2 x  617,25".
+double Zellenleistung(const QString& text) {
+    QString t = text;
+    double faktor = 1;
+    if (t.startsWith("2 x  ")) {
+        faktor = 2;
+        t = t.mid(5);
+    }
+    double wert = 0;
+    if (!FeldZahl(t, &wert)) qFatal("no capacity: %s", qPrintable(text));
+    return faktor * wert;
+}
+
+} // namespace
+
+class TstSuche : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() {
+        QVERIFY2(QFile::exists(QStringLiteral(SELKON_DIR "/Daten/Stand.dat")),
+                 "the demo installation is built");
+        prog_ = std::make_unique<QTemporaryDir>();
+        InstallationKopieren(prog_->path());
+        ResetGlobals();
+        ProgVerz = prog_->path();
+        dm_ = std::make_unique<TDataModule1>(ProgVerz);
+        dm_->StartTabellenOeffnen();
+        stoff_ = std::make_unique<TStoff>(prog_->path() + "/ASEREP32.so", prog_->path() + "/reflibs",
+                                          [](const QString& m) { qWarning("%s", qPrintable(m)); });
+    }
+    void init() {
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        ini_ = std::make_unique<QTemporaryDir>();
+        IniVerz = ini_->path();
+        Vorgaben = TVorgaben{};
+        Einheiten.Reset();
+        Einheiten.SelectCapacity(0);
+        Einheiten.SelectPower(0);
+        Einheiten.SelectTemperature(0);
+        Einheiten.Commit();
+        Ergebnisse.Anzahl = 0;
+    }
+    void cleanupTestCase() {
+        stoff_.reset();
+        dm_.reset();
+    }
+
+    void firstStartShowsTheDefaults() {
+        TFrmSuche s(dm_.get(), stoff_.get(), nullptr);
+        QCOMPARE(s.StartFehler(), QString());
+        QCOMPARE(s.windowTitle(), QStringLiteral("Suchkriterien"));
+        s.show();
+        QCOMPARE(s.t0->text(), QStringLiteral("-10"));
+        QCOMPARE(s.tc->text(), QStringLiteral("45"));
+        QCOMPARE(s.Q0->text(), QStringLiteral("10"));
+        QCOMPARE(s.ts->text(), QStringLiteral("20"));
+        QCOMPARE(s.dtu->text(), QStringLiteral("0"));
+        QVERIFY(s.rbVerdichter->isChecked());
+        QVERIFY(s.Panel7->isVisible());
+        QVERIFY(!s.Panel6->isVisible());
+        for (QCheckBox* k : {s.RBQM, s.RBQN, s.rbQNW, s.RBUQM, s.RBUQN, s.RBJ, s.RBW, s.RBWY, s.RBJRX,
+                             s.RBVQML, s.RBVQNL, s.RBVQMR, s.RBVQNR})
+            QVERIFY2(k->isChecked(), qPrintable(k->objectName()));
+        QVERIFY(!s.RBCW->isChecked() && !s.verbundtoo->isChecked());
+        QCOMPARE(s.Kaeltemittel(), QStringLiteral("R134a"));
+        QCOMPARE(s.EinheitQ0->text(), QStringLiteral("kW"));
+        QCOMPARE(s.EinheitT0->text(), QStringLiteral("°C"));
+        QCOMPARE(s.EinheitDtu->text(), QStringLiteral("K"));
+        QVERIFY(s.LabelTc->isVisible() && !s.LabelTle->isVisible());
+        QVERIFY(!s.Panel1->isVisible());
+    }
+
+    void storedValuesComeBackAndBadTextsAreRepaired() {
+        TSuchwerte w;
+        w.Aggregate = true;
+        w.Familien.RBVQML = true;
+        w.Kaeltemittel[1] = true; // "R404A, R507" in the list of VQM air-cooled units
+        w.T0 = "kalt";            // no number
+        w.Tc = "32";
+        w.Leistung = "7,5";
+        w.Ts = "18";
+        w.Dtu = "2";
+        w.Hz60 = true;
+        SuchwerteSchreiben(IniVerz + "/search.ini", SuchwerteKodieren(w));
+        TFrmSuche s(dm_.get(), stoff_.get(), nullptr);
+        s.show();
+        QCOMPARE(s.t0->text(), QStringLiteral("10"));
+        QCOMPARE(s.tc->text(), QStringLiteral("32"));
+        QCOMPARE(s.Q0->text(), QStringLiteral("7,5"));
+        QVERIFY(s.rbSatz->isChecked());
+        QVERIFY(s.RBVQML->isChecked() && !s.RBVQNL->isChecked());
+        QCOMPARE(Eintraege(s.KMListe), QStringList({"R22", "R404A, R507"}));
+        QCOMPARE(s.Kaeltemittel(), QStringLiteral("R404A, R507"));
+        QVERIFY(s.rb60Hz->isChecked());
+    }
+
+    void checkingJLeavesOnlyTheOpenCompressors() {
+        TFrmSuche s(dm_.get(), stoff_.get(), nullptr);
+        s.show();
+        s.RBJ->click(); // off
+        s.RBJ->click(); // on again: the other groups go
+        QVERIFY(s.RBJ->isChecked());
+        for (QCheckBox* k : {s.RBQN, s.RBQM, s.RB84, s.rbQNW, s.RBUQN, s.RBUQM, s.RBW, s.RBWY})
+            QVERIFY2(!k->isChecked(), qPrintable(k->objectName()));
+        QVERIFY(s.Panel4->isVisible());
+        QVERIFY(!s.Panel3->isVisible());
+        QCOMPARE(s.SpinN->minimum(), 500);
+        QCOMPARE(s.SpinN->maximum(), 1800);
+        QVERIFY(Eintraege(s.KMListe).contains("R717"));
+        // with W the speed may go up to 3500
+        s.RBW->click();
+        QCOMPARE(s.SpinN->maximum(), 3500);
+    }
+
+    void unitsWithAirCooledCondensersAskForTheAirInletTemperature() {
+        TFrmSuche s(dm_.get(), stoff_.get(), nullptr);
+        s.show();
+        s.rbSatz->click();
+        QVERIFY(s.Panel6->isVisible() && !s.Panel7->isVisible());
+        QVERIFY(!s.RBJ->isEnabled());
+        s.RBVQML->click(); // off
+        s.RBVQML->click(); // on: receivers and sets go
+        QVERIFY(!s.RBVQMR->isChecked() && !s.RBVQNR->isChecked() && !s.RBJRX->isChecked());
+        QVERIFY(s.LabelTle->isVisible());
+        QVERIFY(!s.LabelTc->isVisible());
+        QVERIFY(s.Panel3->isVisible());
+        QVERIFY(!s.Panel4->isVisible());
+        // the condensing temperature is asked for again when a receiver unit is chosen
+        s.RBVQMR->click();
+        QVERIFY(s.LabelTc->isVisible());
+    }
+
+    void noteForCondensingTemperaturesBelow20() {
+        TFrmSuche s(dm_.get(), stoff_.get(), nullptr);
+        s.show();
+        s.RBQM->click();
+        s.RBQM->click(); // QM with its group only
+        s.tc->setText("15");
+        QVERIFY(s.Panel10->isVisible());
+        s.tc->setText("25");
+        QVERIFY(!s.Panel10->isVisible());
+        Einheiten.SelectTemperature(1);
+        Einheiten.Commit();
+        s.tc->setText("59");
+        QVERIFY(s.Panel10->isVisible());
+        s.tc->setText("68");
+        QVERIFY(!s.Panel10->isVisible());
+    }
+
+    void fieldsAreCheckedOnLeavingAndBySpinButtons() {
+        TFrmSuche s(dm_.get(), stoff_.get(), nullptr);
+        s.show();
+        s.Q0->setText("1200");
+        emit s.Q0->editingFinished();
+        QCOMPARE(s.Q0->text(), QStringLiteral("1000"));
+        s.SpinTc->Hoch->click();
+        QCOMPARE(s.tc->text(), QStringLiteral("46"));
+        s.Q0->setText("0,5");
+        s.SpinQ0->Runter->click();
+        QCOMPARE(s.Q0->text(), QStringLiteral("0"));
+        // the capacity field takes one decimal comma and no point
+        s.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&s));
+        s.Q0->setFocus();
+        s.Q0->setText("12");
+        QTest::keyClick(s.Q0, '.');
+        QTest::keyClick(s.Q0, ',');
+        QTest::keyClick(s.Q0, '5');
+        QTest::keyClick(s.Q0, ',');
+        QCOMPARE(s.Q0->text(), QStringLiteral("12,5"));
+    }
+
+    void searchFillsTheGridAndKeepsTheLanguageFields() {
+        QByteArray alt(kSuchwerteGroesse, '\0');
+        for (int i = 256; i < kSuchwerteGroesse; ++i)
+            alt[i] = static_cast<char>(i);
+        SuchwerteSchreiben(IniVerz + "/search.ini", alt);
+        TFrmSuche s(dm_.get(), stoff_.get(), nullptr);
+        s.show();
+        // a first-start record of zeros: all families off; choose the semi-hermetic compressors
+        s.rbVerdichter->click();
+        for (QCheckBox* k : {s.RBQN, s.RBQM})
+            k->click();
+        s.KMListe->setCurrentItem(s.KMListe->findItems("R404A, R507", Qt::MatchExactly).value(0));
+        s.t0->setText("-10");
+        s.tc->setText("40");
+        s.ts->setText("20");
+        s.dtu->setText("0");
+        s.Q0->setText("10");
+        s.OKBtnClick();
+
+        QVERIFY(s.Panel1->isVisible());
+        QVERIFY2(Ergebnisse.Anzahl > 1, "the demo catalogue has semi-hermetic compressors for R404A");
+        const int zeilen = s.stgSuche->rowCount();
+        QVERIFY(zeilen > 1);
+        double vorher = 0;
+        int erste = -1;
+        for (int r = 0; r < zeilen; ++r) {
+            const double q = Zellenleistung(s.stgSuche->item(r, 1)->text());
+            QVERIFY2(q >= vorher, qPrintable(s.stgSuche->item(r, 0)->text()));
+            if (erste < 0 && q >= 10) erste = r;
+            vorher = q;
+        }
+        QCOMPARE(s.stgSuche->currentRow(), erste < 0 ? zeilen - 1 : erste);
+        QCOMPARE(s.Panel8->isVisible(), erste < 0);
+        QCOMPARE(s.stgSuche->horizontalHeaderItem(1)->text(), QStringLiteral("Qo   kW"));
+        QCOMPARE(Vorgaben.t0, -10.0);
+        QCOMPARE(Vorgaben.tc, 40.0);
+
+        const QByteArray satz = *SuchwerteLesen(IniVerz + "/search.ini");
+        QCOMPARE(satz.mid(256), alt.mid(256));
+        const TSuchwerte w = SuchwerteDekodieren(satz);
+        QCOMPARE(w.T0, QStringLiteral("-10"));
+        QCOMPARE(w.Tc, QStringLiteral("40"));
+        QVERIFY(w.Familien.RBQN && w.Familien.RBQM);
+        QVERIFY(w.Kaeltemittel[Eintraege(s.KMListe).indexOf("R404A, R507")]);
+
+        // Opening: the hand-over carries the found articles and the selected row.
+        std::vector<TTechnikAufruf> geoeffnet;
+        s.TechnikFensterOeffnen = [&](const TTechnikAufruf& a) { geoeffnet.push_back(a); };
+        QTest::keyClick(s.stgSuche, Qt::Key_Return);
+        QCOMPARE(geoeffnet.size(), size_t(1));
+        QVERIFY(geoeffnet[0].NeuesFenster);
+        QVERIFY(!s.FensterNeu);
+        QCOMPARE(geoeffnet[0].Typ, s.stgSuche->item(s.stgSuche->currentRow(), 0)->text());
+        QVERIFY(!geoeffnet[0].Typen.empty());
+        QCOMPARE(geoeffnet[0].Kaeltemittel, QStringLiteral("R404A, R507"));
+        // moving with the keyboard opens nothing; a click on another row does
+        QTest::keyClick(s.stgSuche, s.stgSuche->currentRow() > 0 ? Qt::Key_Up : Qt::Key_Down);
+        QCOMPARE(geoeffnet.size(), size_t(1));
+        const int ziel = s.stgSuche->currentRow() > 0 ? s.stgSuche->currentRow() - 1 : 1;
+        s.stgSuche->scrollToItem(s.stgSuche->item(ziel, 0));
+        const QRect zelle = s.stgSuche->visualItemRect(s.stgSuche->item(ziel, 0));
+        QTest::mouseClick(s.stgSuche->viewport(), Qt::LeftButton, {}, zelle.center());
+        QCOMPARE(geoeffnet.size(), size_t(2));
+        QVERIFY(!geoeffnet[1].NeuesFenster);
+        QCOMPARE(geoeffnet[1].Typ, s.stgSuche->item(ziel, 0)->text());
+        // nothing to open without results
+        Ergebnisse.Anzahl = 0;
+        s.BitBtn2Click();
+        QCOMPARE(geoeffnet.size(), size_t(2));
+    }
+
+    void languageSwitchRetranslatesThePage() {
+        TFrmSuche s(dm_.get(), stoff_.get(), nullptr);
+        s.show();
+        const QList<QLabel*> labels = {s.LabelT0, s.LabelQ0, s.LabelKaeltemittel, s.Panel8Zeile1,
+                                       s.findChild<QLabel*>("RBQNText")};
+        QStringList deutsch;
+        for (QLabel* l : labels)
+            deutsch << l->text();
+        for (int nummer = 2; nummer <= 10; ++nummer) {
+            SpracheSetzen(nummer);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+            for (int i = 0; i < labels.size(); ++i)
+                QVERIFY2(
+                    labels[i]->text() != deutsch[i],
+                    qPrintable(QStringLiteral("language %1: %2 untranslated").arg(nummer).arg(deutsch[i])));
+            QVERIFY(s.OKBtn->text() != QStringLiteral("Suche starten"));
+        }
+        SpracheSetzen(1);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        QCOMPARE(s.LabelT0->text(), deutsch[0]);
+    }
+
+private:
+    std::unique_ptr<QTemporaryDir> prog_, ini_;
+    std::unique_ptr<TDataModule1> dm_;
+    std::unique_ptr<TStoff> stoff_;
+};
+
+QTEST_MAIN(TstSuche)
+#include "tst_suche.moc"
