@@ -41,6 +41,7 @@ namespace {
 
 constexpr int kHilfeThema = 9;
 constexpr int kZeilenHoehe = 20;
+constexpr int kFamilienBreite = 290; // at most, so that the results keep room in every language
 // Tag of the page's own coloured elements: the colour scheme leaves them alone.
 constexpr int kEigeneFarbe = 1;
 
@@ -73,6 +74,7 @@ public:
 QLabel* Ueberschrift(QWidget* parent, const QString& name) {
     auto* l = new QLabel(parent);
     l->setObjectName(name);
+    l->setWordWrap(true);
     TagSetzen(l, kEigeneFarbe);
     l->setStyleSheet(QStringLiteral("QLabel { background: rgb(0,189,242); color: white; font-weight: bold;"
                                     " padding: 2px 4px; }"));
@@ -151,6 +153,7 @@ void TFrmSuche::hinweis(QWidget* w, const char* deutsch) {
 QLabel* TFrmSuche::beschriftung(QCheckBox* kaestchen, const char* deutsch) {
     auto* l = new QLabel(kaestchen->parentWidget());
     l->setObjectName(kaestchen->objectName() + QStringLiteral("Text"));
+    l->setWordWrap(true); // long translations take a second line rather than the results' room
     l->installEventFilter(this);
     beschriftungen_.insert(l, kaestchen);
     text(l, deutsch);
@@ -511,6 +514,22 @@ void TFrmSuche::retranslateUi() {
     for (const auto& [w, deutsch] : hinweise_)
         w->setToolTip(Uebersetzt(deutsch));
     gridKopfSetzen();
+    // The two family panels share their place: as wide as the wider one needs without wrapping
+    // (up to a limit), so that the columns beside them stay where they are when the mode changes.
+    QList<QLabel*> umbrechend = Panel7->findChildren<QLabel*>();
+    umbrechend += Panel6->findChildren<QLabel*>();
+    for (QLabel* l : umbrechend)
+        l->setWordWrap(false);
+    for (TPanel* p : {Panel7, Panel6})
+        p->setMinimumWidth(0);
+    const int breite =
+        std::min(kFamilienBreite, std::max(Panel7->sizeHint().width(), Panel6->sizeHint().width()));
+    for (QLabel* l : umbrechend)
+        l->setWordWrap(true);
+    for (TPanel* p : {Panel7, Panel6}) {
+        p->setMinimumWidth(breite);
+        p->setMaximumWidth(kFamilienBreite);
+    }
 }
 
 void TFrmSuche::gridKopfSetzen() {
