@@ -3,10 +3,12 @@
 #include "DM.h"
 #include "Defs.h"
 #include "Einheiten.h"
+#include "EinheitenDialog.h"
 #include "ILKStoffNeu.h"
 #include "OEdit.h"
 #include "OSpinEdit.h"
 #include "Sprache.h"
+#include "Start.h"
 #include "Suche.h"
 #include "SucheKern.h"
 #include "Suchwerte.h"
@@ -17,11 +19,14 @@
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStackedWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <QTreeWidget>
 #include <QtTest>
 
 namespace {
@@ -88,6 +93,7 @@ private slots:
         Einheiten.Commit();
         Ergebnisse.Anzahl = 0;
     }
+    void cleanup() { QDir::setCurrent(QDir::tempPath()); } // the main window moves into its settings folder
     void cleanupTestCase() {
         stoff_.reset();
         dm_.reset();
@@ -287,6 +293,37 @@ private slots:
         Ergebnisse.Anzahl = 0;
         s.BitBtn2Click();
         QCOMPARE(geoeffnet.size(), size_t(2));
+    }
+
+    void livesInTheMainWindowsSearchArea() {
+        QTemporaryDir dok;
+        QDir().mkpath(dok.path() + "/OstrelSelkon");
+        QFile units(dok.path() + "/OstrelSelkon/units.dat");
+        QVERIFY(units.open(QIODevice::WriteOnly));
+        units.write("0\n0\n0\n");
+        units.close();
+        TFrmMenue m(dm_.get(), dok.path());
+        auto* s = new TFrmSuche(dm_.get(), stoff_.get(), &m);
+        QCOMPARE(s->parentWidget(), m.Suchbereich);
+        m.show();
+        QVERIFY(!s->isVisible());
+        m.TV1->setCurrentItem(m.TV1->topLevelItem(0)); // the search node
+        m.TV1Click();
+        QVERIFY(s->isVisible());
+        QCOMPARE(s->size(), m.Suchbereich->size());
+        QCOMPARE(s->t0->text(), QStringLiteral("-10")); // shown: the page set itself up
+        // the units dialog's OK relabels the page
+        Einheiten.SelectCapacity(1);
+        Einheiten.Commit();
+        emit m.FrmEinheiten()->EinheitenGeaendert(0);
+        QCOMPARE(s->EinheitQ0->text(), QStringLiteral("Btu/h"));
+        QCOMPARE(s->stgSuche->horizontalHeaderItem(1)->text(), QStringLiteral("Qo   Btu/h"));
+        // back: the result panel goes, the browser comes back with its language menu
+        s->Panel1->show();
+        QTest::keyClick(s, Qt::Key_Escape);
+        QVERIFY(s->Panel1->isHidden());
+        QVERIFY(m.Seiten->currentWidget() != m.Suchbereich);
+        QVERIFY(m.MenuSprache->isEnabled());
     }
 
     void languageSwitchRetranslatesThePage() {
