@@ -172,7 +172,6 @@ void TFrmSuche::anlegen() {
     spalten->setSpacing(10);
     haupt->addLayout(spalten, 1);
 
-    // Left: mode and families.
     // The two input columns keep their width whether the results show or not.
     auto spalte = [&](const char* name) {
         auto* w = neu(new QWidget(this), name);
@@ -183,6 +182,7 @@ void TFrmSuche::anlegen() {
         spalten->addWidget(w);
         return l;
     };
+    // Left: mode and families.
     auto* links = spalte("SpalteFamilien");
     LabelSuchen = neu(new QLabel(this), "LabelSuchen");
     text(LabelSuchen, QT_TRANSLATE_NOOP("TFrmSuche", "Suchen nach:"));
