@@ -9,7 +9,7 @@
 
 namespace {
 
-// Rows in the visible part of the grid above a preselected row.
+// Where a preselected row lands among the visible rows.
 constexpr int kZeileImBild = 4;
 constexpr int kLetzteOhneRollen = 6;
 

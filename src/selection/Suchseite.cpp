@@ -41,7 +41,7 @@ bool Fahrenheit(const TEinheiten& e) {
 
 struct Feldgrenzen {
     double unten, oben;
-    bool untenGanzzahl, obenGanzzahl; // compare the whole-number part instead of the value
+    bool untenGanzzahl, obenGanzzahl; // compare the value without its decimals
     bool untenNull;                   // the text becomes "0" rather than the limit
 };
 

@@ -1,4 +1,4 @@
-// The search page's part of "search.ini" (bytes 0..255 of the 324-byte record; the rest holds the
+// What the search page keeps in "search.ini" (bytes 0..255 of the 324-byte record; the rest holds the
 // main window's language fields and is left as it is). Numbers are little-endian; texts are short
 // strings of a length byte and at most 30 Latin-1 characters.
 //
