@@ -2,6 +2,7 @@
 
 #include "reflib/Error.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -453,6 +454,46 @@ VapourState vapourState(const Fluid& f, double T, double p) {
 
 VapourState vapourFromPH(const Fluid& f, double p, double h) {
     return invertVapour(f, p, h, false);
+}
+
+VapourState stateFromPH(const Fluid& f, double p, double h) {
+    try {
+        return vapourFromPH(f, p, h);
+    } catch (const Error& e) {
+        if (e.status() != Status::NotVapour || !(p < f.pc)) throw;
+    }
+    // Between the saturated liquid and the dew point: liquid and vapour in equilibrium. A pure
+    // fluid boils at one temperature; a blend's temperature glides from the bubble to the dew
+    // point, taken here as linear in the enthalpy.
+    double Tb, Td, hL, hV, rhoL, rhoV;
+    if (f.pseudoPure) {
+        Tb = blendSaturationTemperature(f, f.pBubble, p);
+        Td = blendSaturationTemperature(f, f.pDew, p);
+        hL = liquidEnthalpy(f, Tb);
+        rhoL = liquidDensity(f, Tb, p) * f.molarMass;
+        const VapourState dew = vapourUnchecked(f, Td, p, f.rhoVapour.value(Td));
+        hV = dew.h;
+        rhoV = dew.rho;
+    } else {
+        const Saturation sat = dewSaturation(f, p);
+        Tb = Td = sat.T;
+        TauCache tc;
+        f.residual.prepare(f.Tred / sat.T, tc);
+        hL = properties(f, tc, sat.T, sat.rhoLiquid).h / f.molarMass;
+        hV = properties(f, tc, sat.T, sat.rhoVapour).h / f.molarMass;
+        rhoL = sat.rhoLiquid * f.molarMass;
+        rhoV = sat.rhoVapour * f.molarMass;
+    }
+    // Saturated liquid from another call may differ from hL by round-off of the saturation solve.
+    if (!(hV > hL) || h < hL - 1e-6 * (hV - hL)) throw Error(Status::NotVapour, "state is liquid");
+    const double x = std::clamp((h - hL) / (hV - hL), 0.0, 1.0);
+    VapourState st;
+    st.T = Tb + x * (Td - Tb);
+    st.p = p;
+    st.h = h;
+    st.v = x / rhoV + (1.0 - x) / rhoL;
+    st.rho = 1.0 / st.v;
+    return st;
 }
 
 VapourState vapourFromPS(const Fluid& f, double p, double s) {

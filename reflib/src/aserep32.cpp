@@ -114,7 +114,7 @@ int ILK_V_V(const char* fluid, double T_K, double p_Pa, double* v) {
 int ILK_Tvph(const char* fluid, double p_Pa, double h, double* T_K, double* second) {
     return guarded([&] {
         requireOutputs(T_K);
-        const reflib::VapourState st = reflib::vapourFromPH(*fluidOf(fluid), p_Pa, h);
+        const reflib::VapourState st = reflib::stateFromPH(*fluidOf(fluid), p_Pa, h);
         *T_K = st.T;
         if (second != nullptr) *second = st.rho;
     });

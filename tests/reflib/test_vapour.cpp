@@ -72,6 +72,24 @@ TEST_P(VapourRange, DewPointIsVapourTwoPhaseIsNot) {
     EXPECT_EQ(statusOf([&] { vapourFromPH(f, p, liquidEnthalpy(f, T0)); }), Status::NotVapour);
 }
 
+// T(p, h) inside the two-phase region: the boiling temperature of a pure fluid, the glide from
+// bubble to dew point of a blend; the same as the vapour inversion at the dew point, refused for
+// liquid below the bubble point.
+TEST_P(VapourRange, TemperatureOfWetStates) {
+    const Fluid& f = fluid(GetParam());
+    const double T0 = kT0 - 10.0, p = dewPressure(f, T0);
+    const double Tb = bubbleTemperature(f, p);
+    const double hL = liquidEnthalpy(f, Tb), hV = vapourState(f, T0, p).h;
+    EXPECT_NEAR(stateFromPH(f, p, hV).T, T0, 1e-6);
+    EXPECT_NEAR(stateFromPH(f, p, hV + 5e3).T, vapourFromPH(f, p, hV + 5e3).T, 1e-12);
+    EXPECT_NEAR(stateFromPH(f, p, hL).T, Tb, 1e-6);
+    const VapourState mitte = stateFromPH(f, p, 0.5 * (hL + hV));
+    EXPECT_NEAR(mitte.T, 0.5 * (Tb + T0), 1e-6);
+    EXPECT_GT(mitte.v, 0.0);
+    EXPECT_LT(mitte.v, vapourState(f, T0, p).v);
+    EXPECT_EQ(statusOf([&] { stateFromPH(f, p, hL - 1e3); }), Status::NotVapour);
+}
+
 INSTANTIATE_TEST_SUITE_P(MainFluids, VapourRange, ::testing::ValuesIn(kMainFluids));
 
 // Transcritical CO2: gas above the critical temperature at gas-cooler pressures is answered and

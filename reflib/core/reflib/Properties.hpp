@@ -53,6 +53,10 @@ struct VapourState {
 // Superheated or saturated vapour, or supercritical gas (T >= Tc).
 VapourState vapourState(const Fluid& f, double T, double p);
 VapourState vapourFromPH(const Fluid& f, double p, double h);
+// As vapourFromPH, and also inside the two-phase region (below the critical pressure): the
+// equilibrium temperature, for a blend interpolated in enthalpy between bubble and dew point;
+// only T, p, h, v and rho are set there. Liquid below the bubble point throws NotVapour.
+VapourState stateFromPH(const Fluid& f, double p, double h);
 VapourState vapourFromPS(const Fluid& f, double p, double s);
 
 // Molar density of the vapour (or gas) root of p(T, rho) = p.
