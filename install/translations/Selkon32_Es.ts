@@ -23,19 +23,19 @@
     <name>SuchDruck</name>
     <message>
         <source>Die Datei %1 kann nicht geschrieben werden: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede escribir el archivo %1: %2</translation>
     </message>
     <message>
         <source>Suchergebnis</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultado de la búsqueda</translation>
     </message>
     <message>
         <source>Das PDF kann nicht angelegt werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede crear el PDF.</translation>
     </message>
     <message>
         <source>Das PDF kann nicht abgeschlossen werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede completar el PDF.</translation>
     </message>
     <message>
         <source>Suchergebnis drucken</source>
@@ -43,11 +43,11 @@
     </message>
     <message>
         <source>Als PDF speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar como PDF</translation>
     </message>
     <message>
         <source>PDF-Dateien (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos PDF (*.pdf)</translation>
     </message>
 </context>
 <context>

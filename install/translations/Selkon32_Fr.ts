@@ -23,19 +23,19 @@
     <name>SuchDruck</name>
     <message>
         <source>Die Datei %1 kann nicht geschrieben werden: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire le fichier %1 : %2</translation>
     </message>
     <message>
         <source>Suchergebnis</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultat de la recherche</translation>
     </message>
     <message>
         <source>Das PDF kann nicht angelegt werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer le PDF.</translation>
     </message>
     <message>
         <source>Das PDF kann nicht abgeschlossen werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de terminer le PDF.</translation>
     </message>
     <message>
         <source>Suchergebnis drucken</source>
@@ -43,11 +43,11 @@
     </message>
     <message>
         <source>Als PDF speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer en PDF</translation>
     </message>
     <message>
         <source>PDF-Dateien (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers PDF (*.pdf)</translation>
     </message>
 </context>
 <context>

@@ -23,19 +23,19 @@
     <name>SuchDruck</name>
     <message>
         <source>Die Datei %1 kann nicht geschrieben werden: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere il file %1: %2</translation>
     </message>
     <message>
         <source>Suchergebnis</source>
-        <translation type="unfinished"></translation>
+        <translation>Risultato della ricerca</translation>
     </message>
     <message>
         <source>Das PDF kann nicht angelegt werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile creare il PDF.</translation>
     </message>
     <message>
         <source>Das PDF kann nicht abgeschlossen werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile completare il PDF.</translation>
     </message>
     <message>
         <source>Suchergebnis drucken</source>
@@ -43,11 +43,11 @@
     </message>
     <message>
         <source>Als PDF speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva come PDF</translation>
     </message>
     <message>
         <source>PDF-Dateien (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>File PDF (*.pdf)</translation>
     </message>
 </context>
 <context>

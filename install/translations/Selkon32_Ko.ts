@@ -23,19 +23,19 @@
     <name>SuchDruck</name>
     <message>
         <source>Die Datei %1 kann nicht geschrieben werden: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>파일 %1을(를) 쓸 수 없습니다: %2</translation>
     </message>
     <message>
         <source>Suchergebnis</source>
-        <translation type="unfinished"></translation>
+        <translation>검색 결과</translation>
     </message>
     <message>
         <source>Das PDF kann nicht angelegt werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF를 만들 수 없습니다.</translation>
     </message>
     <message>
         <source>Das PDF kann nicht abgeschlossen werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF를 완료할 수 없습니다.</translation>
     </message>
     <message>
         <source>Suchergebnis drucken</source>
@@ -43,11 +43,11 @@
     </message>
     <message>
         <source>Als PDF speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF로 저장</translation>
     </message>
     <message>
         <source>PDF-Dateien (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF 파일 (*.pdf)</translation>
     </message>
 </context>
 <context>

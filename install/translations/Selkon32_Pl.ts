@@ -23,19 +23,19 @@
     <name>SuchDruck</name>
     <message>
         <source>Die Datei %1 kann nicht geschrieben werden: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zapisać pliku %1: %2</translation>
     </message>
     <message>
         <source>Suchergebnis</source>
-        <translation type="unfinished"></translation>
+        <translation>Wynik wyszukiwania</translation>
     </message>
     <message>
         <source>Das PDF kann nicht angelegt werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można utworzyć pliku PDF.</translation>
     </message>
     <message>
         <source>Das PDF kann nicht abgeschlossen werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można ukończyć pliku PDF.</translation>
     </message>
     <message>
         <source>Suchergebnis drucken</source>
@@ -43,11 +43,11 @@
     </message>
     <message>
         <source>Als PDF speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz jako PDF</translation>
     </message>
     <message>
         <source>PDF-Dateien (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pliki PDF (*.pdf)</translation>
     </message>
 </context>
 <context>
