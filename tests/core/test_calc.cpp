@@ -333,9 +333,11 @@ TEST_F(CalcTest, SingleStageWithoutPolynomialOrEfficiencyFit) {
     EXPECT_EQ(op.Current, 0);
     EXPECT_GT(op.H2, op.H1);
     EXPECT_LT(op.H2 - op.H1, 0.1); // (h2s − h1) / 1331 with an isentropic rise of some 50 kJ/kg
-    // A discharge enthalpy that low lies in the two-phase region at pc: the library reports it and
-    // the calculation goes on.
-    EXPECT_EQ(meldungen, QStringList{"Error: temperature t=t(p,h)"});
+    // A discharge enthalpy that low lies in the two-phase region at pc: its temperature is the
+    // equilibrium one, between the bubble and the dew point of the condensing pressure.
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('\n').toStdString();
+    EXPECT_GE(op.DischargeTemp, Stoff().BubbleTemperature(op.Pc) - 1e-6);
+    EXPECT_LE(op.DischargeTemp, op.Tc + 1e-6);
 }
 
 TEST_F(CalcTest, UnknownRefrigerantEndsInTheProgramsError) {
