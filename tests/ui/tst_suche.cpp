@@ -1,5 +1,5 @@
 // The search page on the demo installation: defaults, stored values, the family and panel rules,
-// field limits, a search with its result grid, opening a result, and the language switch.
+// field limits, a search with its result grid, opening a result, the language switch and the help page.
 #include "DM.h"
 #include "Defs.h"
 #include "Einheiten.h"
@@ -14,17 +14,21 @@
 #include "Suchwerte.h"
 #include "WinPaths.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QStackedWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTextBrowser>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QtTest>
@@ -346,6 +350,35 @@ private slots:
         SpracheSetzen(1);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
         QCOMPARE(s.LabelT0->text(), deutsch[0]);
+    }
+
+    void helpButtonShowsTheSearchCriteriaOfEachLanguage() {
+        TFrmSuche s(dm_.get(), stoff_.get(), nullptr);
+        s.show();
+        // The help pages as the build assembles them in the installation folder.
+        const QString programm = ProgVerz;
+        const auto zurueck = qScopeGuard([&] {
+            ProgVerz = programm;
+            SprachCode = QStringLiteral("De");
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->objectName() == QStringLiteral("Hilfe")) w->close();
+        });
+        ProgVerz = QStringLiteral(SELKON_DIR);
+        for (int nummer = 1; nummer <= 10; ++nummer) {
+            SprachCode = SprachCodeVonNummer(nummer);
+            const QFileInfo seite(QStringLiteral(SELKON_DIR "/help/") + SprachCode +
+                                  QStringLiteral("/9.html"));
+            QVERIFY2(seite.exists(), qPrintable(seite.filePath()));
+            s.BitBtn1->click();
+            QTextBrowser* fenster = nullptr;
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->objectName() == QStringLiteral("Hilfe") && w->isVisible())
+                    fenster = qobject_cast<QTextBrowser*>(w);
+            QVERIFY(fenster);
+            QCOMPARE(QFileInfo(fenster->source().toLocalFile()).canonicalFilePath(),
+                     seite.canonicalFilePath());
+            QVERIFY(!fenster->documentTitle().isEmpty());
+        }
     }
 
 private:
