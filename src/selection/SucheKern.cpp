@@ -226,6 +226,7 @@ void SearchCompressors(TDataModule1& dm, TStoff& stoff, TSuchAnfrage& anfrage, T
     if (!saetze) erg.Anzahl = 0;
     const TFamilien& f = anfrage.Familien;
     const double t0 = anfrage.T0, tc = anfrage.Tc;
+    ListeNormieren(anfrage.Kaeltemittel);
 
     A.First();
     L.First();
@@ -259,7 +260,6 @@ void SearchCompressors(TDataModule1& dm, TStoff& stoff, TSuchAnfrage& anfrage, T
                 A.Locate({nr});
                 umgeleitet = true;
             }
-            ListeNormieren(anfrage.Kaeltemittel);
             if (umgeleitet) {
                 const QString erster = anfrage.Kaeltemittel.value(0);
                 L.First();

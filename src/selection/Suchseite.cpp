@@ -72,6 +72,16 @@ const std::array<bool TFamilien::*, 9> kVerdichterKaestchen = {
 const std::array<bool TFamilien::*, 5> kAggregatKaestchen = {
     &TFamilien::RBVQNR, &TFamilien::RBVQMR, &TFamilien::RBVQNL, &TFamilien::RBVQML, &TFamilien::RBJRX};
 
+TFamilien StartFamilien(bool rb84) {
+    TFamilien f;
+    for (auto k : kVerdichterKaestchen)
+        f.*k = true;
+    for (auto k : kAggregatKaestchen)
+        f.*k = true;
+    f.RB84 = rb84;
+    return f;
+}
+
 void VerdichterFamilieGeklickt(TFamilien& f, Kaestchen kaestchen) {
     const std::array<std::initializer_list<Kaestchen>, 6> gruppen = {{
         {&TFamilien::RBQN, &TFamilien::RBQM, &TFamilien::RB84},

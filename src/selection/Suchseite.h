@@ -22,6 +22,9 @@ struct TSeitenAuswahl {
 extern const std::array<bool TFamilien::*, 9> kVerdichterKaestchen;
 extern const std::array<bool TFamilien::*, 5> kAggregatKaestchen;
 
+// The boxes a first start checks: every family of both modes but RBCW and verbundtoo; RB84 as given.
+TFamilien StartFamilien(bool rb84);
+
 // A box of the compressor families became checked: every box outside its group
 // ({QN, QM, 8/4}, {UQN, UQM}, {QNW}, {J}, {WY}, {W}) is unchecked.
 void VerdichterFamilieGeklickt(TFamilien& f, bool TFamilien::*kaestchen);

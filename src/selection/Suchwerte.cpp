@@ -1,5 +1,6 @@
 #include "Suchwerte.h"
 
+#include "Defs.h"
 #include "WinPaths.h"
 
 #include <QLocale>
@@ -45,14 +46,7 @@ const std::array<bool TFamilien::*, 16> kKaestchenReihenfolge = {
     &TFamilien::RBVQNR, &TFamilien::RBJRX,  &TFamilien::rbQNW,      &TFamilien::RB84};
 
 bool FeldZahl(const QString& text, double* wert) {
-    QString s = text.trimmed();
-    const QString gruppe = QLocale().groupSeparator();
-    if (!gruppe.isEmpty()) s.remove(gruppe);
-    bool ok = false;
-    const double v = QLocale().toDouble(s, &ok);
-    if (!ok || !std::isfinite(v)) return false;
-    if (wert) *wert = v;
-    return true;
+    return ZahlLesen(TausenderEntfernen(text), wert);
 }
 
 QString DezimalText(double wert) {

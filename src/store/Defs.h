@@ -40,7 +40,7 @@ extern int Sprachnummer;   // 1..10 in the order of the codes above
 extern TVorgaben Vorgaben;
 
 // The ten interface languages: code and number belong together.
-QString SprachCodeFuerNummer(int nummer); // "" outside 1..10
+QString SprachCodeFuerNummer(int nummer);      // "" outside 1..10
 int SprachnummerFuerCode(const QString& code); // 0 when unknown; case-insensitive
 
 // Start values of every global (folders empty, German, Vorgaben at start values).
@@ -58,6 +58,10 @@ QString PfadVerbinden(const QString& folder, const QString& name);
 QString ZahlFormatieren(int width, int decimals, double value);
 // upper case (Unicode) without any blank: the form in which refrigerant and type names are compared.
 QString NameNormieren(const QString& text);
+// The text without any of the locale's thousands separators.
+QString TausenderEntfernen(const QString& text);
+// A finite number in the locale's notation (blanks around it and an exponent allowed).
+bool ZahlLesen(const QString& text, double* wert);
 // every blank (U+0020) removed.
 QString LeerzeichenEntfernen(const QString& text);
 // the HTML-like markup of long database texts turned into plain text with CR LF line breaks.

@@ -170,3 +170,20 @@ QString HochzahlKorrigieren(const QString& text) {
     if (i >= 0) result[i] = QLatin1Char('3');
     return result;
 }
+
+QString TausenderEntfernen(const QString& text) {
+    const QString gruppe = QLocale().groupSeparator();
+    if (gruppe.isEmpty()) return text;
+    QString s = text;
+    s.remove(gruppe);
+    return s;
+}
+
+bool ZahlLesen(const QString& text, double* wert) {
+    bool ok = false;
+    const double v = QLocale().toDouble(text.trimmed(), &ok);
+    // "inf" and "nan" read as numbers in QLocale; to the user they are no numbers.
+    if (!ok || !std::isfinite(v)) return false;
+    if (wert) *wert = v;
+    return true;
+}

@@ -8,6 +8,7 @@
 #include "Luko.h"
 #include "OCHART.h"
 #include "SucheKern.h"
+#include "Suchseite.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -32,14 +33,6 @@ QString ListenEintragFinden(const QString& name) {
     if (n == QLatin1String("R404A")) return QStringLiteral("R404A, R507");
     throw SelkonError(QStringLiteral("--refrigerant: '%1' is not in the refrigerant list (%2)")
                           .arg(name, Listeneintraege().join(QStringLiteral("; "))));
-}
-
-// The boxes the search page checks on a first start.
-TFamilien Startfamilien() {
-    TFamilien f;
-    f.RBQM = f.RBQN = f.rbQNW = f.RBUQM = f.RBUQN = f.RBJ = f.RBW = f.RBWY = true;
-    f.RBJRX = f.RBVQML = f.RBVQNL = f.RBVQMR = f.RBVQNR = true;
-    return f;
 }
 
 TFamilien FamilienLesen(const QString& liste) {
@@ -106,7 +99,7 @@ int VerbSelect(const CliArgs& a) {
     anfrage.Speed = a.number(QStringLiteral("speed")).value_or(1450);
     anfrage.MitLeistung = true;
     const auto familien = a.option(QStringLiteral("families"));
-    anfrage.Familien = familien ? FamilienLesen(*familien) : Startfamilien();
+    anfrage.Familien = familien ? FamilienLesen(*familien) : StartFamilien(false); // the page's first start
 
     TDataModule1 dm(ProgVerz);
     dm.StartTabellenOeffnen();

@@ -19,23 +19,6 @@ QChar DezimalZeichen() {
 
 } // namespace
 
-QString TausenderEntfernen(const QString& text) {
-    const QString gruppe = QLocale().groupSeparator();
-    if (gruppe.isEmpty()) return text;
-    QString s = text;
-    s.remove(gruppe);
-    return s;
-}
-
-bool ZahlLesen(const QString& text, double* wert) {
-    bool ok = false;
-    const double v = QLocale().toDouble(text.trimmed(), &ok);
-    // "inf" and "nan" read as numbers in QLocale; to the user they are no numbers.
-    if (!ok || !std::isfinite(v)) return false;
-    if (wert) *wert = v;
-    return true;
-}
-
 bool GanzzahlLesen(const QString& text, int* wert) {
     bool ok = false;
     const int v = QLocale().toInt(text.trimmed(), &ok);

@@ -2,6 +2,8 @@
 // the text, and keeps the current value ready as text, integer and floating-point number.
 #pragma once
 
+#include "Defs.h"
+
 #include <QChar>
 #include <QLineEdit>
 #include <QString>
@@ -11,10 +13,7 @@ class QKeyEvent;
 
 // Number rules of the field, all in the default QLocale.
 
-// The text without any of the locale's thousands separators.
-QString TausenderEntfernen(const QString& text);
-// A finite number in the locale's notation (blanks around it and an exponent allowed).
-bool ZahlLesen(const QString& text, double* wert);
+// Reading numbers: TausenderEntfernen and ZahlLesen (Defs.h).
 // A whole number in the locale's notation.
 bool GanzzahlLesen(const QString& text, int* wert);
 // General format: the shortest text with up to 15 significant digits; fixed notation for values from

@@ -667,15 +667,7 @@ void TFrmSuche::Anzeigen() {
         SpinNChange();
     } else {
         rbVerdichter->setChecked(true);
-        TFamilien f = familien();
-        for (auto k : kVerdichterKaestchen)
-            f.*k = true;
-        for (auto k : kAggregatKaestchen)
-            f.*k = true;
-        f.RB84 = RB84->isChecked();
-        f.RBCW = false;
-        f.verbundtoo = false;
-        familienSetzen(f);
+        familienSetzen(StartFamilien(RB84->isChecked()));
         ModusClick();
         if (KMListe->count() > 0) KMListe->setCurrentRow(0);
         tc->setText(QStringLiteral("45"));
