@@ -31,7 +31,8 @@ void ExportSchreiben(const QString& pfad, const TabellenDef& d) {
     QFile f(pfad);
     f.open(QIODevice::WriteOnly);
     QByteArray buf;
-    buf += "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<Export xmlns:xs=\"http://www.w3.org/2001/XMLSchema\">\n";
+    buf += "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<Export "
+           "xmlns:xs=\"http://www.w3.org/2001/XMLSchema\">\n";
     buf += "  <xs:schema id=\"Export\"><xs:element name=\"Record\"/></xs:schema>\n";
     const int n = Saetze(d);
     for (int i = 1; i <= n; ++i) {
@@ -89,7 +90,8 @@ Daten& Ordner() {
 
 double XmllintSekunden(const QString& daten) {
     QString cmd = "xmllint --stream --noout";
-    for (const TabellenDef& d : DBZuordnungErstellen()) cmd += " '" + daten + "/" + d.quelle + "'";
+    for (const TabellenDef& d : DBZuordnungErstellen())
+        cmd += " '" + daten + "/" + d.quelle + "'";
     QElapsedTimer t;
     t.start();
     const int rc = std::system(cmd.toUtf8().constData());
@@ -150,7 +152,8 @@ BENCHMARK(BM_OpenStartTables)->Unit(benchmark::kMillisecond);
 
 void BM_LoadCapacityTable(benchmark::State& state) {
     Daten& d = Ordner();
-    for (auto _ : state) benchmark::DoNotOptimize(TabelleLaden(d.daten + "/CapacityData.cds"));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(TabelleLaden(d.daten + "/CapacityData.cds"));
 }
 BENCHMARK(BM_LoadCapacityTable)->Unit(benchmark::kMillisecond);
 

@@ -17,10 +17,10 @@ struct DBZuordnung {
 
 // One export and the table file made from it.
 struct TabellenDef {
-    const char* quelle;     // source file name in the data folder, e.g. "Articles.xml"
-    const char* stamm;      // table file stem and table name, e.g. "Articles"
+    const char* quelle; // source file name in the data folder, e.g. "Articles.xml"
+    const char* stamm;  // table file stem and table name, e.g. "Articles"
     std::vector<DBZuordnung> liste;
-    const char* indexName;  // stored index; empty when the table has none
+    const char* indexName;   // stored index; empty when the table has none
     const char* indexFelder; // fields of the stored index, separated by ";"
     QString datei() const { return QString::fromLatin1(stamm) + QStringLiteral(".cds"); }
 };
@@ -41,7 +41,8 @@ using Fortschritt = std::function<void(int nummer, int anzahl, const QString& qu
 // which is returned; the caller renames it over `ziel`. Throws SelkonError naming the source
 // file, line and column when the export is missing or malformed; the temporary file is removed.
 // `saetze` receives the number of records written.
-QString DBTabelleBauen(const QString& quelle, const QString& ziel, const TabellenDef& def, int* saetze = nullptr);
+QString DBTabelleBauen(const QString& quelle, const QString& ziel, const TabellenDef& def,
+                       int* saetze = nullptr);
 // Number of records in a table file; -1 when it cannot be read.
 int TabellenZeilen(const QString& pfad);
 

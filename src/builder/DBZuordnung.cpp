@@ -243,18 +243,10 @@ const DBZuordnung kAirCooledCondenserRefrigerant[] = {
 };
 
 const DBZuordnung kRefrigerants[] = {
-    {"ID", 2, 0, 0, "ID"},
-    {"Ashrae", 1, 50, 1, "Ashrae"},
-    {"Name1", 1, 50, 2, "Name01"},
-    {"Name2", 1, 50, 3, "Name02"},
-    {"Name3", 1, 50, 4, "Name03"},
-    {"Name4", 1, 50, 5, "Name04"},
-    {"Name5", 1, 50, 6, "Name05"},
-    {"Name6", 1, 50, 7, "Name06"},
-    {"Name7", 1, 50, 8, "Name07"},
-    {"Name8", 1, 50, 9, "Name08"},
-    {"Name9", 1, 50, 10, "Name09"},
-    {"Name10", 1, 50, 11, "Name10"},
+    {"ID", 2, 0, 0, "ID"},         {"Ashrae", 1, 50, 1, "Ashrae"}, {"Name1", 1, 50, 2, "Name01"},
+    {"Name2", 1, 50, 3, "Name02"}, {"Name3", 1, 50, 4, "Name03"},  {"Name4", 1, 50, 5, "Name04"},
+    {"Name5", 1, 50, 6, "Name05"}, {"Name6", 1, 50, 7, "Name06"},  {"Name7", 1, 50, 8, "Name07"},
+    {"Name8", 1, 50, 9, "Name08"}, {"Name9", 1, 50, 10, "Name09"}, {"Name10", 1, 50, 11, "Name10"},
 };
 
 const DBZuordnung kTechnDescr[] = {
@@ -505,8 +497,7 @@ const DBZuordnung kTextResourcesTypes[] = {
     {"ObjectID", 1, 200, 2, "ObjectID"},
 };
 
-template <std::size_t N>
-std::vector<DBZuordnung> Liste(const DBZuordnung (&a)[N]) {
+template <std::size_t N> std::vector<DBZuordnung> Liste(const DBZuordnung (&a)[N]) {
     return std::vector<DBZuordnung>(a, a + N);
 }
 
@@ -518,10 +509,13 @@ const std::vector<TabellenDef>& DBZuordnungErstellen() {
         {"ProductGroups.xml", "ProductGroups", Liste(kProductGroups), "ID", "ID"},
         {"SelkonCapacityData.xml", "CapacityData", Liste(kCapacityData), "ID", "ID"},
         {"SelkonMotors.xml", "Motors", Liste(kMotors), "ID", "ID"},
-        {"SelkonMotorsArticles.xml", "MotorArticle", Liste(kMotorArticle), "MotorIDArtikelID", "MotorID;ArtikelID"},
+        {"SelkonMotorsArticles.xml", "MotorArticle", Liste(kMotorArticle), "MotorIDArtikelID",
+         "MotorID;ArtikelID"},
         {"SelkonAirCooledCondensers.xml", "AirCooledCondensers", Liste(kAirCooledCondensers), "ID", "ID"},
-        {"SelkonAirCooledCondensersArticles.xml", "AirCooledCondenserArticle", Liste(kAirCooledCondenserArticle), "ID", "LuftkondensatorID;ArtikelID"},
-        {"SelkonAirCooledCondensersRefrigerants.xml", "AirCooledCondenserRefrigerant", Liste(kAirCooledCondenserRefrigerant), "ID", "ID"},
+        {"SelkonAirCooledCondensersArticles.xml", "AirCooledCondenserArticle",
+         Liste(kAirCooledCondenserArticle), "ID", "LuftkondensatorID;ArtikelID"},
+        {"SelkonAirCooledCondensersRefrigerants.xml", "AirCooledCondenserRefrigerant",
+         Liste(kAirCooledCondenserRefrigerant), "ID", "ID"},
         {"SelkonRefrigerants.xml", "Refrigerants", Liste(kRefrigerants), "ID", "ID"},
         {"TechnicalDataDescriptions.xml", "TechnDescr", Liste(kTechnDescr), "ID", "GruppenID;ID"},
         {"TechnicalDataValues.xml", "TechnValue", Liste(kTechnValue), "ID", "Teilenummer;BeschreibungID"},

@@ -24,16 +24,21 @@ constexpr double kNull = 273.15; // °C -> K
 constexpr double kBar = 100000.0;
 constexpr double kKilo = 1000.0;
 
-bool Ok(int status) { return (status & 0xFF) == 0; }
+bool Ok(int status) {
+    return (status & 0xFF) == 0;
+}
 } // namespace
 
 TStoff::TStoff(const QString& bibliothek, const QString& fluidOrdner, TMeldung meldung)
     : bibliothek_(bibliothek), meldung_(std::move(meldung)) {
     const QByteArray ordner = fluidOrdner.toLocal8Bit();
-    if (!laden() || !f_->setFluids || !Ok(f_->setFluids(ordner.constData()))) melden(QString::fromLatin1(kKeinZugriff));
+    if (!laden() || !f_->setFluids || !Ok(f_->setFluids(ordner.constData())))
+        melden(QString::fromLatin1(kKeinZugriff));
 }
 
-TStoff::~TStoff() { delete f_; }
+TStoff::~TStoff() {
+    delete f_;
+}
 
 bool TStoff::laden() {
     // Loaded once and kept; a library that could not be loaded is tried again at the next call.
@@ -108,7 +113,8 @@ double TStoff::VapourVolume(double t, double p) {
 }
 
 double TStoff::TemperatureFromPH(double p, double h) {
-    if (!STOFF_AUFRUF(tvph, p * kBar, h * kKilo, &erg1_, &erg2_)) melden(QStringLiteral("Error: temperature t=t(p,h)"));
+    if (!STOFF_AUFRUF(tvph, p * kBar, h * kKilo, &erg1_, &erg2_))
+        melden(QStringLiteral("Error: temperature t=t(p,h)"));
     return erg1_ - kNull;
 }
 
@@ -118,7 +124,8 @@ double TStoff::VapourEntropy(double t, double p) {
 }
 
 double TStoff::EnthalpyFromPS(double p, double s) {
-    if (!STOFF_AUFRUF(tvps, p * kBar, s * kKilo, &erg1_, &erg2_)) melden(QStringLiteral("Error: temperature t=t(p,s)"));
+    if (!STOFF_AUFRUF(tvps, p * kBar, s * kKilo, &erg1_, &erg2_))
+        melden(QStringLiteral("Error: temperature t=t(p,s)"));
     // The temperature goes on in kelvin as the library gave it; the enthalpy lands in the
     // second slot.
     if (!STOFF_AUFRUF(hV, erg1_, p * kBar, &erg2_)) melden(QStringLiteral("Error: vapour enthalpy"));

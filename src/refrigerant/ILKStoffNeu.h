@@ -27,16 +27,16 @@ public:
 
     // Each operation returns its value in program units. A failed call reports its message and
     // returns what its result slot held from the previous call.
-    double DewPressure(double t);                       // bar at t °C
-    double BubbleTemperature(double p);                 // °C at p bar
-    double DewTemperature(double p);                    // °C at p bar
-    double LiquidEnthalpy(double t);                    // kJ/kg, saturated liquid at t °C
-    double LiquidEnthalpyAtPressure(double p);          // kJ/kg, liquid at the bubble point of p bar
-    double VapourEnthalpy(double t, double p);          // kJ/kg
-    double VapourVolume(double t, double p);            // m³/kg
-    double TemperatureFromPH(double p, double h);       // °C
-    double VapourEntropy(double t, double p);           // kJ/(kg·K)
-    double EnthalpyFromPS(double p, double s);          // kJ/kg, isentropic state
+    double DewPressure(double t);                 // bar at t °C
+    double BubbleTemperature(double p);           // °C at p bar
+    double DewTemperature(double p);              // °C at p bar
+    double LiquidEnthalpy(double t);              // kJ/kg, saturated liquid at t °C
+    double LiquidEnthalpyAtPressure(double p);    // kJ/kg, liquid at the bubble point of p bar
+    double VapourEnthalpy(double t, double p);    // kJ/kg
+    double VapourVolume(double t, double p);      // m³/kg
+    double TemperatureFromPH(double p, double h); // °C
+    double VapourEntropy(double t, double p);     // kJ/(kg·K)
+    double EnthalpyFromPS(double p, double s);    // kJ/kg, isentropic state
 
     // Number of failed calls so far (the command line uses it for its exit status).
     int Fehler() const { return fehler_; }

@@ -44,11 +44,21 @@ bool OffeneGruppe(int g) {
     static const int offen[] = {23, 31, 32, 33, 38, 39, 51, 63, 66};
     return std::find(std::begin(offen), std::end(offen), g) != std::end(offen);
 }
-bool FahrzeugGruppe(int g) { return g == 33 || g == 66; }
-bool ZweistufenGruppe(int g) { return g == 23 || g == 26; }
-bool DuplexGruppe(int g) { return g == 29 || g == 30; }
-bool AmmoniakGruppe(int g) { return g == 51 || g == 63; }
-bool XGroessenGruppe(int g) { return g == 73 || g == 74; }
+bool FahrzeugGruppe(int g) {
+    return g == 33 || g == 66;
+}
+bool ZweistufenGruppe(int g) {
+    return g == 23 || g == 26;
+}
+bool DuplexGruppe(int g) {
+    return g == 29 || g == 30;
+}
+bool AmmoniakGruppe(int g) {
+    return g == 51 || g == 63;
+}
+bool XGroessenGruppe(int g) {
+    return g == 73 || g == 74;
+}
 
 QString HoverBildDatei(int gruppe, int ebene) {
     switch (gruppe) {
@@ -151,7 +161,9 @@ QString Stufenwert(TDataModule1& dm, int gruppe, int artikelID) {
     return {};
 }
 
-QStringList LeereZeile() { return QStringList(7, QString()); }
+QStringList LeereZeile() {
+    return QStringList(7, QString());
+}
 
 // Restores the shared view of the articles for the next user.
 void Zuruecksetzen(TTable& s) {
@@ -166,7 +178,8 @@ GridInhalt GroessenListe(TDataModule1& dm, int gruppe) {
     g.breiten = {125, 65, 65, 65, 65, 65, 0};
     TTable& s = dm.Oeffnen(dm.STBArtikel);
     s.SetFilter(QStringLiteral("ProduktGruppe = %1").arg(gruppe));
-    s.SetOrder(OffeneGruppe(gruppe) ? QStringList{"BaugroesseN", "Hubvolumen"} : QStringList{"Baugroesse", "Hubvolumen"});
+    s.SetOrder(OffeneGruppe(gruppe) ? QStringList{"BaugroesseN", "Hubvolumen"}
+                                    : QStringList{"Baugroesse", "Hubvolumen"});
     if (ZweistufenGruppe(gruppe)) {
         g.breiten = {105, 90, 90, 90, 90, 0, 0};
         g.zweistufig = true;
@@ -196,7 +209,8 @@ GridInhalt GroessenListe(TDataModule1& dm, int gruppe) {
         ++j;
         letzterVergleich = wert;
         QStringList& zeile = g.zeilen.back();
-        zeile[j] = ZweistufenGruppe(gruppe) ? Stufenwert(dm, gruppe, s.AsInteger(QStringLiteral("ID"))) : wert;
+        zeile[j] =
+            ZweistufenGruppe(gruppe) ? Stufenwert(dm, gruppe, s.AsInteger(QStringLiteral("ID"))) : wert;
     }
     Zuruecksetzen(s);
     return g;
@@ -205,7 +219,8 @@ GridInhalt GroessenListe(TDataModule1& dm, int gruppe) {
 GridInhalt ArtikelListe(TDataModule1& dm, int gruppe, const QString& groesseText) {
     GridInhalt g;
     g.zweistufig = ZweistufenGruppe(gruppe);
-    g.breiten = g.zweistufig ? std::vector<int>{105, 100, 90, 5, 165, 0, 0} : std::vector<int>{125, 65, 65, 5, 200, 0, 0};
+    g.breiten = g.zweistufig ? std::vector<int>{105, 100, 90, 5, 165, 0, 0}
+                             : std::vector<int>{125, 65, 65, 5, 200, 0, 0};
     if (gruppe == 56) {
         g.breiten[0] = 145;
         g.breiten[4] = 170;
@@ -220,19 +235,24 @@ GridInhalt ArtikelListe(TDataModule1& dm, int gruppe, const QString& groesseText
 
     TTable& s = dm.Oeffnen(dm.STBArtikel);
     static const int volumenZuerst[] = {24, 25, 29, 30, 54, 55, 56, 57, 73, 74};
-    const bool vz = std::find(std::begin(volumenZuerst), std::end(volumenZuerst), gruppe) != std::end(volumenZuerst);
-    s.SetFilter(QStringLiteral("(ProduktGruppe = %1) and Baugroesse = %2").arg(gruppe).arg(FilterText(groesse)));
+    const bool vz =
+        std::find(std::begin(volumenZuerst), std::end(volumenZuerst), gruppe) != std::end(volumenZuerst);
+    s.SetFilter(
+        QStringLiteral("(ProduktGruppe = %1) and Baugroesse = %2").arg(gruppe).arg(FilterText(groesse)));
     s.SetOrder(vz ? QStringList{"Baugroesse", "Hubvolumen", "Bezeichnung1"}
                   : QStringList{"Baugroesse", "Bezeichnung1", "Hubvolumen"});
     if (g.zweistufig) g.zeilen.push_back(LeereZeile());
     for (s.First(); !s.Eof(); s.Next()) {
-        if (s.AsString(QStringLiteral("Baugroesse")).contains(QLatin1Char('X')) && !XGroessenGruppe(gruppe)) continue;
+        if (s.AsString(QStringLiteral("Baugroesse")).contains(QLatin1Char('X')) && !XGroessenGruppe(gruppe))
+            continue;
         QStringList z = LeereZeile();
         z[0] = QStringLiteral("   ") + s.AsString(QStringLiteral("Bezeichnung1"));
-        z[1] = g.zweistufig ? Stufenwert(dm, gruppe, s.AsInteger(QStringLiteral("ID"))) : Volumenwert(s, gruppe);
+        z[1] =
+            g.zweistufig ? Stufenwert(dm, gruppe, s.AsInteger(QStringLiteral("ID"))) : Volumenwert(s, gruppe);
         const double kw = s.AsFloat(QStringLiteral("NominalleistungMotorKW"));
         if (kw != 0) {
-            z[2] = Zahl(kw, 1) + QLatin1Char('/') + Zahl(s.AsFloat(QStringLiteral("NominalleistungMotorPS")), 1);
+            z[2] =
+                Zahl(kw, 1) + QLatin1Char('/') + Zahl(s.AsFloat(QStringLiteral("NominalleistungMotorPS")), 1);
             if (DuplexGruppe(gruppe)) z[2] = QStringLiteral("2x ") + z[2];
         }
         z[4] = s.AsString(QStringLiteral("Vorgaengertyp"));
@@ -258,14 +278,17 @@ QString ArtikelFilter(int gruppe, const QString& text, double wert, bool artikel
     else if (AmmoniakGruppe(gruppe))
         f = QStringLiteral("Baugroesse = ") + FilterText(text);
     else
-        f = QStringLiteral("Bezeichnung1 >= %1 and Bezeichnung1 < %2").arg(FilterText(text), FilterText(text + "ZZZ"));
+        f = QStringLiteral("Bezeichnung1 >= %1 and Bezeichnung1 < %2")
+                .arg(FilterText(text), FilterText(text + "ZZZ"));
     f += QStringLiteral(" and GhostPointer = 0");
     if (wert != 0) {
         // The cell shows the volume rounded to its last digit: take every volume that shows so.
-        const QString feld = FahrzeugGruppe(gruppe) ? QStringLiteral("HubraumCCM") : QStringLiteral("Hubvolumen");
+        const QString feld =
+            FahrzeugGruppe(gruppe) ? QStringLiteral("HubraumCCM") : QStringLiteral("Hubvolumen");
         const double halb = FahrzeugGruppe(gruppe) ? 0.5 : 0.05;
         f += QStringLiteral(" and %1 >= %2 and %1 <= %3")
-                 .arg(feld, QString::number(wert - halb - 1e-9, 'g', 15), QString::number(wert + halb + 1e-9, 'g', 15));
+                 .arg(feld, QString::number(wert - halb - 1e-9, 'g', 15),
+                      QString::number(wert + halb + 1e-9, 'g', 15));
     }
     f += QStringLiteral(" and (Produktgruppe = %1").arg(gruppe);
     if (gruppe == 66) f += QStringLiteral(" or Produktgruppe = 33");

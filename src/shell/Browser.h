@@ -16,12 +16,12 @@ struct BaumKnoten {
 };
 const std::vector<BaumKnoten>& ProduktBaum();
 
-bool OffeneGruppe(int g);    // open and vehicle compressors
-bool FahrzeugGruppe(int g);  // 33, 66
+bool OffeneGruppe(int g);     // open and vehicle compressors
+bool FahrzeugGruppe(int g);   // 33, 66
 bool ZweistufenGruppe(int g); // 23, 26
-bool DuplexGruppe(int g);    // 29, 30
-bool AmmoniakGruppe(int g);  // 51, 63
-bool XGroessenGruppe(int g); // 73, 74: sizes are listed with their "X"
+bool DuplexGruppe(int g);     // 29, 30
+bool AmmoniakGruppe(int g);   // 51, 63
+bool XGroessenGruppe(int g);  // 73, 74: sizes are listed with their "X"
 
 // The start-page picture of a group (file name in Pics), "" when the group has none of its own.
 // The level-1 nodes 24 and 25 have pictures of their own.

@@ -13,22 +13,24 @@ QString SonderordnerHolen() {
     QString d = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (d.isEmpty()) d = QDir::homePath() + QStringLiteral("/Documents");
     QDir().mkpath(d);
-    while (d.size() > 1 && d.endsWith(QLatin1Char('/'))) d.chop(1);
+    while (d.size() > 1 && d.endsWith(QLatin1Char('/')))
+        d.chop(1);
     return d;
 }
 
 void IniVerzHolen(const QString& dokVerz) {
     DokVerz = dokVerz;
-    while (DokVerz.size() > 1 && DokVerz.endsWith(QLatin1Char('/'))) DokVerz.chop(1);
+    while (DokVerz.size() > 1 && DokVerz.endsWith(QLatin1Char('/')))
+        DokVerz.chop(1);
     IniVerz = PfadVerbinden(DokVerz, QStringLiteral("OstrelSelkon"));
     QDir().mkdir(IniVerz);
 }
 
 const QStringList& FluidDateien() {
-    static const QStringList namen = {
-        "R11",  "R12",  "R13",  "R13B1", "R22",  "R23",  "R113", "R114", "R125",  "R134a",
-        "R152A", "R290", "R404A", "R407A", "R407B", "R407C", "R410A", "R502", "R503", "R507",
-        "R600", "R600A", "R717", "R718", "R723", "R1270", "RE170", "R14",  "R227",  "R744"};
+    static const QStringList namen = {"R11",   "R12",   "R13",   "R13B1", "R22",   "R23",   "R113",  "R114",
+                                      "R125",  "R134a", "R152A", "R290",  "R404A", "R407A", "R407B", "R407C",
+                                      "R410A", "R502",  "R503",  "R507",  "R600",  "R600A", "R717",  "R718",
+                                      "R723",  "R1270", "RE170", "R14",   "R227",  "R744"};
     return namen;
 }
 
@@ -50,7 +52,8 @@ void WichtigeDateienKopieren() {
     // version there on purpose.
     const QString lib = DateiSuchen(DllVerz, QStringLiteral("aserep32.so"));
     if (!QFileInfo::exists(lib))
-        KopierenUeber(DateiSuchen(ProgVerz, QStringLiteral("ASEREP32.so")), PfadVerbinden(DllVerz, QStringLiteral("aserep32.so")));
+        KopierenUeber(DateiSuchen(ProgVerz, QStringLiteral("ASEREP32.so")),
+                      PfadVerbinden(DllVerz, QStringLiteral("aserep32.so")));
 
     const QString ziel = DateiSuchen(IniVerz, QStringLiteral("Reflibs"));
     QDir().mkpath(ziel);
@@ -62,7 +65,8 @@ void WichtigeDateienKopieren() {
 
     // The uninstall placeholder goes to the documents folder, whatever its extension.
     const QStringList deinst = QDir(ProgVerz).entryList({QStringLiteral("SelkonDeinst*")}, QDir::Files);
-    for (const QString& d : deinst) KopierenUeber(PfadVerbinden(ProgVerz, d), PfadVerbinden(DokVerz, d));
+    for (const QString& d : deinst)
+        KopierenUeber(PfadVerbinden(ProgVerz, d), PfadVerbinden(DokVerz, d));
 }
 
 std::optional<QByteArray> SuchwerteLesen(const QString& pfad) {
@@ -90,7 +94,8 @@ QString KurzStringLesen(const QByteArray& satz, int offset) {
 void KurzStringSchreiben(QByteArray& satz, int offset, const QString& text) {
     const QByteArray t = text.toLatin1().left(30);
     satz[offset] = static_cast<char>(t.size());
-    for (int i = 0; i < 30; ++i) satz[offset + 1 + i] = i < t.size() ? t[i] : '\0';
+    for (int i = 0; i < 30; ++i)
+        satz[offset + 1 + i] = i < t.size() ? t[i] : '\0';
 }
 
 Sprachfelder SprachfelderAus(const QByteArray& satz) {

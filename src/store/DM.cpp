@@ -111,8 +111,9 @@ TDataModule1::TDataModule1(const QString& progVerz) {
     }
 
     auto grenzen = [](const TTable& t, int zeile) {
-        return DrehzahlgrenzenBestimmen(t.ZeilenWert(zeile, t.FeldIndex(QStringLiteral("Bezeichnung1"))).toString(),
-                                        t.ZeilenWert(zeile, t.FeldIndex(QStringLiteral("Produktgruppe"))).toInt());
+        return DrehzahlgrenzenBestimmen(
+            t.ZeilenWert(zeile, t.FeldIndex(QStringLiteral("Bezeichnung1"))).toString(),
+            t.ZeilenWert(zeile, t.FeldIndex(QStringLiteral("Produktgruppe"))).toInt());
     };
     TBArtikel.AddBerechnetesFeld(QStringLiteral("nGrmin"), FeldTyp::Integer,
                                  [grenzen](const TTable& t, int z) { return QVariant(grenzen(t, z).min); });
@@ -120,14 +121,16 @@ TDataModule1::TDataModule1(const QString& progVerz) {
                                  [grenzen](const TTable& t, int z) { return QVariant(grenzen(t, z).max); });
     STBArtikel.AddBerechnetesFeld(QStringLiteral("BasisID"), FeldTyp::Integer, [](const TTable& t, int z) {
         bool ok = false;
-        const int id = t.ZeilenWert(z, t.FeldIndex(QStringLiteral("Basisartikel"))).toString().trimmed().toInt(&ok);
+        const int id =
+            t.ZeilenWert(z, t.FeldIndex(QStringLiteral("Basisartikel"))).toString().trimmed().toInt(&ok);
         return ok ? QVariant(id) : QVariant();
     });
 }
 
 TDataModule1::~TDataModule1() {
     // Unlink before the members go, whatever their order of destruction.
-    for (TTable* t : alle_) t->SetMaster(nullptr, {});
+    for (TTable* t : alle_)
+        t->SetMaster(nullptr, {});
 }
 
 void TDataModule1::StartTabellenOeffnen() {
@@ -176,7 +179,8 @@ void TDataModule1::LeistungSuchen(const QString& kaeltemittel, int artikelID) {
     if (suche.contains(QLatin1String("R404A"), Qt::CaseInsensitive)) suche = QStringLiteral("R404A");
     suche = suche.toUpper();
     TBLeistung.First();
-    while (!TBLeistung.Eof() && aktuellesKaeltemittel() != suche) TBLeistung.Next();
+    while (!TBLeistung.Eof() && aktuellesKaeltemittel() != suche)
+        TBLeistung.Next();
 }
 
 int TDataModule1::LukoIndexSuchen(int kondensatorID) const {

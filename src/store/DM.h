@@ -10,8 +10,8 @@
 // One entry of the condenser capacity table: a condenser's capacity characteristic for one
 // refrigerant. Entries are numbered from 1 in built order.
 struct KondRec {
-    QString schluessel;    // LuftkondensatorID as decimal text
-    QString kaeltemittel;  // Ashrae designation of the refrigerant; empty when unknown
+    QString schluessel;         // LuftkondensatorID as decimal text
+    QString kaeltemittel;       // Ashrae designation of the refrigerant; empty when unknown
     double K[4] = {0, 0, 0, 0}; // KondensLeistung1..4
     int kondensatorID = 0;
 };

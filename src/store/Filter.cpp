@@ -62,16 +62,19 @@ std::vector<Token> Zerlegen(const QString& s) {
             t.text = s.mid(i + 1, e - i - 1);
             i = e + 1;
         } else if (c.isDigit() || c == QLatin1Char('.') ||
-                   (c == QLatin1Char('-') && i + 1 < n && (s[i + 1].isDigit() || s[i + 1] == QLatin1Char('.')) &&
+                   (c == QLatin1Char('-') && i + 1 < n &&
+                    (s[i + 1].isDigit() || s[i + 1] == QLatin1Char('.')) &&
                     (out.empty() || out.back().art == Tok::Op || out.back().art == Tok::Auf))) {
             int j = i + 1;
-            while (j < n && (s[j].isDigit() || s[j] == QLatin1Char('.'))) ++j;
+            while (j < n && (s[j].isDigit() || s[j] == QLatin1Char('.')))
+                ++j;
             if (j < n && (s[j] == QLatin1Char('e') || s[j] == QLatin1Char('E'))) {
                 int k = j + 1;
                 if (k < n && (s[k] == QLatin1Char('+') || s[k] == QLatin1Char('-'))) ++k;
                 if (k < n && s[k].isDigit()) {
                     j = k;
-                    while (j < n && s[j].isDigit()) ++j;
+                    while (j < n && s[j].isDigit())
+                        ++j;
                 }
             }
             bool ok = false;
@@ -81,7 +84,8 @@ std::vector<Token> Zerlegen(const QString& s) {
             i = j;
         } else if (c.isLetter() || c == QLatin1Char('_')) {
             int j = i + 1;
-            while (j < n && (s[j].isLetterOrNumber() || s[j] == QLatin1Char('_'))) ++j;
+            while (j < n && (s[j].isLetterOrNumber() || s[j] == QLatin1Char('_')))
+                ++j;
             t.art = Tok::Name;
             t.text = s.mid(i, j - i);
             i = j;
@@ -92,7 +96,8 @@ std::vector<Token> Zerlegen(const QString& s) {
         } else if (c == QLatin1Char('<') || c == QLatin1Char('>')) {
             t.art = Tok::Op;
             t.text = c;
-            if (i + 1 < n && (s[i + 1] == QLatin1Char('=') || (c == QLatin1Char('<') && s[i + 1] == QLatin1Char('>')))) {
+            if (i + 1 < n &&
+                (s[i + 1] == QLatin1Char('=') || (c == QLatin1Char('<') && s[i + 1] == QLatin1Char('>')))) {
                 t.text += s[i + 1];
                 ++i;
             }
@@ -213,10 +218,12 @@ private:
     using K = FilterAusdruck::Knoten;
 
     [[noreturn]] void fehler(const QString& was) const {
-        throw SelkonError(QStringLiteral("Filter \"%1\": %2 at position %3").arg(text_, was).arg(tok_[i_].pos + 1));
+        throw SelkonError(
+            QStringLiteral("Filter \"%1\": %2 at position %3").arg(text_, was).arg(tok_[i_].pos + 1));
     }
     bool schluessel(const char* wort) const {
-        return tok_[i_].art == Tok::Name && tok_[i_].text.compare(QLatin1String(wort), Qt::CaseInsensitive) == 0;
+        return tok_[i_].art == Tok::Name &&
+               tok_[i_].text.compare(QLatin1String(wort), Qt::CaseInsensitive) == 0;
     }
 
     std::unique_ptr<K> verbinden(K::Art art, std::unique_ptr<K> l, std::unique_ptr<K> r) {
@@ -312,7 +319,9 @@ FilterAusdruck::FilterAusdruck(const QString& text, const TTable& tabelle) {
 
 FilterAusdruck::~FilterAusdruck() = default;
 
-bool FilterAusdruck::Passt(const TTable& tabelle, int zeile) const { return wurzel_->pruefen(tabelle, zeile); }
+bool FilterAusdruck::Passt(const TTable& tabelle, int zeile) const {
+    return wurzel_->pruefen(tabelle, zeile);
+}
 
 QString FilterText(const QString& wert) {
     QString s = wert;

@@ -26,8 +26,9 @@ KoordRec Lesen(const TTable& t, const QString& basis) {
 } // namespace
 
 KoordRec KoordinatenHolen(const TTable& leistung, int art) {
-    const QString basis = art == 2 ? QStringLiteral("KoordStrich") : art == 3 ? QStringLiteral("KoordRot")
-                                                                              : QStringLiteral("KoordBlau");
+    const QString basis = art == 2   ? QStringLiteral("KoordStrich")
+                          : art == 3 ? QStringLiteral("KoordRot")
+                                     : QStringLiteral("KoordBlau");
     KoordRec k = Lesen(leistung, basis);
     if (art == 2) {
         bool alleNull = true;
@@ -44,7 +45,8 @@ KoeffRec KoeffizientenHolen(const TTable& leistung, const TTable& motoren) {
         k.Q[n] = leistung.AsFloat(QStringLiteral("KaelteLeistung") + QString::number(n));
         k.P[n] = leistung.AsFloat(QStringLiteral("Antriebsleistung") + QString::number(n));
     }
-    for (int n = 1; n <= 4; ++n) k.I[n] = motoren.AsFloat(QStringLiteral("ElektrStrom") + QString::number(n));
+    for (int n = 1; n <= 4; ++n)
+        k.I[n] = motoren.AsFloat(QStringLiteral("ElektrStrom") + QString::number(n));
     return k;
 }
 
@@ -82,6 +84,10 @@ int SatzArt(int g) {
     }
 }
 
-int ProduktArtHolen(const TTable& artikel) { return ProduktArt(artikel.AsInteger(QStringLiteral("Produktgruppe"))); }
+int ProduktArtHolen(const TTable& artikel) {
+    return ProduktArt(artikel.AsInteger(QStringLiteral("Produktgruppe")));
+}
 
-int SatzArtHolen(const TTable& artikel) { return SatzArt(artikel.AsInteger(QStringLiteral("Produktgruppe"))); }
+int SatzArtHolen(const TTable& artikel) {
+    return SatzArt(artikel.AsInteger(QStringLiteral("Produktgruppe")));
+}

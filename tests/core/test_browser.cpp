@@ -23,7 +23,8 @@ protected:
     void TearDown() override { QLocale::setDefault(QLocale::c()); }
     static QStringList Spalte(const GridInhalt& g, int c) {
         QStringList out;
-        for (const QStringList& z : g.zeilen) out << z[c];
+        for (const QStringList& z : g.zeilen)
+            out << z[c];
         return out;
     }
     TestFolder tmp;
@@ -79,7 +80,8 @@ TEST_F(BrowserTest, ArticlesOfASize) {
 TEST_F(BrowserTest, ArticlesBehindACell) {
     auto ids = [](const std::vector<ArtikelEintrag>& l) {
         std::vector<int> v;
-        for (const auto& e : l) v.push_back(e.id);
+        for (const auto& e : l)
+            v.push_back(e.id);
         return v;
     };
     // All designations that begin with the size, not the ghost, only of the group.
@@ -94,7 +96,8 @@ TEST_F(BrowserTest, ArticlesBehindACell) {
     // A quote in a designation stays a text.
     EXPECT_TRUE(ArtikelSuchen(*dm, 25, "QN4' or Produktgruppe > '0", 0, true).empty());
     EXPECT_EQ(ArtikelFilter(25, "QN4", 12.0, false),
-              "Bezeichnung1 >= 'QN4' and Bezeichnung1 < 'QN4ZZZ' and GhostPointer = 0 and Hubvolumen >= 11.949999999 "
+              "Bezeichnung1 >= 'QN4' and Bezeichnung1 < 'QN4ZZZ' and GhostPointer = 0 and Hubvolumen >= "
+              "11.949999999 "
               "and Hubvolumen <= 12.050000001 and (Produktgruppe = 25)");
 }
 
@@ -112,8 +115,11 @@ TEST(Browser, CellValuesAndPreviewSizes) {
     // width 319 / 2 = 159.5 -> 159. Square pictures count as portrait. 2000 x 500: 457 x 114.25 -> 114.
     // 600 x 500 is landscape but too tall at full width (457 x 380): its height is fitted,
     // 319 * 457 / 380 = 383.6 -> 383.
-    const Fall faelle[] = {{914, 638, 457, 319}, {300, 600, 159, 319}, {400, 400, 319, 319},
-                           {2000, 500, 457, 114}, {600, 500, 383, 319}};
+    const Fall faelle[] = {{914, 638, 457, 319},
+                           {300, 600, 159, 319},
+                           {400, 400, 319, 319},
+                           {2000, 500, 457, 114},
+                           {600, 500, 383, 319}};
     for (const Fall& f : faelle) {
         const Bildgroesse g = VorschauGroesse(f.b, f.h);
         EXPECT_EQ(g.breite, f.eb) << f.b << "x" << f.h;

@@ -71,18 +71,36 @@ QStringList SqlZeilen(const QString& pfad, const char* sql) {
 } // namespace
 
 TEST(DBZuordnung, ListsMatchTheStoredFieldCounts) {
-    const std::map<QString, int> erwartet = {
-        {"Articles", 36}, {"ProductGroups", 41}, {"CapacityData", 111}, {"Motors", 12}, {"MotorArticle", 2},
-        {"AirCooledCondensers", 2}, {"AirCooledCondenserArticle", 2}, {"AirCooledCondenserRefrigerant", 7},
-        {"Refrigerants", 12}, {"TechnDescr", 25}, {"TechnValue", 15}, {"TechnGroups", 12}, {"ShipmentVolumes", 3},
-        {"ShipmentTexts", 13}, {"Accessories", 3}, {"AccTexts", 13}, {"Interfaces", 34}, {"InterfVals", 5},
-        {"Fussnoten", 12}, {"Zertifikate", 4}, {"ZertifikatTypen", 35}, {"Legenden", 13}, {"TextResources", 13},
-        {"TextResourcesTypes", 3}};
+    const std::map<QString, int> erwartet = {{"Articles", 36},
+                                             {"ProductGroups", 41},
+                                             {"CapacityData", 111},
+                                             {"Motors", 12},
+                                             {"MotorArticle", 2},
+                                             {"AirCooledCondensers", 2},
+                                             {"AirCooledCondenserArticle", 2},
+                                             {"AirCooledCondenserRefrigerant", 7},
+                                             {"Refrigerants", 12},
+                                             {"TechnDescr", 25},
+                                             {"TechnValue", 15},
+                                             {"TechnGroups", 12},
+                                             {"ShipmentVolumes", 3},
+                                             {"ShipmentTexts", 13},
+                                             {"Accessories", 3},
+                                             {"AccTexts", 13},
+                                             {"Interfaces", 34},
+                                             {"InterfVals", 5},
+                                             {"Fussnoten", 12},
+                                             {"Zertifikate", 4},
+                                             {"ZertifikatTypen", 35},
+                                             {"Legenden", 13},
+                                             {"TextResources", 13},
+                                             {"TextResourcesTypes", 3}};
     const auto& listen = DBZuordnungErstellen();
     ASSERT_EQ(listen.size(), 24u);
     for (const TabellenDef& d : listen) {
         EXPECT_EQ(static_cast<int>(d.liste.size()), erwartet.at(d.stamm)) << d.stamm;
-        for (std::size_t i = 0; i < d.liste.size(); ++i) EXPECT_EQ(d.liste[i].ordinal, static_cast<int>(i));
+        for (std::size_t i = 0; i < d.liste.size(); ++i)
+            EXPECT_EQ(d.liste[i].ordinal, static_cast<int>(i));
     }
     // Spot checks of positions other code relies on.
     const TabellenDef* cap = TabellenDefSuchen("capacitydata");
@@ -98,10 +116,11 @@ TEST(DBZuordnung, ListsMatchTheStoredFieldCounts) {
 TEST_F(BuilderTest, RebuildWritesAllTablesWithSchemaAndIndex) {
     const std::vector<int> n = DBNeuAufbauen(daten);
     ASSERT_EQ(n.size(), 24u);
-    EXPECT_EQ(n[0], 8);  // Articles
-    EXPECT_EQ(n[2], 5);  // CapacityData
-    EXPECT_EQ(n[9], 0);  // TechnDescr: schema node only
-    for (const TabellenDef& d : DBZuordnungErstellen()) EXPECT_TRUE(QFile::exists(daten + "/" + d.datei())) << d.stamm;
+    EXPECT_EQ(n[0], 8); // Articles
+    EXPECT_EQ(n[2], 5); // CapacityData
+    EXPECT_EQ(n[9], 0); // TechnDescr: schema node only
+    for (const TabellenDef& d : DBZuordnungErstellen())
+        EXPECT_TRUE(QFile::exists(daten + "/" + d.datei())) << d.stamm;
     EXPECT_TRUE(QDir(daten).entryList({"*.neu"}).isEmpty());
 
     const QString art = daten + "/Articles.cds";
@@ -113,14 +132,18 @@ TEST_F(BuilderTest, RebuildWritesAllTablesWithSchemaAndIndex) {
     EXPECT_EQ(spalten[7], "Aktiv|BOOLEAN");
     EXPECT_EQ(spalten[16], "MaximaleAntriebsleistung|REAL");
     EXPECT_EQ(SqlZeilen(art, "SELECT name FROM sqlite_master WHERE type='index'"), QStringList{"ID"});
-    EXPECT_EQ(SqlZeilen(daten + "/MotorArticle.cds", "SELECT name FROM pragma_index_info('MotorIDArtikelID')"),
-              (QStringList{"MotorID", "ArtikelID"}));
+    EXPECT_EQ(
+        SqlZeilen(daten + "/MotorArticle.cds", "SELECT name FROM pragma_index_info('MotorIDArtikelID')"),
+        (QStringList{"MotorID", "ArtikelID"}));
     EXPECT_EQ(SqlZeilen(daten + "/TechnDescr.cds", "SELECT name FROM pragma_index_info('ID')"),
               (QStringList{"GruppenID", "ID"}));
-    EXPECT_TRUE(SqlZeilen(daten + "/Legenden.cds", "SELECT name FROM sqlite_master WHERE type='index'").isEmpty());
-    const QStringList tt = SqlZeilen(daten + "/TechnDescr.cds", "SELECT count(*) FROM pragma_table_info('TechnDescr')");
+    EXPECT_TRUE(
+        SqlZeilen(daten + "/Legenden.cds", "SELECT name FROM sqlite_master WHERE type='index'").isEmpty());
+    const QStringList tt =
+        SqlZeilen(daten + "/TechnDescr.cds", "SELECT count(*) FROM pragma_table_info('TechnDescr')");
     EXPECT_EQ(tt, QStringList{"25"});
-    EXPECT_EQ(SqlZeilen(daten + "/TextResources.cds", "SELECT type FROM pragma_table_info('TextResources') WHERE name='Text'"),
+    EXPECT_EQ(SqlZeilen(daten + "/TextResources.cds",
+                        "SELECT type FROM pragma_table_info('TextResources') WHERE name='Text'"),
               QStringList{"TEXT(2000)"});
 }
 
@@ -140,7 +163,7 @@ TEST_F(BuilderTest, ValueConversionsAndArticleRules) {
         Geladen g(art, 2); // two-stage group 26: the stage mark after the last blank goes
         EXPECT_EQ(g.t.AsString("Bezeichnung1"), "QNW22/125-4");
         EXPECT_EQ(g.t.AsInteger("BaugroesseN"), 2);
-        EXPECT_TRUE(g.t.AsBoolean("Aktiv"));           // "True"
+        EXPECT_TRUE(g.t.AsBoolean("Aktiv"));            // "True"
         EXPECT_TRUE(g.t.IsNull("ZuletztImportiertAm")); // 30 February is no date
     }
     {
@@ -151,7 +174,7 @@ TEST_F(BuilderTest, ValueConversionsAndArticleRules) {
     }
     {
         Geladen g(art, 4);
-        EXPECT_FALSE(g.t.AsBoolean("Aktiv")); // "1" is not true
+        EXPECT_FALSE(g.t.AsBoolean("Aktiv"));  // "1" is not true
         EXPECT_TRUE(g.t.IsNull("Hubvolumen")); // "12,5" is not a number with a decimal point
     }
     {
@@ -166,7 +189,7 @@ TEST_F(BuilderTest, ValueConversionsAndArticleRules) {
     }
     {
         Geladen g(art, 8);
-        EXPECT_TRUE(g.t.IsNull("Produktgruppe")); // "abc"
+        EXPECT_TRUE(g.t.IsNull("Produktgruppe"));    // "abc"
         EXPECT_EQ(g.t.AsInteger("BaugroesseN"), 12); // first run of digits of "X-12a7"
         EXPECT_EQ(g.t.AsString("Bezeichnung1"), "O'Neil \"special\"");
     }
@@ -184,7 +207,8 @@ TEST_F(BuilderTest, FailedRebuildLeavesEveryFileUntouched) {
     // The ninth export is broken: nothing may change, not even the eight tables before it.
     QFile f(daten + "/SelkonRefrigerants.xml");
     ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write("<?xml version=\"1.0\"?>\n<SelkonRefrigerants>\n  <s/>\n  <Refrigerant><ID>1</ID>\n</SelkonRefrigerants>\n");
+    f.write("<?xml version=\"1.0\"?>\n<SelkonRefrigerants>\n  <s/>\n  "
+            "<Refrigerant><ID>1</ID>\n</SelkonRefrigerants>\n");
     f.close();
     auto vorherMitDefekt = vorher;
     vorherMitDefekt["SelkonRefrigerants.xml"] = Inhalt()["SelkonRefrigerants.xml"];
@@ -241,8 +265,9 @@ TEST_F(BuilderTest, StandDatIsReadWithEitherDecimalSeparator) {
         double wert;
     };
     const Fall faelle[] = {
-        {"de_DE", "45361,5\n", 45361.5}, {"de_DE", "45361.5\n", 45361.5}, {"en_US", "45361,5\r\n", 45361.5},
-        {"en_US", "45361.25\nignored\n", 45361.25}, {"en_US", "garbage\n", 0.0}, {"de_DE", "", 0.0},
+        {"de_DE", "45361,5\n", 45361.5},   {"de_DE", "45361.5\n", 45361.5},
+        {"en_US", "45361,5\r\n", 45361.5}, {"en_US", "45361.25\nignored\n", 45361.25},
+        {"en_US", "garbage\n", 0.0},       {"de_DE", "", 0.0},
     };
     for (const Fall& f : faelle) {
         QLocale::setDefault(QLocale(f.locale));

@@ -50,7 +50,7 @@ TEST(Stoff, FailedCallsReportAndReturnTheStaleSlot) {
     const double p = s.DewPressure(-10);
     EXPECT_NEAR(p, 3.547860, 3.547860 * 5e-4);
     s.SetFluid("R999");
-    EXPECT_DOUBLE_EQ(s.DewPressure(0), p); // the previous call's value
+    EXPECT_DOUBLE_EQ(s.DewPressure(0), p);                // the previous call's value
     EXPECT_DOUBLE_EQ(s.VapourVolume(0, 1), p * 100000.0); // same slot, unscaled
     s.EnthalpyFromPS(1, 1.8);
     EXPECT_EQ(r.meldungen, (QStringList{"Error: dew point pressure", "Error: specific volume",
@@ -83,7 +83,7 @@ TEST(Stoff, MissingFluidFolderOrLibrary) {
         s.SetFluid("R134a");
         EXPECT_EQ(s.DewPressure(0), 0.0); // nothing was ever written
         s.TemperatureFromPH(1, 400);
-        EXPECT_EQ(r.meldungen, (QStringList{QString::fromLatin1(TStoff::kKeinZugriff), "Error: dew point pressure",
-                                            "Error: temperature t=t(p,h)"}));
+        EXPECT_EQ(r.meldungen, (QStringList{QString::fromLatin1(TStoff::kKeinZugriff),
+                                            "Error: dew point pressure", "Error: temperature t=t(p,h)"}));
     }
 }

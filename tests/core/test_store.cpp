@@ -22,7 +22,8 @@ protected:
     }
     QStringList Werte(TTable& t, const QString& feld) {
         QStringList out;
-        for (t.First(); !t.Eof(); t.Next()) out << t.AsString(feld);
+        for (t.First(); !t.Eof(); t.Next())
+            out << t.AsString(feld);
         return out;
     }
 
@@ -123,12 +124,12 @@ TEST_F(StoreTest, SpeedLimitsOfArticles) {
         int min, max;
     };
     const Fall faelle[] = {
-        {"QN4/555-4", 25, 1450, 1740},   {"WY2/25-4", 23, 700, 1800},     {"J2 NH3", 63, 960, 1450},
-        {"J16 NH3", 51, 700, 1450},      {"JRX16", 31, 700, 1800},        {"JRX16", 38, 700, 1800},
-        {"W40/655 K", 33, 500, 3500},    {"W40/655 N", 33, 500, 3000},    {"W40/655 MX", 33, 500, 2600},
-        {"W40/655", 33, 500, 3000},      {"J1", 31, 960, 1800},           {"JRX5", 31, 500, 1800},
-        {"J14-2", 31, 700, 1800},        {"W26/40 K", 66, 500, 3500},     {"W30/40 mx", 66, 500, 3000},
-        {"J8 NH3", 31, 700, 1450},       {"JRX8 NH3", 31, 1450, 1740},    {"j3 nh3", 31, 960, 1450},
+        {"QN4/555-4", 25, 1450, 1740},   {"WY2/25-4", 23, 700, 1800},  {"J2 NH3", 63, 960, 1450},
+        {"J16 NH3", 51, 700, 1450},      {"JRX16", 31, 700, 1800},     {"JRX16", 38, 700, 1800},
+        {"W40/655 K", 33, 500, 3500},    {"W40/655 N", 33, 500, 3000}, {"W40/655 MX", 33, 500, 2600},
+        {"W40/655", 33, 500, 3000},      {"J1", 31, 960, 1800},        {"JRX5", 31, 500, 1800},
+        {"J14-2", 31, 700, 1800},        {"W26/40 K", 66, 500, 3500},  {"W30/40 mx", 66, 500, 3000},
+        {"J8 NH3", 31, 700, 1450},       {"JRX8 NH3", 31, 1450, 1740}, {"j3 nh3", 31, 960, 1450},
         {"QNW22/125-4", 26, 1450, 1740}, {"J99", 51, 700, 1450},
     };
     for (const Fall& f : faelle) {
@@ -219,8 +220,8 @@ TEST_F(StoreTest, DesignationsWithTheRefrigerantMark) {
     const Fall faelle[] = {
         {"R404A", 1, "QNX4/555-4", "QN4/555-4"},
         {"R22", 1, "QN4/555-4", "QNX4/555-4"},
-        {"R717", 6, "J2 NH3", "JX2 NH3"},  // no capacity record: R717 is not found, see below
-        {"R717", 5, "JRX16", "JRX16"},     // an X already stands before the first digit
+        {"R717", 6, "J2 NH3", "JX2 NH3"}, // no capacity record: R717 is not found, see below
+        {"R717", 5, "JRX16", "JRX16"},    // an X already stands before the first digit
     };
     for (const Fall& f : faelle) {
         dm->LeistungSuchen(f.kaeltemittel, f.artikel);

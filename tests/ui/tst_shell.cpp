@@ -2,8 +2,8 @@
 #include "DBErstell.h"
 #include "DM.h"
 #include "Defs.h"
-#include "EinheitenDialog.h"
 #include "Einheiten.h"
+#include "EinheitenDialog.h"
 #include "Start.h"
 #include "WinPaths.h"
 
@@ -31,7 +31,8 @@ void InstallationAnlegen(const QString& prog, const char* fixture) {
     for (const QString& f : QDir(QStringLiteral(SELKON_FLUIDS)).entryList({"*.ref"}))
         QFile::copy(QStringLiteral(SELKON_FLUIDS "/") + f, prog + "/reflibs/" + f);
     const QString src = QStringLiteral(SELKON_FIXTURES "/") + fixture;
-    for (const QString& f : QDir(src).entryList({"*.xml"})) QFile::copy(src + "/" + f, prog + "/Daten/" + f);
+    for (const QString& f : QDir(src).entryList({"*.xml"}))
+        QFile::copy(src + "/" + f, prog + "/Daten/" + f);
     DBNeuAufbauen(prog + "/Daten");
     QFile deinst(prog + "/SelkonDeinst.dat");
     deinst.open(QIODevice::WriteOnly);
@@ -202,22 +203,25 @@ private slots:
 
     void everyLanguageTranslatesTheMenus() {
         TFrmMenue m(dm_.get(), dok_->path());
-        const QStringList deutsch = {m.Beenden1->text(), m.MenuOptionen->title(), m.Einheiten1->text(),
-                                     m.MenuSprache->title(), m.Hilfe1->text(), m.Hinweis1->text()};
+        const QStringList deutsch = {m.Beenden1->text(),     m.MenuOptionen->title(), m.Einheiten1->text(),
+                                     m.MenuSprache->title(), m.Hilfe1->text(),        m.Hinweis1->text()};
         for (int nummer = 2; nummer <= 10; ++nummer) {
             m.SpracheClick(nummer);
-            const QStringList jetzt = {m.Beenden1->text(), m.MenuOptionen->title(), m.Einheiten1->text(),
-                                       m.MenuSprache->title(), m.Hilfe1->text(), m.Hinweis1->text()};
+            const QStringList jetzt = {m.Beenden1->text(),     m.MenuOptionen->title(), m.Einheiten1->text(),
+                                       m.MenuSprache->title(), m.Hilfe1->text(),        m.Hinweis1->text()};
             for (int i = 0; i < deutsch.size(); ++i)
-                QVERIFY2(jetzt[i] != deutsch[i], qPrintable(QStringLiteral("language %1: %2 untranslated").arg(nummer).arg(deutsch[i])));
+                QVERIFY2(
+                    jetzt[i] != deutsch[i],
+                    qPrintable(QStringLiteral("language %1: %2 untranslated").arg(nummer).arg(deutsch[i])));
             // The tree follows too, and every text can be drawn with the program's fonts.
             const QString knoten = m.TV1->topLevelItem(1)->text(0);
             QVERIFY(knoten != QStringLiteral("Halbhermetische Verdichter"));
             const QFontMetrics fm(m.TV1->topLevelItem(1)->font(0));
             for (const QString& t : jetzt + QStringList{knoten})
                 for (const uint c : t.toUcs4())
-                    QVERIFY2(fm.inFontUcs4(c) || QChar::isSpace(c) || c == '&',
-                             qPrintable(QStringLiteral("language %1: no glyph for %2").arg(nummer).arg(c, 0, 16)));
+                    QVERIFY2(
+                        fm.inFontUcs4(c) || QChar::isSpace(c) || c == '&',
+                        qPrintable(QStringLiteral("language %1: no glyph for %2").arg(nummer).arg(c, 0, 16)));
         }
         m.SpracheClick(1);
         QCOMPARE(m.Beenden1->text(), deutsch[0]);

@@ -10,7 +10,7 @@ class CliArgs {
 public:
     CliArgs(const QStringList& args, const QStringList& flags);
     std::optional<QString> option(const QString& name) const; // "--name value"
-    bool flag(const QString& name) const;                      // "--name"
+    bool flag(const QString& name) const;                     // "--name"
     const QStringList& positional() const { return positional_; }
     // Value of a numeric option; throws SelkonError naming the option when it is not a number.
     std::optional<double> number(const QString& name) const;
@@ -22,7 +22,7 @@ private:
 // Program folder of the run: --prog DIR or the current folder; sets ProgVerz.
 QString ProgrammOrdner(const std::optional<QString>& prog);
 
-void Ausgabe(const QString& text);  // a line on standard output
+void Ausgabe(const QString& text);       // a line on standard output
 void Fehlerausgabe(const QString& text); // a line on standard error
 
 int VerbRebuild(const CliArgs& a);

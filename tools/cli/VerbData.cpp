@@ -10,7 +10,9 @@
 
 namespace {
 
-QString DatenOrdner() { return DateiSuchen(ProgVerz, QStringLiteral("Daten")); }
+QString DatenOrdner() {
+    return DateiSuchen(ProgVerz, QStringLiteral("Daten"));
+}
 
 // One value as dump shows it: numbers in the C locale, texts with tabs and line breaks escaped
 // so that one record stays one line.
@@ -48,12 +50,14 @@ int VerbRebuild(const CliArgs& a) {
     }
     if (!neu) Fehlerausgabe(QStringLiteral("The tables are up to date; nothing was rebuilt."));
     for (const TabellenDef& def : DBZuordnungErstellen())
-        Ausgabe(QStringLiteral("%1 %2").arg(def.datei()).arg(TabellenZeilen(PfadVerbinden(daten, def.datei()))));
+        Ausgabe(
+            QStringLiteral("%1 %2").arg(def.datei()).arg(TabellenZeilen(PfadVerbinden(daten, def.datei()))));
     return 0;
 }
 
 int VerbDump(const CliArgs& a) {
-    if (a.positional().size() != 1) throw SelkonError(QStringLiteral("dump needs one table name, e.g. TBArtikel"));
+    if (a.positional().size() != 1)
+        throw SelkonError(QStringLiteral("dump needs one table name, e.g. TBArtikel"));
     TDataModule1 dm(ProgVerz);
     TTable* t = dm.Tabelle(a.positional().first());
     if (!t) throw SelkonError(QStringLiteral("unknown table object %1").arg(a.positional().first()));
@@ -64,11 +68,13 @@ int VerbDump(const CliArgs& a) {
     if (const auto f = a.option(QStringLiteral("filter"))) t->SetFilter(*f);
 
     QStringList kopf;
-    for (const FeldDef& f : t->Felder()) kopf << f.name;
+    for (const FeldDef& f : t->Felder())
+        kopf << f.name;
     Ausgabe(kopf.join(QLatin1Char('\t')));
     for (t->First(); !t->Eof(); t->Next()) {
         QStringList zeile;
-        for (const FeldDef& f : t->Felder()) zeile << DumpText(t->Value(f.name), f.typ);
+        for (const FeldDef& f : t->Felder())
+            zeile << DumpText(t->Value(f.name), f.typ);
         Ausgabe(zeile.join(QLatin1Char('\t')));
     }
     return 0;

@@ -20,7 +20,7 @@ int VerbProps(const CliArgs& a) {
         {"LiquidEnthalpyAtPressure", &TStoff::LiquidEnthalpyAtPressure},
     };
     static const std::map<QString, Zwei> zwei = {
-        {"VapourEnthalpy", &TStoff::VapourEnthalpy},     {"VapourVolume", &TStoff::VapourVolume},
+        {"VapourEnthalpy", &TStoff::VapourEnthalpy},       {"VapourVolume", &TStoff::VapourVolume},
         {"TemperatureFromPH", &TStoff::TemperatureFromPH}, {"VapourEntropy", &TStoff::VapourEntropy},
         {"EnthalpyFromPS", &TStoff::EnthalpyFromPS},
     };
@@ -36,7 +36,8 @@ int VerbProps(const CliArgs& a) {
         if (!ok) throw SelkonError(QStringLiteral("'%1' is not a number").arg(w[2 + i]));
     }
 
-    TStoff stoff(DateiSuchen(ProgVerz, QStringLiteral("ASEREP32.so")), DateiSuchen(ProgVerz, QStringLiteral("reflibs")),
+    TStoff stoff(DateiSuchen(ProgVerz, QStringLiteral("ASEREP32.so")),
+                 DateiSuchen(ProgVerz, QStringLiteral("reflibs")),
                  [](const QString& m) { Fehlerausgabe(m); });
     if (stoff.Fehler() > 0) return 1;
     stoff.SetFluid(w[0]);

@@ -403,7 +403,8 @@ void Aufbau::Verdichter() {
             a.km = hfkw, a.zylinder = nr <= 4 ? 4 : nr <= 6 ? 6 : 8, a.familie = QStringLiteral("QN");
             if (i == 0 && nr <= 5) {
                 // The same machine wired for 4/8 poles is sold on request only and never selected.
-                Artikel& b = Neu(45, Reihe::Polig, s + QStringLiteral("/%1-4/8").arg(Code(hub)), s, hub, "d_polig");
+                Artikel& b =
+                    Neu(45, Reihe::Polig, s + QStringLiteral("/%1-4/8").arg(Code(hub)), s, hub, "d_polig");
                 b.km = hfkw, b.zylinder = nr <= 4 ? 4 : 6, b.familie = QStringLiteral("QN");
             }
         }

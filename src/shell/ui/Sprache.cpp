@@ -43,8 +43,16 @@ QString SprachCodeVonNummer(int nummer) {
 
 const SprachEintrag* SprachMenue() {
     static const SprachEintrag eintraege[10] = {
-        {QT_TRANSLATE_NOOP("TFrmMenue", "Deutsch"), 1},   {QT_TRANSLATE_NOOP("TFrmMenue", "Englisch"), 2}, {QT_TRANSLATE_NOOP("TFrmMenue", "Italienisch"), 4}, {QT_TRANSLATE_NOOP("TFrmMenue", "Franzosisch"), 3}, {QT_TRANSLATE_NOOP("TFrmMenue", "Polnisch"), 8},
-        {QT_TRANSLATE_NOOP("TFrmMenue", "Portugiesisch"), 5}, {QT_TRANSLATE_NOOP("TFrmMenue", "Russisch"), 7}, {QT_TRANSLATE_NOOP("TFrmMenue", "Spanisch"), 6}, {QT_TRANSLATE_NOOP("TFrmMenue", "Koreanisch"), 10}, {QT_TRANSLATE_NOOP("TFrmMenue", "Chinesisch"), 9},
+        {QT_TRANSLATE_NOOP("TFrmMenue", "Deutsch"), 1},
+        {QT_TRANSLATE_NOOP("TFrmMenue", "Englisch"), 2},
+        {QT_TRANSLATE_NOOP("TFrmMenue", "Italienisch"), 4},
+        {QT_TRANSLATE_NOOP("TFrmMenue", "Franzosisch"), 3},
+        {QT_TRANSLATE_NOOP("TFrmMenue", "Polnisch"), 8},
+        {QT_TRANSLATE_NOOP("TFrmMenue", "Portugiesisch"), 5},
+        {QT_TRANSLATE_NOOP("TFrmMenue", "Russisch"), 7},
+        {QT_TRANSLATE_NOOP("TFrmMenue", "Spanisch"), 6},
+        {QT_TRANSLATE_NOOP("TFrmMenue", "Koreanisch"), 10},
+        {QT_TRANSLATE_NOOP("TFrmMenue", "Chinesisch"), 9},
     };
     return eintraege;
 }

@@ -1,14 +1,14 @@
 #include "Start.h"
 
+#include "Copyright2.h"
 #include "DM.h"
 #include "Defs.h"
-#include "Copyright2.h"
 #include "EinheitenDialog.h"
 #include "GrpTxt.h"
+#include "Hilfe.h"
 #include "Hinweis.h"
 #include "OForm.h"
 #include "Splash.h"
-#include "Hilfe.h"
 #include "Sprache.h"
 #include "WinPaths.h"
 
@@ -49,7 +49,9 @@ constexpr int kRolleEbene = Qt::UserRole + 1;
 constexpr int kRolleText = Qt::UserRole + 2;
 const char* const kVersion = "Selkon 8.1";
 
-QString Uebersetzt(const char* deutsch) { return QCoreApplication::translate("TFrmMenue", deutsch); }
+QString Uebersetzt(const char* deutsch) {
+    return QCoreApplication::translate("TFrmMenue", deutsch);
+}
 
 // Cells of the grid: odd rows window blue, the others tooltip colour (two-stage lists shift by
 // their header row); column 0 left, the others right with 3 pixels margin, column 4 left on the
@@ -64,8 +66,9 @@ public:
         }
         const bool zweistufig = ZweistufenGruppe(f_->GewaehlteGruppe());
         const bool ungerade = idx.row() % 2 == 1;
-        p->fillRect(opt.rect, (zweistufig ? !ungerade : ungerade) ? kFensterblau
-                                                                   : QApplication::palette().color(QPalette::ToolTipBase));
+        p->fillRect(opt.rect, (zweistufig ? !ungerade : ungerade)
+                                  ? kFensterblau
+                                  : QApplication::palette().color(QPalette::ToolTipBase));
         QFont font = opt.font;
         font.setBold(false);
         font.setItalic(false);
@@ -86,14 +89,18 @@ private:
 QString InstallationsAdresse(const QString& schluessel) {
     QSettings s(DateiSuchen(ProgVerz, QStringLiteral("Selkon.cfg")), QSettings::IniFormat);
     s.beginGroup(QStringLiteral("Hersteller"));
-    static const std::pair<const char*, const char*> namen[] = {
-        {"Web", "Webseite"}, {"Kontakt", "Kontaktseite"}, {"Mail", "Mail"}, {"MailCN", "MailCn"}, {"Adresse", "Adresse"}};
+    static const std::pair<const char*, const char*> namen[] = {{"Web", "Webseite"},
+                                                                {"Kontakt", "Kontaktseite"},
+                                                                {"Mail", "Mail"},
+                                                                {"MailCN", "MailCn"},
+                                                                {"Adresse", "Adresse"}};
     for (const auto& [kurz, lang] : namen)
         if (schluessel == QLatin1String(kurz)) return s.value(QLatin1String(lang)).toString();
     return s.value(schluessel).toString();
 }
 
-TFrmMenue::TFrmMenue(TDataModule1* dm, const QString& dokVerz, QWidget* parent) : QMainWindow(parent), dm_(dm) {
+TFrmMenue::TFrmMenue(TDataModule1* dm, const QString& dokVerz, QWidget* parent)
+    : QMainWindow(parent), dm_(dm) {
     setObjectName(QStringLiteral("FrmMenue"));
     // Folders and installed files, then the settings folder becomes the working directory.
     IniVerzHolen(dokVerz.isEmpty() ? SonderordnerHolen() : dokVerz);
@@ -126,7 +133,9 @@ TFrmMenue::TFrmMenue(TDataModule1* dm, const QString& dokVerz, QWidget* parent) 
     layoutAnpassen();
 }
 
-TFrmMenue::~TFrmMenue() { delete splash_; }
+TFrmMenue::~TFrmMenue() {
+    delete splash_;
+}
 
 void TFrmMenue::menuesAnlegen() {
     MenuSelkon = menuBar()->addMenu(QString::fromLatin1(kVersion));
@@ -199,10 +208,11 @@ QPixmap TFrmMenue::wurzelBild(int gruppe) const {
     g.setBrush(grad);
     g.setPen(QPen(QColor(0, 120, 190), 2));
     g.drawRoundedRect(QRectF(4, 4, 449, 311), 14, 14);
-    QColor koerper = gruppe == -1 ? QColor(0, 189, 242) : gruppe == 65 ? QColor(90, 110, 130)
-                                                      : gruppe == 38 ? QColor(40, 90, 160)
-                                                      : gruppe == 39 ? QColor(180, 60, 40)
-                                                                     : QColor(20, 130, 90);
+    QColor koerper = gruppe == -1   ? QColor(0, 189, 242)
+                     : gruppe == 65 ? QColor(90, 110, 130)
+                     : gruppe == 38 ? QColor(40, 90, 160)
+                     : gruppe == 39 ? QColor(180, 60, 40)
+                                    : QColor(20, 130, 90);
     if (gruppe == -1) {
         // Search: a magnifier over a capacity curve.
         g.setPen(QPen(QColor(0, 90, 150), 4));
@@ -245,8 +255,9 @@ void TFrmMenue::browserAnlegen() {
     kp.setColor(QPalette::Window, kStreifen);
     kp.setColor(QPalette::WindowText, Qt::white);
     Image1->setPalette(kp);
-    Image1->setStyleSheet(QStringLiteral("QLabel { background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 rgb(14,34,69),"
-                                         " stop:1 rgb(0,189,242)); color: white; font: bold 26px Arial; padding-left: 16px; }"));
+    Image1->setStyleSheet(QStringLiteral(
+        "QLabel { background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 rgb(14,34,69),"
+        " stop:1 rgb(0,189,242)); color: white; font: bold 26px Arial; padding-left: 16px; }"));
 
     TV1 = new QTreeWidget(zentral);
     TV1->setObjectName(QStringLiteral("TV1"));
@@ -300,7 +311,8 @@ void TFrmMenue::browserAnlegen() {
     KopfRechts->setObjectName(QStringLiteral("KopfRechts"));
     for (QLabel* l : {KopfLinks, KopfRechts}) {
         l->setAutoFillBackground(true);
-        l->setStyleSheet(QStringLiteral("QLabel { background: rgb(0,189,242); color: white; font: bold 13px Arial; }"));
+        l->setStyleSheet(
+            QStringLiteral("QLabel { background: rgb(0,189,242); color: white; font: bold 13px Arial; }"));
     }
     StringGrid1 = new QTableWidget(Gruppenseite);
     StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
@@ -403,10 +415,14 @@ void TFrmMenue::retranslateUi() {
     Kontakt1->setText(Uebersetzt(QT_TRANSLATE_NOOP("TFrmMenue", "Kontakt zu Ostrel")));
     Info1->setText(Uebersetzt(QT_TRANSLATE_NOOP("TFrmMenue", "Info")));
     RueckBtn->setToolTip(Uebersetzt(QT_TRANSLATE_NOOP("TFrmMenue", "Zuruck")));
-    KeineDoku1->setText(Uebersetzt(QT_TRANSLATE_NOOP("TFrmMenue", "Von diesen Produkten sind hier keine weiteren Dokumentationen")));
-    KeineDoku2->setText(Uebersetzt(QT_TRANSLATE_NOOP("TFrmMenue", "aufgefuhrt. Im Bedarsfall bitten wir um Anfrage.")));
-    LblVersion->setText(windowTitle() + QStringLiteral(" ") + QString::fromLatin1(kVersion) + QStringLiteral(" "));
-    Image1->setText(QStringLiteral("OSTREL  ·  ") + Uebersetzt(QT_TRANSLATE_NOOP("TFrmMenue", "Auswahlprogramm")) + QStringLiteral("  ") +
+    KeineDoku1->setText(Uebersetzt(
+        QT_TRANSLATE_NOOP("TFrmMenue", "Von diesen Produkten sind hier keine weiteren Dokumentationen")));
+    KeineDoku2->setText(
+        Uebersetzt(QT_TRANSLATE_NOOP("TFrmMenue", "aufgefuhrt. Im Bedarsfall bitten wir um Anfrage.")));
+    LblVersion->setText(windowTitle() + QStringLiteral(" ") + QString::fromLatin1(kVersion) +
+                        QStringLiteral(" "));
+    Image1->setText(QStringLiteral("OSTREL  ·  ") +
+                    Uebersetzt(QT_TRANSLATE_NOOP("TFrmMenue", "Auswahlprogramm")) + QStringLiteral("  ") +
                     QString::fromLatin1(kVersion));
     for (QTreeWidgetItemIterator it(TV1); *it; ++it)
         (*it)->setText(0, Uebersetzt((*it)->data(0, kRolleText).toString().toUtf8().constData()));
@@ -456,7 +472,8 @@ void TFrmMenue::layoutAnpassen() {
     const int sw = Seiten->width();
     KopfLinks->setGeometry(0, 0, 125, 24);
     KopfRechts->setGeometry(125, 0, std::max(0, sw - 125), 24);
-    int gridHoehe = std::min(std::max(60, StringGrid1->rowCount() * 20 + 4), std::max(60, Seiten->height() - 24 - 150));
+    int gridHoehe =
+        std::min(std::max(60, StringGrid1->rowCount() * 20 + 4), std::max(60, Seiten->height() - 24 - 150));
     StringGrid1->setGeometry(0, 24, sw, gridHoehe);
     KopfZweistufig->setGeometry(0, 24, sw, 20);
     KopfZweistufigText->setGeometry(StringGrid1->columnWidth(0) + 8, 0, 200, 20);
@@ -482,7 +499,9 @@ void TFrmMenue::showEvent(QShowEvent* e) {
         delete splash_;
         splash_ = nullptr;
         // First start: no units chosen yet, so the user picks them before anything else.
-        if (einheiten_ && einheiten_->KeineEnergieEinheit()) QMetaObject::invokeMethod(this, [this] { EinheitenZeigen(); }, Qt::QueuedConnection);
+        if (einheiten_ && einheiten_->KeineEnergieEinheit())
+            QMetaObject::invokeMethod(
+                this, [this] { EinheitenZeigen(); }, Qt::QueuedConnection);
     }
 }
 
@@ -514,7 +533,8 @@ void TFrmMenue::EinheitenNeu() {
 }
 
 QTreeWidgetItem* TFrmMenue::wurzelVon(QTreeWidgetItem* item) const {
-    while (item && item->parent()) item = item->parent();
+    while (item && item->parent())
+        item = item->parent();
     return item;
 }
 
@@ -554,8 +574,8 @@ void TFrmMenue::TV1MouseMove(const QPoint& pos) {
                 if (gs.Locate({g})) {
                     const QString gross = gs.AsString(QStringLiteral("GrossesBild"));
                     // A name from the tables is only looked up inside the picture folder.
-                    if (!gross.isEmpty() && !gross.contains(QLatin1Char('/')) && !gross.contains(QLatin1String("..")) &&
-                        QFileInfo::exists(DateiSuchen(pics, gross))) {
+                    if (!gross.isEmpty() && !gross.contains(QLatin1Char('/')) &&
+                        !gross.contains(QLatin1String("..")) && QFileInfo::exists(DateiSuchen(pics, gross))) {
                         datei = DateiSuchen(pics, gross);
                         break;
                     }
@@ -595,11 +615,13 @@ bool TFrmMenue::eventFilter(QObject* o, QEvent* e) {
     } else if (o == TV1 && e->type() == QEvent::FocusIn) {
         if (static_cast<QFocusEvent*>(e)->reason() == Qt::TabFocusReason ||
             static_cast<QFocusEvent*>(e)->reason() == Qt::BacktabFocusReason) {
-            if (!TV1->currentItem() && TV1->topLevelItemCount() > 1) TV1->setCurrentItem(TV1->topLevelItem(1));
+            if (!TV1->currentItem() && TV1->topLevelItemCount() > 1)
+                TV1->setCurrentItem(TV1->topLevelItem(1));
             TV1Click();
         }
     } else if (o == Memo1 && e->type() == QEvent::FocusIn) {
-        QMetaObject::invokeMethod(this, [this] { gruppentextZeigen(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { gruppentextZeigen(); }, Qt::QueuedConnection);
     } else if ((o == LblAdresse || o == LblMail) && e->type() == QEvent::MouseButtonRelease) {
         adresseOeffnen(o == LblAdresse ? QStringLiteral("Web") : QStringLiteral("Mail"));
     }
@@ -611,7 +633,8 @@ void TFrmMenue::adresseOeffnen(const QString& schluessel) {
     if (schluessel == QLatin1String("Mail")) {
         adresse = InstallationsAdresse(SprachCode.toUpper() == QLatin1String("CN") ? QStringLiteral("MailCN")
                                                                                    : QStringLiteral("Mail"));
-        if (!adresse.isEmpty() && !adresse.startsWith(QLatin1String("mailto:"))) adresse.prepend(QStringLiteral("mailto:"));
+        if (!adresse.isEmpty() && !adresse.startsWith(QLatin1String("mailto:")))
+            adresse.prepend(QStringLiteral("mailto:"));
     } else {
         adresse = InstallationsAdresse(schluessel);
     }
@@ -631,7 +654,8 @@ void TFrmMenue::TV1Click() {
     KeineDoku1->hide();
     KeineDoku2->hide();
     const int breiten[] = {125, 65, 65, 65, 65, 65};
-    for (int i = 0; i < 6; ++i) StringGrid1->setColumnWidth(i, breiten[i]);
+    for (int i = 0; i < 6; ++i)
+        StringGrid1->setColumnWidth(i, breiten[i]);
     QTreeWidgetItem* item = TV1->currentItem();
     if (!item) return;
     gruppe_ = item->data(0, kRolleGruppe).toInt();
@@ -667,15 +691,18 @@ void TFrmMenue::TV1Click() {
     KeineDoku2->setVisible(cw);
     if (cw) {
         QFile f(DateiSuchen(ProgVerz, QStringLiteral("CW") + SprachCode + QStringLiteral(".txt")));
-        if (f.open(QIODevice::ReadOnly | QIODevice::Text)) Memo1->setPlainText(QString::fromUtf8(f.readAll()));
+        if (f.open(QIODevice::ReadOnly | QIODevice::Text))
+            Memo1->setPlainText(QString::fromUtf8(f.readAll()));
         Memo1->setToolTip(KeineDoku1->text() + QLatin1Char(' ') + KeineDoku2->text());
     }
     const QStringList& t = GruppenseitenTexte();
     KopfLinks->setText(QStringLiteral("   ") + Uebersetzt(t[0].toUtf8().constData()));
     const int kopfIndex = FahrzeugGruppe(gruppe_) ? 8 : OffeneGruppe(gruppe_) ? 5 : 1;
-    KopfRechts->setText(QStringLiteral("  ") + HochzahlKorrigieren(Uebersetzt(t[kopfIndex].toUtf8().constData())));
+    KopfRechts->setText(QStringLiteral("  ") +
+                        HochzahlKorrigieren(Uebersetzt(t[kopfIndex].toUtf8().constData())));
     StringGrid1->setRowCount(1);
-    for (int c = 0; c < 7; ++c) StringGrid1->setItem(0, c, new QTableWidgetItem);
+    for (int c = 0; c < 7; ++c)
+        StringGrid1->setItem(0, c, new QTableWidgetItem);
     if (!dm_) return;
     try {
         if (!cw) {
@@ -698,8 +725,10 @@ void TFrmMenue::gridZeigen(const GridInhalt& g) {
     StringGrid1->clearContents();
     StringGrid1->setRowCount(std::max<int>(1, static_cast<int>(g.zeilen.size())));
     for (int r = 0; r < static_cast<int>(g.zeilen.size()); ++r)
-        for (int c = 0; c < 7; ++c) StringGrid1->setItem(r, c, new QTableWidgetItem(g.zeilen[r][c]));
-    for (int c = 0; c < 7; ++c) StringGrid1->setColumnWidth(c, g.breiten[c]);
+        for (int c = 0; c < 7; ++c)
+            StringGrid1->setItem(r, c, new QTableWidgetItem(g.zeilen[r][c]));
+    for (int c = 0; c < 7; ++c)
+        StringGrid1->setColumnWidth(c, g.breiten[c]);
     KopfZweistufig->setVisible(g.zweistufig);
     KopfLinks->setFixedWidth(g.breiten[0]);
     // The selection sits in the hidden column so that no visible cell looks chosen.
@@ -730,14 +759,16 @@ void TFrmMenue::StringGrid1Click(int zeile, int spalte) {
     RueckBtn->show();
     const QStringList& t = GruppenseitenTexte();
     if (FahrzeugGruppe(gruppe_))
-        KopfRechts->setText(QStringLiteral("  ") + HochzahlKorrigieren(Uebersetzt(t[8].toUtf8().constData())) +
+        KopfRechts->setText(QStringLiteral("  ") +
+                            HochzahlKorrigieren(Uebersetzt(t[8].toUtf8().constData())) +
                             QString(11, QLatin1Char(' ')) + Uebersetzt(t[4].toUtf8().constData()));
     else if (OffeneGruppe(gruppe_))
-        KopfRechts->setText(HochzahlKorrigieren(Uebersetzt(t[5].toUtf8().constData())) + QStringLiteral("   ") +
-                            Uebersetzt(t[4].toUtf8().constData()));
-    else
-        KopfRechts->setText(Uebersetzt(t[2].toUtf8().constData()) + QLatin1Char(' ') + Uebersetzt(t[3].toUtf8().constData()) +
+        KopfRechts->setText(HochzahlKorrigieren(Uebersetzt(t[5].toUtf8().constData())) +
                             QStringLiteral("   ") + Uebersetzt(t[4].toUtf8().constData()));
+    else
+        KopfRechts->setText(Uebersetzt(t[2].toUtf8().constData()) + QLatin1Char(' ') +
+                            Uebersetzt(t[3].toUtf8().constData()) + QStringLiteral("   ") +
+                            Uebersetzt(t[4].toUtf8().constData()));
     try {
         gridZeigen(ArtikelListe(*dm_, gruppe_, text));
     } catch (const SelkonError& e) {
@@ -760,7 +791,10 @@ void TFrmMenue::ArtikelAnzeigen(const QString& text, double wert) {
         return;
     }
     if (letzteArtikel_.empty()) {
-        QMessageBox::information(this, windowTitle(), Uebersetzt(QT_TRANSLATE_NOOP("TFrmMenue", "Leider sind zu diesem Artikel keine Daten vorhanden !!!")));
+        QMessageBox::information(
+            this, windowTitle(),
+            Uebersetzt(
+                QT_TRANSLATE_NOOP("TFrmMenue", "Leider sind zu diesem Artikel keine Daten vorhanden !!!")));
         return;
     }
     if (TechnikFensterOeffnen) TechnikFensterOeffnen(letzteArtikel_);

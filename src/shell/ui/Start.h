@@ -40,12 +40,12 @@ public:
     std::vector<QAction*> Sprachen; // in menu order; the data of each is its language number
 
     // Browser.
-    QLabel* Image1 = nullptr;      // header picture
-    QTreeWidget* TV1 = nullptr;    // product tree
+    QLabel* Image1 = nullptr;   // header picture
+    QTreeWidget* TV1 = nullptr; // product tree
     QStackedWidget* Seiten = nullptr;
     QWidget* Startseite = nullptr;
-    QLabel* Collage = nullptr;     // the five root pictures
-    QLabel* Vorschau = nullptr;    // hover picture
+    QLabel* Collage = nullptr;  // the five root pictures
+    QLabel* Vorschau = nullptr; // hover picture
     QLabel* LblVersion = nullptr;
     QWidget* Gruppenseite = nullptr;
     QLabel* KopfLinks = nullptr;

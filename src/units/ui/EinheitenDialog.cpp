@@ -50,8 +50,9 @@ TFrmEinheiten::TFrmEinheiten(QWidget* parent) : QDialog(parent) {
     Label1 = new QLabel(this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setAlignment(Qt::AlignCenter);
-    Label1->setStyleSheet(QStringLiteral("QLabel { color: white; font: bold 16px Arial; background: rgb(0,189,242);"
-                                         " border-radius: 10px; padding: 6px; }"));
+    Label1->setStyleSheet(
+        QStringLiteral("QLabel { color: white; font: bold 16px Arial; background: rgb(0,189,242);"
+                       " border-radius: 10px; padding: 6px; }"));
     Label29 = new QLabel(this);
     Label29->setObjectName(QStringLiteral("Label29"));
     Label29->setWordWrap(true);
@@ -76,7 +77,8 @@ TFrmEinheiten::TFrmEinheiten(QWidget* parent) : QDialog(parent) {
     Label4->setObjectName(QStringLiteral("Label4"));
     QFont fett = font();
     fett.setBold(true);
-    for (QLabel* l : {Label22, Label3, Label4}) l->setFont(fett);
+    for (QLabel* l : {Label22, Label3, Label4})
+        l->setFont(fett);
 
     // The button's id is the unit index it stands for.
     kap_ = new QButtonGroup(this);
@@ -158,22 +160,27 @@ void TFrmEinheiten::showEvent(QShowEvent* e) {
 
 void TFrmEinheiten::knoepfeSetzen() {
     // Nothing is checked until a unit of the group has been chosen once.
-    for (auto [gruppe, gewaehlt, index] : {std::tuple{kap_, Einheiten.CapacitySelected(), Einheiten.CapacityIndex()},
-                                           std::tuple{leist_, Einheiten.PowerSelected(), Einheiten.PowerIndex()},
-                                           std::tuple{temp_, Einheiten.TemperatureSelected(), Einheiten.TemperatureIndex()}}) {
+    for (auto [gruppe, gewaehlt, index] :
+         {std::tuple{kap_, Einheiten.CapacitySelected(), Einheiten.CapacityIndex()},
+          std::tuple{leist_, Einheiten.PowerSelected(), Einheiten.PowerIndex()},
+          std::tuple{temp_, Einheiten.TemperatureSelected(), Einheiten.TemperatureIndex()}}) {
         gruppe->setExclusive(false);
-        for (QAbstractButton* b : gruppe->buttons()) b->setChecked(gewaehlt && gruppe->id(b) == index);
+        for (QAbstractButton* b : gruppe->buttons())
+            b->setChecked(gewaehlt && gruppe->id(b) == index);
         gruppe->setExclusive(true);
     }
 }
 
-bool TFrmEinheiten::KeineEnergieEinheit() const { return !Einheiten.CapacitySelected(); }
+bool TFrmEinheiten::KeineEnergieEinheit() const {
+    return !Einheiten.CapacitySelected();
+}
 
 void TFrmEinheiten::BitBtn1Click() {
     try {
         const int vorher = Einheiten.CommittedTemperatureIndex();
         Einheiten.Uebernehmen(IniVerz);
-        for (QWidget* w : QApplication::topLevelWidgets()) EinhLabelsSetzen(w);
+        for (QWidget* w : QApplication::topLevelWidgets())
+            EinhLabelsSetzen(w);
         emit EinheitenGeaendert(vorher);
         accept();
     } catch (const SelkonError& e) {
