@@ -27,7 +27,7 @@ QString DemoOrdner() {
 struct Demo {
     std::unique_ptr<TDataModule1> dm;
     std::unique_ptr<TStoff> stoff;
-    TOChart chart{447, 244};
+    TOChart chart = SucheChart();
     int fehler = 0;
 
     Demo() {
@@ -39,7 +39,6 @@ struct Demo {
                                          [this](const QString&) { ++fehler; });
         KondErstellen(*dm);
         AggErstellen(*dm);
-        chart.SetProbeOnly(true);
     }
 };
 
@@ -50,7 +49,7 @@ Demo& Env() {
 
 TSuchAnfrage Anfrage() {
     TSuchAnfrage a;
-    a.Kaeltemittel = {KaeltemittelEintrag(QStringLiteral("R404A, R507"))};
+    a.KaeltemittelWaehlen(QStringLiteral("R404A, R507"));
     a.T0 = -10;
     a.Leistung = 10;
     return a;
@@ -63,8 +62,7 @@ void BM_SearchCompressorsAllFamilies(benchmark::State& state) {
         TFamilien& f = a.Familien;
         f.RBQM = f.RBQN = f.RB84 = f.rbQNW = f.RBUQM = f.RBUQN = f.RBJ = f.RBW = f.RBWY = true;
         a.Tc = 45;
-        a.Chart = &d.chart;
-        SearchCompressors(*d.dm, *d.stoff, a, Ergebnisse);
+        SucheAusfuehren(*d.dm, *d.stoff, a, Ergebnisse, &d.chart);
         benchmark::DoNotOptimize(Ergebnisse.Anzahl);
     }
     state.counters["results"] = Ergebnisse.Anzahl;
@@ -79,9 +77,11 @@ void BM_SearchCondensingUnits(benchmark::State& state) {
     Demo& d = Env();
     for (auto _ : state) {
         TSuchAnfrage a = Anfrage();
-        a.Familien.RBVQML = a.Familien.RBVQNL = a.Familien.RBVQMR = a.Familien.RBVQNR = true;
+        // The units families only: the set families would add the sets pass.
+        a.Aggregate = true;
+        a.Familien.RBVQML = a.Familien.RBVQNL = true;
         a.Tc = 32;
-        SearchCondensingUnits(*d.dm, *d.stoff, a, Ergebnisse);
+        SucheAusfuehren(*d.dm, *d.stoff, a, Ergebnisse, &d.chart);
         benchmark::DoNotOptimize(Ergebnisse.Anzahl);
     }
     state.counters["results"] = Ergebnisse.Anzahl;

@@ -12,9 +12,7 @@
 #include "Zugriff.h"
 
 #include <cmath>
-
-TErgebnisse Ergebnisse;
-bool LukoGruppe = false;
+#include <optional>
 
 namespace {
 
@@ -41,12 +39,12 @@ double AufHundertstel(double x) {
     return std::isfinite(r) ? r : 0.0;
 }
 
-bool Fahrenheit() {
-    return Einheiten.CommittedTemperatureIndex() == 1;
+double Anzeigetemperatur(double celsius, bool fahrenheit) {
+    return fahrenheit ? CelsiusToFahrenheit(celsius) : celsius;
 }
 
-double Anzeigetemperatur(double celsius) {
-    return Fahrenheit() ? CelsiusToFahrenheit(celsius) : celsius;
+bool Fahrenheit(const TEinheiten& e) {
+    return e.CommittedTemperatureIndex() == 1;
 }
 
 // The list entries as the engines compare them: normalised, at most six characters.
@@ -64,14 +62,14 @@ bool InListe(const QStringList& liste, const QString& normiert) {
 
 // Fixed columns of a result line: designation and refrigerant in 25 characters, the two
 // temperatures, the speed and the capacity in the display units; at most 60 characters.
-QString Zeile(const QString& name, const QString& kaeltemittel, double t0, double tc, double drehzahl,
-              double q0) {
+QString Zeile(const TEinheiten& anzeige, const QString& name, const QString& kaeltemittel, double t0,
+              double tc, double drehzahl, double q0) {
     QString z = (name.leftJustified(18, QLatin1Char(' '), true) + kaeltemittel)
                     .leftJustified(25, QLatin1Char(' '), true);
-    z += ZahlFormatieren(5, 0, Anzeigetemperatur(t0));
-    z += ZahlFormatieren(5, 0, Anzeigetemperatur(tc));
+    z += ZahlFormatieren(5, 0, Anzeigetemperatur(t0, Fahrenheit(anzeige)));
+    z += ZahlFormatieren(5, 0, Anzeigetemperatur(tc, Fahrenheit(anzeige)));
     z += ZahlFormatieren(6, 0, drehzahl);
-    z += ZahlFormatieren(10, 2, Einheiten.CapacityFromKW(q0));
+    z += ZahlFormatieren(10, 2, anzeige.CapacityFromKW(q0));
     return z.left(60);
 }
 
@@ -175,6 +173,41 @@ const QStringList& TFamilien::Namen() {
     return namen;
 }
 
+void TSuchAnfrage::KaeltemittelWaehlen(const QString& listenEintrag) {
+    Kaeltemittel = QStringList{KaeltemittelEintrag(listenEintrag)};
+}
+
+void TSuchAnfrage::FrequenzWaehlen(bool hz60) {
+    Hz60 = hz60;
+    Frequency = hz60 ? 60 : 50;
+}
+
+TOChart SucheChart() {
+    TOChart chart(kSucheChartBreite, kSucheChartHoehe);
+    chart.SetProbeOnly(true);
+    return chart;
+}
+
+void SucheAusfuehren(TDataModule1& dm, TStoff& stoff, const TSuchAnfrage& anfrage, TErgebnisse& erg,
+                     TOChart* chart) {
+    std::optional<TOChart> eigener;
+    if (!chart) chart = &eigener.emplace(SucheChart());
+    TSuchAnfrage a = anfrage;
+    if (!a.Aggregate) {
+        a.Chart = chart;
+        SearchCompressors(dm, stoff, a, erg);
+        return;
+    }
+    if (dm.Kondensatoren.empty()) KondErstellen(dm);
+    if (dm.Aggregate.empty()) AggErstellen(dm);
+    a.Chart = nullptr; // the units are checked against their bounds only
+    SearchCondensingUnits(dm, stoff, a, erg);
+    if (a.Familien.RBVQMR || a.Familien.RBVQNR || a.Familien.RBJRX) {
+        a.Chart = chart;
+        SaetzeSuchen(dm, stoff, a, erg);
+    }
+}
+
 QString KaeltemittelEintrag(const QString& listenText) {
     QString e = listenText.left(6);
     if (e.size() == 6 && e[5] == QLatin1Char(',')) e.chop(1);
@@ -193,7 +226,9 @@ void NachSortKeySortieren(TErgebnisse& erg) {
     Sortieren(erg, &vd::SortKey);
 }
 
-bool ChartCheck(const TDataModule1& dm, TOChart& chart, const EnvelopeResult& grenzen, double t0, double tc) {
+bool ChartCheck(const TDataModule1& dm, TOChart& chart, const EnvelopeResult& grenzen, double t0, double tc,
+                bool fahrenheit) {
+    auto Anzeigetemperatur = [fahrenheit](double v) { return ::Anzeigetemperatur(v, fahrenheit); };
     const KoordRec polygone[3] = {KoordinatenHolen(dm.TBLeistung, 3), KoordinatenHolen(dm.TBLeistung, 2),
                                   KoordinatenHolen(dm.TBLeistung, 1)};
     for (int g = 1; g <= 3; ++g) {
@@ -205,7 +240,7 @@ bool ChartCheck(const TDataModule1& dm, TOChart& chart, const EnvelopeResult& gr
     chart.SetNoGraphs(3);
     chart.SetCross(2, 1, Anzeigetemperatur(t0), Anzeigetemperatur(tc));
     chart.SetCrossCount(2, 1);
-    auto zehner = [](double v) { return 10 * std::nearbyint(Anzeigetemperatur(v) / 10); };
+    auto zehner = [&](double v) { return 10 * std::nearbyint(Anzeigetemperatur(v) / 10); };
     chart.SetXMin(zehner(grenzen.T0Min - 4));
     chart.SetXMax(zehner(grenzen.T0Max + 5));
     chart.SetYMin(zehner(grenzen.TcMin - 5));
@@ -274,7 +309,8 @@ void SearchCompressors(TDataModule1& dm, TStoff& stoff, TSuchAnfrage& anfrage, T
         if (ok) {
             grenzen = EnvelopeTest(dm, t0, tc, anfrage.SuctionGasTemp);
             ok = grenzen.T0Min <= t0 && t0 <= grenzen.T0Max && grenzen.TcMin <= tc && tc <= grenzen.TcMax;
-            if (ok && anfrage.Chart) ok = ChartCheck(dm, *anfrage.Chart, grenzen, t0, tc);
+            if (ok && anfrage.Chart)
+                ok = ChartCheck(dm, *anfrage.Chart, grenzen, t0, tc, Fahrenheit(anfrage.Anzeige));
         }
         bool erzeugt = false;
         OperatingPoint op;
@@ -307,7 +343,7 @@ void SearchCompressors(TDataModule1& dm, TStoff& stoff, TSuchAnfrage& anfrage, T
             r.CondenserIndex = 0;
             r.UnitCount = 1;
             r.Q0 = AufFuenfHundertstel(q0);
-            r.Line = Zeile(name, r.Refrigerant, t0, tc, anfrage.Speed, r.Q0);
+            r.Line = Zeile(anfrage.Anzeige, name, r.Refrigerant, t0, tc, anfrage.Speed, r.Q0);
             r.T0 = t0;
             r.Tc = tc;
             r.NominalSpeed = 1450;
@@ -410,7 +446,7 @@ void SearchCondensingUnits(TDataModule1& dm, TStoff& stoff, TSuchAnfrage& anfrag
         QString kaeltemittel = r;
         kaeltemittel.replace(QLatin1String("R134A"), QLatin1String("R134a"));
         v.Q0 = AufFuenfHundertstel(op.Q0);
-        v.Line = Zeile(e.name, kaeltemittel, t0, tle, 1450, v.Q0);
+        v.Line = Zeile(anfrage.Anzeige, e.name, kaeltemittel, t0, tle, 1450, v.Q0);
         v.T0 = t0;
         v.Tc = tle;
         v.NominalSpeed = 1450;

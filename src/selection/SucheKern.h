@@ -2,6 +2,8 @@
 // and which condensing units serve an evaporating temperature at an air inlet temperature. Both
 // fill the one shared result list, sorted by capacity.
 #pragma once
+#include "Einheiten.h"
+
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
@@ -37,16 +39,14 @@ struct vd {
 };
 
 // The result list: a fixed number of records and the count in use. The program holds one
-// (Ergebnisse); hits beyond the last record are not added.
+// (Ergebnisse, in Defs.h); hits beyond the last record are not added.
 struct TErgebnisse {
     static constexpr int kMax = 501;
     std::array<vd, kMax> Satz;
     int Anzahl = 0;
 };
-extern TErgebnisse Ergebnisse;
 
-// True while the results are condensing units (set by the engine that filled the list).
-extern bool LukoGruppe;
+// The engines set the global LukoGruppe (Defs.h): true while the results are condensing units.
 
 // The check boxes of the search page, in the order they are passed.
 struct TFamilien {
@@ -77,7 +77,28 @@ struct TSuchAnfrage {
     double Frequency = 50;
     TOChart* Chart = nullptr;   // the hidden chart for the envelope check; none: bounds only
     bool Satzdurchlauf = false; // false: compressors (TBArtikel), true: sets (STBArtikel)
+    bool Aggregate = false;     // SucheAusfuehren: condensing units (and sets), else compressors
+    TEinheiten Anzeige;         // display units of the result lines and of the chart's axes
+
+    // The refrigerant of an item of the page's list (see KaeltemittelEintrag) as the only one.
+    void KaeltemittelWaehlen(const QString& listenEintrag);
+    // 50 or 60 Hz.
+    void FrequenzWaehlen(bool hz60);
 };
+
+// The search page's hidden chart: the raster size the envelope check is drawn on (its answers
+// depend on it), in probe-only mode.
+constexpr int kSucheChartBreite = 447;
+constexpr int kSucheChartHoehe = 244;
+TOChart SucheChart();
+
+// The search as the user starts it: compressors at the request's point; or condensing units at
+// the air inlet temperature followed, when a set family (RBVQMR, RBVQNR, RBJRX) is checked, by the
+// sets pass at that temperature as condensing temperature. The envelope check draws on `chart`
+// (a chart of its own from SucheChart() when none is given). Builds the condenser and unit
+// tables when they are empty. The request's families and refrigerant list are used as given.
+void SucheAusfuehren(TDataModule1& dm, TStoff& stoff, const TSuchAnfrage& anfrage, TErgebnisse& erg,
+                     TOChart* chart = nullptr);
 
 // Refrigerant entry of the request from an item of the page's list: its first six characters,
 // with a "," in the sixth place removed ("R404A, R507" gives "R404A").
@@ -100,7 +121,9 @@ void SaetzeSuchen(TDataModule1& dm, TStoff& stoff, TSuchAnfrage& anfrage, TErgeb
 
 // Is (t0, tc) inside the envelope of the current capacity record, by the colour the chart finds
 // under its cross? `grenzen` are the bounds of the envelope test just run.
-bool ChartCheck(const TDataModule1& dm, TOChart& chart, const EnvelopeResult& grenzen, double t0, double tc);
+// Temperatures are drawn in °F when `fahrenheit` is set.
+bool ChartCheck(const TDataModule1& dm, TOChart& chart, const EnvelopeResult& grenzen, double t0, double tc,
+                bool fahrenheit);
 
 // Selection sort of the first `anzahl` records by key ascending: the first smallest record is
 // exchanged into each position in turn.

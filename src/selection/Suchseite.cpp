@@ -226,3 +226,21 @@ TFeldTexte SpeicherTexte(const TFeldTexte& felder, const TEinheiten& einheiten) 
     if (einheiten.CommittedCapacityIndex() != 0) t.Q0 = DezimalText(KapazitaetTextZuKW(t.Q0, einheiten));
     return t;
 }
+
+TSuchAnfrage SuchAnfrageAusSuchwerten(const TSuchwerte& w, const QString& kaeltemittelEintrag, int drehzahl,
+                                      const TEinheiten& anzeige) {
+    TSuchAnfrage a;
+    a.Aggregate = w.Aggregate;
+    a.Familien = w.Familien;
+    a.KaeltemittelWaehlen(kaeltemittelEintrag);
+    a.Leistung = SuchZahl(w.Leistung);
+    a.T0 = SuchZahl(w.T0);
+    a.Tc = SuchZahl(w.Tc);
+    a.SuctionGasTemp = SuchZahl(w.Ts);
+    a.Subcooling = SuchZahl(w.Dtu);
+    a.MitLeistung = w.Chkq0;
+    a.FrequenzWaehlen(w.Hz60);
+    a.Speed = drehzahl;
+    a.Anzeige = anzeige;
+    return a;
+}

@@ -81,3 +81,7 @@ TFeldTexte FeldTexteAusSuchwerten(const TSuchwerte& w, const TEinheiten& einheit
 TFeldTexte SpeicherTexte(const TFeldTexte& felder, const TEinheiten& einheiten);
 // The number of a stored text; SelkonError when it is none.
 double SuchZahl(const QString& text);
+// The request of what the page stores (°C, K, kW), the selected item of the refrigerant list and
+// the speed field; result lines in the units `anzeige`. SelkonError when a stored text is no number.
+TSuchAnfrage SuchAnfrageAusSuchwerten(const TSuchwerte& w, const QString& kaeltemittelEintrag, int drehzahl,
+                                      const TEinheiten& anzeige);

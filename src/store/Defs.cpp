@@ -1,5 +1,8 @@
 #include "Defs.h"
 
+#include "Einheiten.h"
+#include "SucheKern.h"
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -10,6 +13,9 @@ QString DllVerz;
 QString SprachCode = QStringLiteral("De");
 int Sprachnummer = 1;
 TVorgaben Vorgaben;
+TEinheiten Einheiten;
+TErgebnisse Ergebnisse;
+bool LukoGruppe = false;
 
 namespace {
 const char* const kCodes[10] = {"De", "En", "Fr", "It", "Pt", "Es", "Ru", "Pl", "Cn", "Ko"};
@@ -34,6 +40,9 @@ void ResetGlobals() {
     SprachCode = QStringLiteral("De");
     Sprachnummer = 1;
     Vorgaben = TVorgaben{};
+    Einheiten.Reset();
+    Ergebnisse = TErgebnisse{};
+    LukoGruppe = false;
 }
 
 QString PfadVerbinden(const QString& folder, const QString& name) {

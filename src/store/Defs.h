@@ -1,6 +1,8 @@
-// Shared state of the program: folders, current language, the shared operating values, and the
-// program's own error type. Everything that several windows and calculations read lives here, in
-// one obvious place; tests reset it with ResetGlobals().
+// Shared state of the program: folders, current language, the shared operating values, the unit
+// choice, the result list of the last search, and the program's own error type. Every global of the
+// program is declared here, in one obvious place; ResetGlobals() puts all of them back to their
+// start values (every test calls it). Core functions take what they need as parameters (the units
+// state, the data module, the result list); only the windows read these globals.
 #pragma once
 
 #include <QString>
@@ -39,11 +41,18 @@ extern QString SprachCode; // "De", "En", "Fr", "It", "Pt", "Es", "Ru", "Pl", "C
 extern int Sprachnummer;   // 1..10 in the order of the codes above
 extern TVorgaben Vorgaben;
 
+class TEinheiten;
+struct TErgebnisse;
+extern TEinheiten Einheiten;   // the unit choice of the windows (units/Einheiten.h)
+extern TErgebnisse Ergebnisse; // the result list of the last search (selection/SucheKern.h)
+extern bool LukoGruppe;        // the result list holds condensing units
+
 // The ten interface languages: code and number belong together.
 QString SprachCodeFuerNummer(int nummer);      // "" outside 1..10
 int SprachnummerFuerCode(const QString& code); // 0 when unknown; case-insensitive
 
-// Start values of every global (folders empty, German, Vorgaben at start values).
+// Start values of every global above (folders empty, German, Vorgaben at start values, no unit
+// selected and kW / °C committed, an empty result list).
 void ResetGlobals();
 
 // Folder helpers. The installation spells some names in several cases ("Reflibs", "REFLIBS"); on a

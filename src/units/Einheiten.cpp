@@ -9,7 +9,6 @@
 #include <QStringList>
 #include <cmath>
 
-TEinheiten Einheiten;
 
 namespace {
 

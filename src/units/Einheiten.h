@@ -129,11 +129,8 @@ private:
     int committedTemperature_ = 0;
 };
 
-// The program's unit choice, read by all windows.
-extern TEinheiten Einheiten;
-
 // The hidden converter of the capacity fields: a value typed in the current capacity unit (the
 // user's locale, or a plain "." decimal point) to kW; SelkonError when the text is no number.
-double KapazitaetTextZuKW(const QString& text, const TEinheiten& einheiten = Einheiten);
+double KapazitaetTextZuKW(const QString& text, const TEinheiten& einheiten);
 // and back: kW to the current capacity unit (with Btu/h, 1 kW gives 3413).
-double KWZuKapazitaet(double kw, const TEinheiten& einheiten = Einheiten);
+double KWZuKapazitaet(double kw, const TEinheiten& einheiten);

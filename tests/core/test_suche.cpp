@@ -9,6 +9,7 @@
 #include "Luko.h"
 #include "OCHART.h"
 #include "SucheKern.h"
+#include "TechnikRechnen.h"
 #include "TestSupport.h"
 
 #include <QDir>
@@ -150,7 +151,7 @@ protected:
     }
     void SetUp() override {
         QLocale::setDefault(QLocale::c());
-        Einheiten.Reset();
+        ResetGlobals();
         dm = std::make_unique<TDataModule1>(tmp->path());
         dm->StartTabellenOeffnen();
         stoff =
@@ -298,8 +299,7 @@ TEST_F(SucheTest, EnvelopeBoundsAndChart) {
         {-42, 47, true, true},    // between the blue and the dashed one
         {15, 40, true, true},     // on the dashed outline
     };
-    TOChart chart(447, 244);
-    chart.SetProbeOnly(true);
+    TOChart chart = SucheChart();
     for (const Fall& f : faelle) {
         anfrage.T0 = f.t0;
         anfrage.Tc = f.tc;
@@ -421,14 +421,12 @@ TEST_F(SucheTest, CondensingUnits) {
 TEST(SucheDemo, CompressorAndUnitSearchOnTheDemoCatalogue) {
     TestFolder tmp; // resets the globals
     QLocale::setDefault(QLocale::c());
-    Einheiten.Reset();
     TDataModule1 dm(QStringLiteral(SELKON_DIR));
     dm.StartTabellenOeffnen();
     QStringList meldungen;
     TStoff stoff(QStringLiteral(SELKON_DIR "/ASEREP32.so"), QStringLiteral(SELKON_FLUIDS),
                  [&](const QString& m) { meldungen << m; });
-    TOChart chart(447, 244);
-    chart.SetProbeOnly(true);
+    TOChart chart = SucheChart();
 
     TSuchAnfrage anfrage;
     anfrage.Familien = AlleVerdichter();
@@ -480,20 +478,31 @@ TEST(SucheDemo, CompressorAndUnitSearchOnTheDemoCatalogue) {
         EXPECT_LE(erg.Satz[i].Q0, 20.025);
         EXPECT_TRUE(NameNormieren(erg.Satz[i].TypeName).endsWith('L'));
     }
+    // Every listed unit computed alone (as the technical-data window and `point` do) gives the
+    // listed capacity, also those sold with their compressor's data.
+    const std::vector<vd> einheiten(erg.Satz.begin(), erg.Satz.begin() + erg.Anzahl);
+    for (const vd& r : einheiten) {
+        SCOPED_TRACE(r.TypeName.toStdString());
+        TPunktEingabe e;
+        e.ArtikelID = r.ArticleID;
+        e.Kaeltemittel = QStringLiteral("R404A, R507");
+        e.T0 = -10;
+        e.Tle = 32;
+        EXPECT_EQ(AufFuenfHundertstel(PunktRechnen(dm, stoff, e).Punkt.Q0), r.Q0);
+    }
 }
 
 TEST_F(SucheTest, FahrenheitShowsTheSameResultsInItsUnits) {
-    TOChart chart(447, 244);
-    chart.SetProbeOnly(true);
+    TOChart chart = SucheChart();
     anfrage.Chart = &chart;
     Verdichter();
     std::vector<std::pair<int, double>> celsius;
     for (int i = 0; i < erg.Anzahl; ++i)
         celsius.emplace_back(erg.Satz[i].ArticleID, erg.Satz[i].Q0);
 
-    Einheiten.SelectTemperature(1);
-    Einheiten.SelectCapacity(1); // Btu/h
-    Einheiten.Commit();
+    anfrage.Anzeige.SelectTemperature(1);
+    anfrage.Anzeige.SelectCapacity(1); // Btu/h
+    anfrage.Anzeige.Commit();
     Verdichter();
     std::vector<std::pair<int, double>> fahrenheit;
     for (int i = 0; i < erg.Anzahl; ++i) {
@@ -504,5 +513,4 @@ TEST_F(SucheTest, FahrenheitShowsTheSameResultsInItsUnits) {
                   "   14  104  1450" + ZahlFormatieren(10, 2, erg.Satz[i].Q0 * 3413));
     }
     EXPECT_EQ(fahrenheit, celsius);
-    Einheiten.Reset();
 }

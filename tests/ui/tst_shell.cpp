@@ -46,7 +46,6 @@ class TstShell : public QObject {
 private slots:
     void init() {
         ResetGlobals();
-        Einheiten.Reset();
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
         prog_ = std::make_unique<QTemporaryDir>();
         dok_ = std::make_unique<QTemporaryDir>();

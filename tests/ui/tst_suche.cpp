@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
@@ -88,14 +89,13 @@ private slots:
     void init() {
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
         ini_ = std::make_unique<QTemporaryDir>();
+        ResetGlobals();
+        ProgVerz = prog_->path();
         IniVerz = ini_->path();
-        Vorgaben = TVorgaben{};
-        Einheiten.Reset();
         Einheiten.SelectCapacity(0);
         Einheiten.SelectPower(0);
         Einheiten.SelectTemperature(0);
         Einheiten.Commit();
-        Ergebnisse.Anzahl = 0;
     }
     void cleanup() { QDir::setCurrent(QDir::tempPath()); } // the main window moves into its settings folder
     void cleanupTestCase() {
@@ -297,6 +297,91 @@ private slots:
         Ergebnisse.Anzahl = 0;
         s.BitBtn2Click();
         QCOMPARE(geoeffnet.size(), size_t(2));
+    }
+
+    // The page and `selkon-cli select` run one core function: the same request lists the same rows.
+    void pageAndCommandLineListTheSameRows_data() {
+        QTest::addColumn<bool>("aggregate");
+        QTest::addColumn<QStringList>("familien");
+        QTest::addColumn<QString>("kaeltemittel");
+        QTest::addColumn<QString>("t0");
+        QTest::addColumn<QString>("tc");
+        QTest::addColumn<QString>("q0");
+        QTest::newRow("semi-hermetic R404A") << false << QStringList{"RBQN", "RBQM"} << "R404A, R507"
+                                             << "-10"
+                                             << "40"
+                                             << "10";
+        QTest::newRow("open R134a") << false << QStringList{"RBW"} << "R134a"
+                                    << "0"
+                                    << "35"
+                                    << "10";
+        QTest::newRow("units and sets R404A") << true << QStringList{"RBVQML", "RBVQMR"} << "R404A, R507"
+                                              << "-10"
+                                              << "32"
+                                              << "10";
+    }
+    void pageAndCommandLineListTheSameRows() {
+        QFETCH(bool, aggregate);
+        QFETCH(QStringList, familien);
+        QFETCH(QString, kaeltemittel);
+        QFETCH(QString, t0);
+        QFETCH(QString, tc);
+        QFETCH(QString, q0);
+        QLocale::setDefault(QLocale::c());
+        TFrmSuche s(dm_.get(), stoff_.get(), nullptr);
+        s.show();
+        (aggregate ? s.rbSatz : s.rbVerdichter)->click();
+        for (QCheckBox* k : s.findChildren<QCheckBox*>())
+            if (TFamilien().Flag(k->objectName()) && k->isChecked() != familien.contains(k->objectName()))
+                k->click();
+        // a click may uncheck the members of another group: the wanted ones are checked last
+        for (const QString& f : familien) {
+            auto* k = s.findChild<QCheckBox*>(f);
+            QVERIFY2(k, qPrintable(f));
+            if (!k->isChecked()) k->click();
+        }
+        s.chkq0->setChecked(true);
+        const auto treffer = s.KMListe->findItems(kaeltemittel, Qt::MatchExactly);
+        QVERIFY2(!treffer.isEmpty(), qPrintable(kaeltemittel));
+        s.KMListe->setCurrentItem(treffer.front());
+        s.t0->setText(t0);
+        s.tc->setText(tc);
+        s.Q0->setText(q0);
+        s.ts->setText("20");
+        s.dtu->setText("0");
+        s.OKBtnClick();
+        QStringList seite;
+        for (int i = 0; i < Ergebnisse.Anzahl; ++i)
+            seite << Ergebnisse.Satz[i].Line;
+        QVERIFY(!seite.isEmpty());
+
+        QStringList familienGeprueft;
+        for (QCheckBox* k : s.findChildren<QCheckBox*>())
+            if (k->isChecked() && TFamilien().Flag(k->objectName())) familienGeprueft << k->objectName();
+        QStringList args = {"--prog",
+                            prog_->path(),
+                            "select",
+                            "--refrigerant",
+                            kaeltemittel,
+                            "--t0",
+                            t0,
+                            "--tc",
+                            tc,
+                            "--capacity",
+                            q0,
+                            "--families",
+                            familienGeprueft.join(',')};
+        if (aggregate) args << "--units";
+        QProcess cli;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("LC_ALL", "C");
+        cli.setProcessEnvironment(env);
+        cli.start(QStringLiteral(SELKON_DIR "/selkon-cli"), args);
+        QVERIFY(cli.waitForFinished(60000));
+        QCOMPARE(cli.exitCode(), 0);
+        const QStringList zeilen =
+            QString::fromUtf8(cli.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QCOMPARE(zeilen, seite);
     }
 
     void livesInTheMainWindowsSearchArea() {

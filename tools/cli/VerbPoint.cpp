@@ -4,12 +4,8 @@
 
 #include "DM.h"
 #include "Defs.h"
-#include "Einsatzgrenzen.h"
 #include "ILKStoffNeu.h"
-#include "Leistung.h"
-#include "Luko.h"
-#include "Motor.h"
-#include "Zugriff.h"
+#include "TechnikRechnen.h"
 
 #include <QLocale>
 #include <cmath>
@@ -47,76 +43,31 @@ int VerbPoint(const CliArgs& a) {
     if (!artikelText) throw SelkonError(QStringLiteral("point needs --article"));
     if (!kaeltemittel) throw SelkonError(QStringLiteral("point needs --refrigerant"));
     bool ok = false;
-    const int artikelID = artikelText->toInt(&ok);
+    TPunktEingabe e;
+    e.ArtikelID = artikelText->toInt(&ok);
     if (!ok) throw SelkonError(QStringLiteral("--article: '%1' is not an article ID").arg(*artikelText));
-    const double t0 = Pflicht(a, "t0");
-    const auto tcWert = a.number(QStringLiteral("tc"));
-    const auto tle = a.number(QStringLiteral("tle"));
-    if (tcWert.has_value() == tle.has_value())
+    e.Kaeltemittel = *kaeltemittel;
+    e.T0 = Pflicht(a, "t0");
+    e.Tc = a.number(QStringLiteral("tc"));
+    e.Tle = a.number(QStringLiteral("tle"));
+    if (e.Tc.has_value() == e.Tle.has_value())
         throw SelkonError(QStringLiteral("point needs either --tc or --tle (for a condensing unit)"));
-
-    OperatingPoint op;
-    op.T0 = t0;
-    op.SuctionGasTemp = a.number(QStringLiteral("tsuc")).value_or(20);
-    op.Subcooling = a.number(QStringLiteral("subcool")).value_or(0);
-    op.UsefulSuperheat = a.number(QStringLiteral("superheat")).value_or(0);
-    op.Speed = a.number(QStringLiteral("speed")).value_or(1450);
-    op.Frequency = a.number(QStringLiteral("hz")).value_or(50);
+    e.SuctionGasTemp = a.number(QStringLiteral("tsuc")).value_or(20);
+    e.Subcooling = a.number(QStringLiteral("subcool")).value_or(0);
+    e.UsefulSuperheat = a.number(QStringLiteral("superheat")).value_or(0);
+    e.Speed = a.number(QStringLiteral("speed")).value_or(1450);
+    e.Frequency = a.number(QStringLiteral("hz")).value_or(50);
 
     TDataModule1 dm(ProgVerz);
     dm.StartTabellenOeffnen();
-    if (!dm.TBArtikel.Locate({artikelID}))
-        throw SelkonError(QStringLiteral("There is no article %1").arg(artikelID));
-    dm.LeistungSuchen(*kaeltemittel, artikelID);
-    // LeistungSuchen says nothing when the article has no record for the refrigerant; compare as
-    // it does, with "R404A, R507" standing for R404A.
-    const QString gesucht =
-        (kaeltemittel->contains(QLatin1String("R404A"), Qt::CaseInsensitive) ? QStringLiteral("R404A")
-                                                                             : *kaeltemittel)
-            .toUpper();
-    if (dm.TBKMittelS.IsEmpty() || dm.TBKMittelS.AsString(QStringLiteral("Ashrae")).toUpper() != gesucht)
-        throw SelkonError(QStringLiteral("Article %1 (%2) has no capacity data for %3")
-                              .arg(artikelID)
-                              .arg(dm.TBArtikel.AsString(QStringLiteral("Bezeichnung1")), *kaeltemittel));
-    const bool mitMotor = !dm.TBMotorArtikel.IsEmpty();
-    if (mitMotor) dm.TBMotorArtikel.First();
-    const int art = ProduktArtHolen(dm.TBArtikel);
-
     TStoff stoff(DateiSuchen(ProgVerz, QStringLiteral("ASEREP32.so")),
                  DateiSuchen(ProgVerz, QStringLiteral("reflibs")),
                  [](const QString& m) { Fehlerausgabe(m); });
     if (stoff.Fehler() > 0) return 1;
-
-    BalancePoint bilanz;
-    if (tle) {
-        if (dm.TBLukoArtikel.IsEmpty())
-            throw SelkonError(QStringLiteral("Article %1 has no condenser: use --tc").arg(artikelID));
-        KondErstellen(dm);
-        const KondRec& k = KondensatorHolen(dm, dm.LukoIndexHolen());
-        // LukoIndexHolen answers 1 when nothing matches; only a matching entry is the unit's.
-        if (k.kondensatorID != dm.TBLukoArtikel.AsInteger(QStringLiteral("LuftkondensatorID")) ||
-            k.kaeltemittel.toUpper() != dm.TBKMittelS.AsString(QStringLiteral("Ashrae")).toUpper())
-            throw SelkonError(QStringLiteral("Condenser %1 has no capacity data for %2")
-                                  .arg(dm.TBLukoArtikel.AsInteger(QStringLiteral("LuftkondensatorID")))
-                                  .arg(dm.TBKMittelS.AsString(QStringLiteral("Ashrae"))));
-        bilanz = CalcBalancePoint(dm, k, t0, *tle, op.Frequency);
-        op.Tc = bilanz.Tc;
-    } else {
-        op.Tc = *tcWert;
-    }
-
-    if (art == 6)
-        CalcOperatingPointTwoStage(dm, stoff, op);
-    else
-        CalcOperatingPoint(dm, stoff, op);
-    const EnvelopeResult grenzen = EnvelopeTest(dm, op.T0, op.Tc, op.SuctionGasTemp);
-    // The current as the window shows it: from the motor characteristic whenever the article has
-    // motors (the two-stage cycle leaves it out of its own results).
-    op.Current = mitMotor ? CalcCurrent(dm, op.T0, op.Tc, op.Speed, op.Frequency) : 0.0;
-    if (stoff.Fehler() > 0) {
-        Fehlerausgabe(QStringLiteral("Error: the property library failed; no operating point"));
-        return 1;
-    }
+    const TPunktErgebnis r = PunktRechnen(dm, stoff, e);
+    const OperatingPoint& op = r.Punkt;
+    const EnvelopeResult& grenzen = r.Grenzen;
+    const int art = r.ProduktArt;
 
     std::vector<Wert> werte = {
         {"T0", op.T0, "°C"},
@@ -155,7 +106,9 @@ int VerbPoint(const CliArgs& a) {
         {"TcMax", grenzen.TcMax, "°C"},
         {"ProductKind", static_cast<double>(art), "", true},
     };
-    if (tle) werte.push_back({"BalanceTc", bilanz.Tc, "°C"});
+    if (r.Luko) werte.push_back({"BalanceTc", r.Bilanz.Tc, "°C"});
+    if (r.DatenArtikelID != e.ArtikelID)
+        werte.push_back({"DataArticle", static_cast<double>(r.DatenArtikelID), "", true});
 
     if (a.flag(QStringLiteral("json"))) {
         QStringList teile;

@@ -5,8 +5,6 @@
 #include "DM.h"
 #include "Defs.h"
 #include "ILKStoffNeu.h"
-#include "Luko.h"
-#include "OCHART.h"
 #include "SucheKern.h"
 #include "Suchseite.h"
 
@@ -85,19 +83,19 @@ int VerbSelect(const CliArgs& a) {
     if (!tc) throw SelkonError(QStringLiteral("select needs --tc"));
 
     TSuchAnfrage anfrage;
-    anfrage.Kaeltemittel = {KaeltemittelEintrag(ListenEintragFinden(*kaeltemittel))};
+    anfrage.KaeltemittelWaehlen(ListenEintragFinden(*kaeltemittel));
     anfrage.T0 = *t0;
     anfrage.Tc = *tc;
     anfrage.SuctionGasTemp = a.number(QStringLiteral("tsuc")).value_or(20);
     anfrage.Subcooling = a.number(QStringLiteral("subcool")).value_or(0);
     anfrage.Leistung = a.number(QStringLiteral("capacity")).value_or(10);
     if (anfrage.Leistung < 0) throw SelkonError(QStringLiteral("--capacity must not be negative"));
-    anfrage.Frequency = a.number(QStringLiteral("hz")).value_or(50);
-    if (anfrage.Frequency != 50 && anfrage.Frequency != 60)
-        throw SelkonError(QStringLiteral("--hz must be 50 or 60"));
-    anfrage.Hz60 = anfrage.Frequency == 60;
+    const double hz = a.number(QStringLiteral("hz")).value_or(50);
+    if (hz != 50 && hz != 60) throw SelkonError(QStringLiteral("--hz must be 50 or 60"));
+    anfrage.FrequenzWaehlen(hz == 60);
     anfrage.Speed = a.number(QStringLiteral("speed")).value_or(1450);
     anfrage.MitLeistung = true;
+    anfrage.Aggregate = a.flag(QStringLiteral("units"));
     const auto familien = a.option(QStringLiteral("families"));
     anfrage.Familien = familien ? FamilienLesen(*familien) : StartFamilien(false); // the page's first start
 
@@ -108,20 +106,8 @@ int VerbSelect(const CliArgs& a) {
                  [](const QString& m) { Fehlerausgabe(m); });
     if (stoff.Fehler() > 0) return 1;
 
-    // The search page's hidden chart.
-    TOChart chart(447, 244);
-    chart.SetProbeOnly(true);
-    anfrage.Chart = &chart;
     TErgebnisse& erg = Ergebnisse;
-    if (a.flag(QStringLiteral("units"))) {
-        KondErstellen(dm);
-        AggErstellen(dm);
-        SearchCondensingUnits(dm, stoff, anfrage, erg);
-        const TFamilien& f = anfrage.Familien;
-        if (f.RBVQMR || f.RBVQNR || f.RBJRX) SaetzeSuchen(dm, stoff, anfrage, erg);
-    } else {
-        SearchCompressors(dm, stoff, anfrage, erg);
-    }
+    SucheAusfuehren(dm, stoff, anfrage, erg);
 
     if (a.flag(QStringLiteral("json"))) {
         QJsonArray liste;

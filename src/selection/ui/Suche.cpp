@@ -128,7 +128,6 @@ TFrmSuche::TFrmSuche(TDataModule1* dm, TStoff* stoff, TFrmMenue* menue, QWidget*
             if (startFehler_.isEmpty()) startFehler_ = e.message();
         }
     }
-    SucheOChart.SetProbeOnly(true);
     anlegen();
     retranslateUi();
     Panel1->hide();
@@ -807,38 +806,17 @@ void TFrmSuche::OKBtnClick() {
         const QString pfad = PfadVerbinden(IniVerz, QStringLiteral("search.ini"));
         SuchwerteSchreiben(pfad, SuchwerteKodieren(w, SuchwerteLesen(pfad).value_or(QByteArray())));
 
-        TSuchAnfrage a;
-        a.Familien = w.Familien;
-        a.Kaeltemittel = QStringList{KaeltemittelEintrag(Kaeltemittel())};
-        a.Leistung = SuchZahl(w.Leistung);
-        a.T0 = SuchZahl(w.T0);
-        a.Tc = SuchZahl(w.Tc);
-        a.SuctionGasTemp = SuchZahl(w.Ts);
-        a.Subcooling = SuchZahl(w.Dtu);
-        a.MitLeistung = w.Chkq0;
-        a.Hz60 = w.Hz60;
-        a.Speed = SpinN->value();
-        a.Frequency = w.Hz60 ? 60 : 50;
-        Vorgaben.Drehzahl = SpinN->value();
+        const TSuchAnfrage a = SuchAnfrageAusSuchwerten(w, Kaeltemittel(), SpinN->value(), Einheiten);
+        Vorgaben.Drehzahl = a.Speed;
         Vorgaben.t0 = a.T0;
         Vorgaben.tsaug = a.SuctionGasTemp;
         Vorgaben.tu = a.Subcooling;
+        Vorgaben.tc = a.Tc;
+        // In units mode the second temperature is the air inlet temperature of the units.
+        if (a.Aggregate) Vorgaben.tle = a.Tc;
         if (!dm_ || !stoff_)
             throw SelkonError(QStringLiteral("No product tables or property service to search with."));
-        if (!w.Aggregate) {
-            Vorgaben.tc = a.Tc;
-            a.Chart = &SucheOChart;
-            SearchCompressors(*dm_, *stoff_, a, Ergebnisse);
-        } else {
-            // The second temperature is the air inlet temperature of the units.
-            Vorgaben.tle = a.Tc;
-            Vorgaben.tc = a.Tc;
-            SearchCondensingUnits(*dm_, *stoff_, a, Ergebnisse);
-            if (w.Familien.RBVQMR || w.Familien.RBVQNR || w.Familien.RBJRX) {
-                a.Chart = &SucheOChart;
-                SaetzeSuchen(*dm_, *stoff_, a, Ergebnisse);
-            }
-        }
+        SucheAusfuehren(*dm_, *stoff_, a, Ergebnisse, &SucheOChart);
     } catch (const SelkonError& e) {
         fehler = e.message();
     }

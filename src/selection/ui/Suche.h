@@ -5,6 +5,7 @@
 #include "Ergebnisliste.h"
 #include "OCHART.h"
 #include "OForm.h"
+#include "SucheKern.h"
 
 #include <QHash>
 #include <QString>
@@ -98,7 +99,7 @@ public:
     QPushButton* BitBtn2 = nullptr; // hidden: opens the selected result
 
     // The chart the compressor engine draws each envelope on; nobody sees it.
-    TOChart SucheOChart{447, 244};
+    TOChart SucheOChart = SucheChart();
 
     // Set until a technical-data window has been opened from the list; the window sets it again
     // when it goes.
