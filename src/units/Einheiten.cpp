@@ -9,7 +9,6 @@
 #include <QStringList>
 #include <cmath>
 
-
 namespace {
 
 const QString kDateiName = QStringLiteral("units.dat");
