@@ -57,8 +57,8 @@
         <translation>Ostrel - 选型程序</translation>
     </message>
     <message>
-        <source>Selkon 8.1  ·  Copyright © Ostrel. Alle Rechte vorbehalten.</source>
-        <translation>Selkon 8.1  ·  Copyright © Ostrel。保留所有权利。</translation>
+        <source>%1  ·  Copyright © Ostrel. Alle Rechte vorbehalten.</source>
+        <translation>%1  ·  Copyright © Ostrel。保留所有权利。</translation>
     </message>
 </context>
 <context>

@@ -57,8 +57,8 @@
         <translation>Ostrel - Selection program</translation>
     </message>
     <message>
-        <source>Selkon 8.1  ·  Copyright © Ostrel. Alle Rechte vorbehalten.</source>
-        <translation>Selkon 8.1  ·  Copyright © Ostrel. All rights reserved.</translation>
+        <source>%1  ·  Copyright © Ostrel. Alle Rechte vorbehalten.</source>
+        <translation>%1  ·  Copyright © Ostrel. All rights reserved.</translation>
     </message>
 </context>
 <context>

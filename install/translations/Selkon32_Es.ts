@@ -57,8 +57,8 @@
         <translation>Ostrel - Programa de selección</translation>
     </message>
     <message>
-        <source>Selkon 8.1  ·  Copyright © Ostrel. Alle Rechte vorbehalten.</source>
-        <translation>Selkon 8.1  ·  Copyright © Ostrel. Todos los derechos reservados.</translation>
+        <source>%1  ·  Copyright © Ostrel. Alle Rechte vorbehalten.</source>
+        <translation>%1  ·  Copyright © Ostrel. Todos los derechos reservados.</translation>
     </message>
 </context>
 <context>

@@ -57,8 +57,8 @@
         <translation>Ostrel - Programme de sélection</translation>
     </message>
     <message>
-        <source>Selkon 8.1  ·  Copyright © Ostrel. Alle Rechte vorbehalten.</source>
-        <translation>Selkon 8.1  ·  Copyright © Ostrel. Tous droits réservés.</translation>
+        <source>%1  ·  Copyright © Ostrel. Alle Rechte vorbehalten.</source>
+        <translation>%1  ·  Copyright © Ostrel. Tous droits réservés.</translation>
     </message>
 </context>
 <context>

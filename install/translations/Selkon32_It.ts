@@ -57,8 +57,8 @@
         <translation>Ostrel - Programma di selezione</translation>
     </message>
     <message>
-        <source>Selkon 8.1  ·  Copyright © Ostrel. Alle Rechte vorbehalten.</source>
-        <translation>Selkon 8.1  ·  Copyright © Ostrel. Tutti i diritti riservati.</translation>
+        <source>%1  ·  Copyright © Ostrel. Alle Rechte vorbehalten.</source>
+        <translation>%1  ·  Copyright © Ostrel. Tutti i diritti riservati.</translation>
     </message>
 </context>
 <context>

@@ -57,8 +57,8 @@
         <translation>Ostrel - 선정 프로그램</translation>
     </message>
     <message>
-        <source>Selkon 8.1  ·  Copyright © Ostrel. Alle Rechte vorbehalten.</source>
-        <translation>Selkon 8.1  ·  Copyright © Ostrel. 모든 권리 보유.</translation>
+        <source>%1  ·  Copyright © Ostrel. Alle Rechte vorbehalten.</source>
+        <translation>%1  ·  Copyright © Ostrel. 모든 권리 보유.</translation>
     </message>
 </context>
 <context>

@@ -57,8 +57,8 @@
         <translation>Ostrel - Program doboru</translation>
     </message>
     <message>
-        <source>Selkon 8.1  ·  Copyright © Ostrel. Alle Rechte vorbehalten.</source>
-        <translation>Selkon 8.1  ·  Copyright © Ostrel. Wszelkie prawa zastrzeżone.</translation>
+        <source>%1  ·  Copyright © Ostrel. Alle Rechte vorbehalten.</source>
+        <translation>%1  ·  Copyright © Ostrel. Wszelkie prawa zastrzeżone.</translation>
     </message>
 </context>
 <context>

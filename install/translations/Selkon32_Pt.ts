@@ -57,8 +57,8 @@
         <translation>Ostrel - Programa de seleção</translation>
     </message>
     <message>
-        <source>Selkon 8.1  ·  Copyright © Ostrel. Alle Rechte vorbehalten.</source>
-        <translation>Selkon 8.1  ·  Copyright © Ostrel. Todos os direitos reservados.</translation>
+        <source>%1  ·  Copyright © Ostrel. Alle Rechte vorbehalten.</source>
+        <translation>%1  ·  Copyright © Ostrel. Todos os direitos reservados.</translation>
     </message>
 </context>
 <context>

@@ -51,6 +51,21 @@ QString PfadVerbinden(const QString& folder, const QString& name) {
     return folder + QLatin1Char('/') + name;
 }
 
+QString BildDatei(const QString& name) {
+    const QString n = name.trimmed();
+    if (n.isEmpty() || n.contains(QLatin1Char('/')) || n.contains(QLatin1Char('\\')) ||
+        n.contains(QLatin1String("..")))
+        return {};
+    const QString pfad = DateiSuchen(DateiSuchen(ProgVerz, QStringLiteral("Pics")), n);
+    return QFileInfo(pfad).isFile() ? pfad : QString();
+}
+
+QString ErstesBild(const QStringList& namen) {
+    for (const QString& n : namen)
+        if (const QString pfad = BildDatei(n); !pfad.isEmpty()) return pfad;
+    return {};
+}
+
 QString DateiSuchen(const QString& folder, const QString& name) {
     const QString exact = PfadVerbinden(folder, name);
     if (QFileInfo::exists(exact)) return exact;

@@ -60,6 +60,13 @@ void ResetGlobals();
 QString DateiSuchen(const QString& folder, const QString& name); // existing entry, or folder/name
 QString PfadVerbinden(const QString& folder, const QString& name);
 
+// Pictures of the installation (ProgVerz/Pics). A name, usually from the tables, is looked up only
+// inside that folder and without regard to case; a name with a path separator or "..", which could
+// leave the folder, counts as missing. The path of the existing file, or "" when there is none.
+QString BildDatei(const QString& name);
+// The first of several names that BildDatei finds; "" when none exists.
+QString ErstesBild(const QStringList& namen);
+
 // Text helpers for texts that come from the database (implemented in DefsText.cpp).
 
 // value rounded to `decimals` places (half away from zero), the locale's decimal separator, no

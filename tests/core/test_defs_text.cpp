@@ -1,5 +1,6 @@
 // Text helpers: number formatting, name normalisation and the markup of database long texts.
 #include "Defs.h"
+#include "TestSupport.h"
 
 #include <QLocale>
 #include <gtest/gtest.h>
@@ -184,3 +185,36 @@ TEST_F(DefsText, HochzahlKorrigierenOnlyFirstQuestionMarkInRussian) {
 }
 
 } // namespace
+
+// Picture names come from the tables: found without regard to case, only inside Pics.
+TEST(Bilder, NamesAreResolvedInsideThePictureFolderOnly) {
+    TestFolder tmp;
+    tmp.write("PICS/Foto.JPG", "x");
+    tmp.write("PICS/Logo.png", "x");
+    tmp.write("geheim.jpg", "x");
+    ProgVerz = tmp.path();
+    struct Fall {
+        const char* name;
+        const char* gefunden; // file name inside PICS, or nullptr
+    };
+    const Fall faelle[] = {
+        {"foto.jpg", "Foto.JPG"},
+        {"FOTO.JPG", "Foto.JPG"},
+        {"Logo.png", "Logo.png"},
+        {"fehlt.jpg", nullptr},
+        {"../geheim.jpg", nullptr},
+        {"..", nullptr},
+        {"", nullptr},
+        {"/etc/passwd", nullptr},
+        {"sub\\Foto.JPG", nullptr},
+    };
+    for (const Fall& f : faelle) {
+        const QString pfad = BildDatei(QString::fromLatin1(f.name));
+        if (f.gefunden)
+            EXPECT_EQ(pfad, tmp.file(QStringLiteral("PICS/") + f.gefunden)) << f.name;
+        else
+            EXPECT_TRUE(pfad.isEmpty()) << f.name << " -> " << pfad.toStdString();
+    }
+    EXPECT_EQ(ErstesBild({"Logo.bmp", "../geheim.jpg", "logo.PNG", "foto.jpg"}), tmp.file("PICS/Logo.png"));
+    EXPECT_TRUE(ErstesBild({"Logo.bmp"}).isEmpty());
+}

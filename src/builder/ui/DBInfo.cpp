@@ -1,6 +1,7 @@
 #include "DBInfo.h"
 
 #include "DBErstell.h"
+#include "Stil.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -18,7 +19,7 @@ namespace {
 // One frame of the animation: a torch sweeping over a folder.
 QPixmap AnimationsBild(int bild) {
     QPixmap p(272, 60);
-    p.fill(QColor(214, 227, 247));
+    p.fill(FensterBlau());
     QPainter g(&p);
     g.setRenderHint(QPainter::Antialiasing);
     // The folder.
@@ -50,7 +51,7 @@ TFrmDBInfo::TFrmDBInfo(QWidget* parent) : QDialog(parent) {
     setFixedSize(427, 224);
     setWindowFlag(Qt::WindowStaysOnTopHint);
     QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor(214, 227, 247));
+    pal.setColor(QPalette::Window, FensterBlau());
     setPalette(pal);
     setAutoFillBackground(true);
 
@@ -91,7 +92,7 @@ TFrmDBInfo::TFrmDBInfo(QWidget* parent) : QDialog(parent) {
 }
 
 void TFrmDBInfo::retranslateUi() {
-    setWindowTitle(QStringLiteral("Selkon 8.1   ") + tr("Information"));
+    setWindowTitle(ProgrammVersion() + QStringLiteral("   ") + tr("Information"));
     Label1->setText(tr("Moment bitte, die Datenbanken werden vorbereitet."));
     Label2->setText(tr("Dies dauert ein wenig."));
 }

@@ -30,33 +30,10 @@ void TagSetzen(QObject* objekt, int tag) {
     if (objekt) objekt->setProperty(kTag, tag);
 }
 
-QColor FensterBlau() {
-    return QColor(214, 227, 247);
-}
-
-QColor CyanBlau() {
-    return QColor(0, 189, 242);
-}
-
 QColor TitelleistenFarbe() {
     // Qt has no title-bar colour of its own; the highlight of the active palette is the system's
     // accent colour and reads the same way on the light window blue.
     return QApplication::palette().color(QPalette::Active, QPalette::Highlight);
-}
-
-QStringList SchriftFamilien() {
-    // Qt takes the first family of the list that the font database knows, without fontconfig's
-    // aliases: where Arial itself is not installed, its metric twin must come before the CJK faces.
-    return {QStringLiteral("Arial"), QStringLiteral("Liberation Sans"), QStringLiteral("Noto Sans CJK SC"),
-            QStringLiteral("Noto Sans CJK KR")};
-}
-
-QFont OstrelSchrift(int pixel, bool fett) {
-    QFont f;
-    f.setFamilies(SchriftFamilien());
-    if (pixel > 0) f.setPixelSize(pixel);
-    if (fett) f.setBold(true);
-    return f;
 }
 
 void FensterSchriftSetzen(QWidget* fenster) {
@@ -69,7 +46,7 @@ void FensterSchriftSetzen(QWidget* fenster) {
 
 void FarbenAnwenden(QWidget* fenster) {
     if (!fenster) return;
-    if (Tag(fenster) == 0) HintergrundSetzen(fenster, FensterBlau());
+    if (Tag(fenster) == FarbeSchema) HintergrundSetzen(fenster, FensterBlau());
 
     const auto kinder = fenster->findChildren<QWidget*>();
     for (QWidget* w : kinder) {
@@ -77,15 +54,15 @@ void FarbenAnwenden(QWidget* fenster) {
         if (auto* shape = qobject_cast<TShape*>(w)) {
             if (tag == 0)
                 shape->setBrushColor(CyanBlau());
-            else if (tag == 99)
+            else if (tag == FarbeFensterblau)
                 shape->setBrushColor(FensterBlau());
         } else if (qobject_cast<TPanel*>(w)) {
             if (tag == 0)
                 HintergrundSetzen(w, CyanBlau());
-            else if (tag == 99)
+            else if (tag == FarbeFensterblau)
                 HintergrundSetzen(w, FensterBlau());
         } else if (auto* label = qobject_cast<QLabel*>(w)) {
-            if (tag == 0 || (tag >= 3 && tag <= 6)) {
+            if (tag == FarbeSchema || (tag >= EinheitLeistung && tag <= EinheitTempDifferenz)) {
                 QPalette pal = label->palette();
                 pal.setColor(QPalette::WindowText, TitelleistenFarbe());
                 label->setPalette(pal);

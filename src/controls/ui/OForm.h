@@ -1,13 +1,15 @@
 // Base of the program's windows: one font that shows all ten interface languages and the colour
 // scheme, driven by the "Tag" of the window and of its children.
 //
-// Colour markers (applied each time a window is shown):
-//   window itself, tag 0          background window blue (214, 227, 247)
-//   TShape, tag 0 / 99            fill cyan blue (0, 189, 242) / window blue
-//   TPanel, tag 0 / 99            background cyan blue / window blue
-//   QLabel, tag 0, 3, 4, 5, 6     text in the title-bar colour of the system palette
-// Any other tag keeps the colours the window gave the element itself.
+// Colour markers (Farbmarke in Stil.h, applied each time a window is shown):
+//   window itself, FarbeSchema             background window blue (214, 227, 247)
+//   TShape, FarbeSchema / FarbeFensterblau fill cyan blue (0, 189, 242) / window blue
+//   TPanel, FarbeSchema / FarbeFensterblau background cyan blue / window blue
+//   QLabel, FarbeSchema and the unit tags  text in the title-bar colour of the system palette
+// Any other tag (FarbeEigen) keeps the colours the window gave the element itself.
 #pragma once
+
+#include "Stil.h"
 
 #include <QColor>
 #include <QDialog>
@@ -24,16 +26,7 @@ class QShowEvent;
 int Tag(const QObject* objekt);
 void TagSetzen(QObject* objekt, int tag);
 
-QColor FensterBlau(); // RGB(214, 227, 247), the program's window colour
-QColor CyanBlau();    // RGB(0, 189, 242)
 QColor TitelleistenFarbe();
-
-// Font families of every window: Arial (or its metric twin Liberation Sans) for the Latin and Cyrillic
-// scripts, then the CJK faces so that Chinese and Korean texts do not end up in the Japanese glyph
-// forms of the system's fallback.
-QStringList SchriftFamilien();
-// A font of those families with the given pixel size (0: leave the size to the parent) and weight.
-QFont OstrelSchrift(int pixel = 0, bool fett = false);
 
 // The window font: only the families are set, so size and style still come from the application and
 // children that follow their parent's font take it over, while children with a font of their own keep it.

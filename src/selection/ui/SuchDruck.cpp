@@ -72,11 +72,10 @@ const TBerichtFeld* TBerichtBand::Feld(const QString& feldName) const {
 }
 
 QImage DruckLogo() {
-    const QString pics = DateiSuchen(ProgVerz, QStringLiteral("Pics"));
-    static const char* const kNamen[] = {"Logo.bmp", "Logo.jpg", "Logo.png"};
-    for (const char* name : kNamen) {
-        const QString pfad = DateiSuchen(pics, QLatin1String(name));
-        if (!QFileInfo(pfad).isFile()) continue;
+    for (const QString& name :
+         {QStringLiteral("Logo.bmp"), QStringLiteral("Logo.jpg"), QStringLiteral("Logo.png")}) {
+        const QString pfad = BildDatei(name);
+        if (pfad.isEmpty()) continue;
         QImage bild(pfad);
         if (bild.isNull()) continue;
         // About 300 dpi at the printed size is plenty; a larger picture only swells the PDF.

@@ -42,8 +42,6 @@ namespace {
 constexpr int kHilfeThema = 9;
 constexpr int kZeilenHoehe = 20;
 constexpr int kFamilienBreite = 290; // at most, so that the results keep room in every language
-// Tag of the page's own coloured elements: the colour scheme leaves them alone.
-constexpr int kEigeneFarbe = 1;
 
 QString Uebersetzt(const char* deutsch) {
     return QCoreApplication::translate("TFrmSuche", deutsch);
@@ -75,9 +73,8 @@ QLabel* Ueberschrift(QWidget* parent, const QString& name) {
     auto* l = new QLabel(parent);
     l->setObjectName(name);
     l->setWordWrap(true);
-    TagSetzen(l, kEigeneFarbe);
-    l->setStyleSheet(QStringLiteral("QLabel { background: rgb(0,189,242); color: white; font-weight: bold;"
-                                    " padding: 2px 4px; }"));
+    TagSetzen(l, FarbeEigen);
+    l->setStyleSheet(UeberschriftStil());
     return l;
 }
 
@@ -213,7 +210,7 @@ void TFrmSuche::anlegen() {
                              std::initializer_list<std::pair<QLabel**, const char*>> koepfe,
                              std::initializer_list<std::initializer_list<Familie>> gruppen, bool verdichter) {
         panel = neu(new TPanel(this), name);
-        TagSetzen(panel, 99);
+        TagSetzen(panel, FarbeFensterblau);
         auto* g = new QGridLayout(panel);
         g->setContentsMargins(0, 0, 0, 0);
         g->setHorizontalSpacing(8);
@@ -370,7 +367,7 @@ void TFrmSuche::anlegen() {
     tc->installEventFilter(this);
 
     Panel3 = neu(new TPanel(this), "Panel3");
-    TagSetzen(Panel3, 99);
+    TagSetzen(Panel3, FarbeFensterblau);
     auto* p3 = new QHBoxLayout(Panel3);
     p3->setContentsMargins(0, 2, 0, 2);
     LabelFrequenz = neu(new QLabel(Panel3), "LabelFrequenz");
@@ -385,7 +382,7 @@ void TFrmSuche::anlegen() {
     mitte->addWidget(Panel3);
 
     Panel4 = neu(new TPanel(this), "Panel4");
-    TagSetzen(Panel4, 99);
+    TagSetzen(Panel4, FarbeFensterblau);
     auto* p4 = new QHBoxLayout(Panel4);
     p4->setContentsMargins(0, 2, 0, 2);
     LabelDrehzahl = neu(new QLabel(Panel4), "LabelDrehzahl");
@@ -410,7 +407,7 @@ void TFrmSuche::anlegen() {
         l->setSpacing(0);
         for (QLabel** z : {&zeile1, &zeile2}) {
             *z = new QLabel(panel);
-            TagSetzen(*z, kEigeneFarbe);
+            TagSetzen(*z, FarbeEigen);
             (*z)->setStyleSheet(QStringLiteral("QLabel { color: white; font-weight: bold; }"));
             l->addWidget(*z);
         }
@@ -435,7 +432,7 @@ void TFrmSuche::anlegen() {
 
     // Right: the results.
     Panel1 = neu(new TPanel(this), "Panel1");
-    TagSetzen(Panel1, 99);
+    TagSetzen(Panel1, FarbeFensterblau);
     auto* p1 = new QVBoxLayout(Panel1);
     p1->setContentsMargins(0, 0, 0, 0);
     stgSuche = neu(new QTableWidget(Panel1), "stgSuche");

@@ -26,19 +26,15 @@ UeberDaten UeberDatenLesen() {
     if (daten.titel.isEmpty())
         daten.titel = QCoreApplication::translate("TFrmCopyright2", "Ostrel - Auswahlprogramm");
     if (daten.text.isEmpty())
-        daten.text = QCoreApplication::translate(
-            "TFrmCopyright2", "Selkon 8.1  ·  Copyright © Ostrel. Alle Rechte vorbehalten.");
+        daten.text = QCoreApplication::translate("TFrmCopyright2",
+                                                 "%1  ·  Copyright © Ostrel. Alle Rechte vorbehalten.")
+                         .arg(ProgrammVersion());
     return daten;
 }
 
 QString UeberBildDatei() {
-    const QString pics = PfadVerbinden(ProgVerz, QStringLiteral("Pics"));
-    static const char* const kNamen[] = {"About.jpg", "About.png", "Copyright.jpg", "Info.jpg"};
-    for (const char* name : kNamen) {
-        const QString pfad = DateiSuchen(pics, QLatin1String(name));
-        if (QFileInfo(pfad).isFile()) return pfad;
-    }
-    return {};
+    return ErstesBild({QStringLiteral("About.jpg"), QStringLiteral("About.png"),
+                       QStringLiteral("Copyright.jpg"), QStringLiteral("Info.jpg")});
 }
 
 QImage UeberBildErsatz(const QSize& groesse) {

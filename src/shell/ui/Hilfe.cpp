@@ -1,6 +1,7 @@
 #include "Hilfe.h"
 
 #include "Defs.h"
+#include "Stil.h"
 
 #include <QFileInfo>
 #include <QPointer>
@@ -26,7 +27,7 @@ void HilfeZeigen(int kontext) {
         fenster->resize(640, 520);
     }
     const QString datei = HilfeDatei(kontext);
-    fenster->setWindowTitle(QStringLiteral("Selkon 8.1 - ") + QObject::tr("Hilfe"));
+    fenster->setWindowTitle(ProgrammVersion() + QStringLiteral(" - ") + QObject::tr("Hilfe"));
     if (QFileInfo::exists(datei)) {
         fenster->setSearchPaths({QFileInfo(datei).absolutePath()});
         fenster->setSource(QUrl::fromLocalFile(datei));

@@ -1,6 +1,7 @@
 #include "Splash.h"
 
 #include "Defs.h"
+#include "Stil.h"
 
 #include <QEvent>
 #include <QFileInfo>
@@ -10,14 +11,9 @@
 #include <QPixmap>
 
 QString StartbildDatei() {
-    const QString pics = PfadVerbinden(ProgVerz, QStringLiteral("Pics"));
-    static const char* const kNamen[] = {"Splash.jpg", "Splash.png", "Splash.bmp", "Start.jpg",
-                                         "Startbild.jpg"};
-    for (const char* name : kNamen) {
-        const QString pfad = DateiSuchen(pics, QLatin1String(name));
-        if (QFileInfo(pfad).isFile()) return pfad;
-    }
-    return {};
+    return ErstesBild({QStringLiteral("Splash.jpg"), QStringLiteral("Splash.png"),
+                       QStringLiteral("Splash.bmp"), QStringLiteral("Start.jpg"),
+                       QStringLiteral("Startbild.jpg")});
 }
 
 QImage StartbildErsatz(const QSize& groesse) {
@@ -69,7 +65,7 @@ TFrmSplash::TFrmSplash(QWidget* parent)
     Label1->move(5, 34);
     Label1->setFont(OstrelSchrift(21, true));
     // Black as designed; a tag other than 0 keeps the label out of the title colour.
-    TagSetzen(Label1, 1);
+    TagSetzen(Label1, FarbeEigen);
     QPalette pal = Label1->palette();
     pal.setColor(QPalette::WindowText, Qt::black);
     Label1->setPalette(pal);
@@ -80,7 +76,7 @@ TFrmSplash::TFrmSplash(QWidget* parent)
 
 void TFrmSplash::retranslateUi() {
     setWindowTitle(tr("Ostrel - Auswahlprogramm"));
-    Label1->setText(windowTitle() + QLatin1Char(' ') + QStringLiteral("Selkon 8.1") + QLatin1Char(' '));
+    Label1->setText(windowTitle() + QLatin1Char(' ') + ProgrammVersion() + QLatin1Char(' '));
     Label1->adjustSize();
 }
 

@@ -42,12 +42,9 @@
 
 namespace {
 
-const QColor kFensterblau(214, 227, 247);
-const QColor kStreifen(14, 34, 69);
 constexpr int kRolleGruppe = Qt::UserRole;
 constexpr int kRolleEbene = Qt::UserRole + 1;
 constexpr int kRolleText = Qt::UserRole + 2;
-const char* const kVersion = "Selkon 8.1";
 
 QString Uebersetzt(const char* deutsch) {
     return QCoreApplication::translate("TFrmMenue", deutsch);
@@ -67,7 +64,7 @@ public:
         const bool zweistufig = ZweistufenGruppe(f_->GewaehlteGruppe());
         const bool ungerade = idx.row() % 2 == 1;
         p->fillRect(opt.rect, (zweistufig ? !ungerade : ungerade)
-                                  ? kFensterblau
+                                  ? FensterBlau()
                                   : QApplication::palette().color(QPalette::ToolTipBase));
         QFont font = opt.font;
         font.setBold(false);
@@ -115,7 +112,7 @@ TFrmMenue::TFrmMenue(TDataModule1* dm, const QString& dokVerz, QWidget* parent)
     setMinimumSize(900, 649);
     resize(900, 650);
     QPalette pal = palette();
-    pal.setColor(QPalette::Window, kFensterblau);
+    pal.setColor(QPalette::Window, FensterBlau());
     setPalette(pal);
 
     FensterSchriftSetzen(this);
@@ -138,7 +135,7 @@ TFrmMenue::~TFrmMenue() {
 }
 
 void TFrmMenue::menuesAnlegen() {
-    MenuSelkon = menuBar()->addMenu(QString::fromLatin1(kVersion));
+    MenuSelkon = menuBar()->addMenu(ProgrammVersion());
     MenuSelkon->setObjectName(QStringLiteral("MenuSelkon"));
     Beenden1 = MenuSelkon->addAction(QString());
     Beenden1->setObjectName(QStringLiteral("Beenden1"));
@@ -204,7 +201,7 @@ QPixmap TFrmMenue::wurzelBild(int gruppe) const {
     g.setRenderHint(QPainter::Antialiasing);
     QLinearGradient grad(0, 0, 0, 319);
     grad.setColorAt(0, QColor(250, 252, 255));
-    grad.setColorAt(1, kFensterblau);
+    grad.setColorAt(1, FensterBlau());
     g.setBrush(grad);
     g.setPen(QPen(QColor(0, 120, 190), 2));
     g.drawRoundedRect(QRectF(4, 4, 449, 311), 14, 14);
@@ -252,7 +249,7 @@ void TFrmMenue::browserAnlegen() {
     Image1->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     Image1->setAutoFillBackground(true);
     QPalette kp = Image1->palette();
-    kp.setColor(QPalette::Window, kStreifen);
+    kp.setColor(QPalette::Window, StreifenBlau());
     kp.setColor(QPalette::WindowText, Qt::white);
     Image1->setPalette(kp);
     Image1->setStyleSheet(QStringLiteral(
@@ -266,7 +263,7 @@ void TFrmMenue::browserAnlegen() {
     TV1->viewport()->installEventFilter(this);
     TV1->installEventFilter(this);
     QPalette tp = TV1->palette();
-    tp.setColor(QPalette::Base, kFensterblau);
+    tp.setColor(QPalette::Base, FensterBlau());
     TV1->setPalette(tp);
     baumFuellen();
     connect(TV1, &QTreeWidget::itemClicked, this, [this] { TV1Click(); });
@@ -311,8 +308,7 @@ void TFrmMenue::browserAnlegen() {
     KopfRechts->setObjectName(QStringLiteral("KopfRechts"));
     for (QLabel* l : {KopfLinks, KopfRechts}) {
         l->setAutoFillBackground(true);
-        l->setStyleSheet(
-            QStringLiteral("QLabel { background: rgb(0,189,242); color: white; font: bold 13px Arial; }"));
+        l->setStyleSheet(UeberschriftStil(13, ""));
     }
     StringGrid1 = new QTableWidget(Gruppenseite);
     StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
@@ -335,7 +331,7 @@ void TFrmMenue::browserAnlegen() {
     Memo1->setObjectName(QStringLiteral("Memo1"));
     Memo1->setReadOnly(true);
     QPalette mp = Memo1->palette();
-    mp.setColor(QPalette::Base, kFensterblau);
+    mp.setColor(QPalette::Base, FensterBlau());
     Memo1->setPalette(mp);
     Memo1->installEventFilter(this);
     ImageKlein = new QLabel(Gruppenseite);
@@ -366,7 +362,7 @@ void TFrmMenue::browserAnlegen() {
     PanelUnten->setObjectName(QStringLiteral("PanelUnten"));
     PanelUnten->setAutoFillBackground(true);
     QPalette sp = PanelUnten->palette();
-    sp.setColor(QPalette::Window, kStreifen);
+    sp.setColor(QPalette::Window, StreifenBlau());
     PanelUnten->setPalette(sp);
     LblAdresse = new QLabel(PanelUnten);
     LblAdresse->setObjectName(QStringLiteral("LblAdresse"));
@@ -419,11 +415,10 @@ void TFrmMenue::retranslateUi() {
         QT_TRANSLATE_NOOP("TFrmMenue", "Von diesen Produkten sind hier keine weiteren Dokumentationen")));
     KeineDoku2->setText(
         Uebersetzt(QT_TRANSLATE_NOOP("TFrmMenue", "aufgefuhrt. Im Bedarsfall bitten wir um Anfrage.")));
-    LblVersion->setText(windowTitle() + QStringLiteral(" ") + QString::fromLatin1(kVersion) +
-                        QStringLiteral(" "));
+    LblVersion->setText(windowTitle() + QStringLiteral(" ") + ProgrammVersion() + QStringLiteral(" "));
     Image1->setText(QStringLiteral("OSTREL  ·  ") +
                     Uebersetzt(QT_TRANSLATE_NOOP("TFrmMenue", "Auswahlprogramm")) + QStringLiteral("  ") +
-                    QString::fromLatin1(kVersion));
+                    ProgrammVersion());
     for (QTreeWidgetItemIterator it(TV1); *it; ++it)
         (*it)->setText(0, Uebersetzt((*it)->data(0, kRolleText).toString().toUtf8().constData()));
     KopfZweistufigText->setText(Uebersetzt(GruppenseitenTexte()[7].toUtf8().constData()));
@@ -558,27 +553,19 @@ void TFrmMenue::TV1MouseMove(const QPoint& pos) {
     // The node's own picture, the picture of its group in the tables, or its root's picture.
     QString datei;
     QTreeWidgetItem* knoten = item;
-    const QString pics = DateiSuchen(ProgVerz, QStringLiteral("Pics"));
     while (knoten) {
         const int g = knoten->data(0, kRolleGruppe).toInt();
         const int ebene = knoten->data(0, kRolleEbene).toInt();
         if (ebene == 0) break;
         const QString eigen = HoverBildDatei(g, ebene);
-        if (!eigen.isEmpty() && QFileInfo::exists(DateiSuchen(pics, eigen))) {
-            datei = DateiSuchen(pics, eigen);
-            break;
-        }
+        datei = BildDatei(eigen);
+        if (!datei.isEmpty()) break;
         if (dm_) {
             try {
                 TTable& gs = dm_->Oeffnen(dm_->TBGruppenS);
                 if (gs.Locate({g})) {
-                    const QString gross = gs.AsString(QStringLiteral("GrossesBild"));
-                    // A name from the tables is only looked up inside the picture folder.
-                    if (!gross.isEmpty() && !gross.contains(QLatin1Char('/')) &&
-                        !gross.contains(QLatin1String("..")) && QFileInfo::exists(DateiSuchen(pics, gross))) {
-                        datei = DateiSuchen(pics, gross);
-                        break;
-                    }
+                    datei = BildDatei(gs.AsString(QStringLiteral("GrossesBild")));
+                    if (!datei.isEmpty()) break;
                 }
             } catch (const SelkonError&) {
             }

@@ -35,7 +35,7 @@ TFrmHinweise::TFrmHinweise(QWidget* owner)
         pal.setColor(QPalette::WindowText, gruen ? QColor(0, 128, 0) : QColor(255, 0, 0));
         l->setPalette(pal);
         // Red and green are the message; the colour rules of the windows leave tag 1 alone.
-        TagSetzen(l, 1);
+        TagSetzen(l, FarbeEigen);
         if (festeBreite > 0) l->setFixedWidth(festeBreite);
         l->hide();
         labels_ << l;

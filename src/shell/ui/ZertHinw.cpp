@@ -26,7 +26,7 @@ TFrmZertHinweis::TFrmZertHinweis(QWidget* owner) : TODialog(owner) {
     StaticText1->move(96, 31);
     // A static text, not one of the window's labels: the title-bar colour of labels would vanish on
     // the cyan panel.
-    TagSetzen(StaticText1, 1);
+    TagSetzen(StaticText1, FarbeEigen);
 
     RichEdit1 = new QTextEdit(this);
     RichEdit1->setObjectName(QStringLiteral("RichEdit1"));

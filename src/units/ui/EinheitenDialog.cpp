@@ -1,5 +1,7 @@
 #include "EinheitenDialog.h"
 
+#include "Stil.h"
+
 #include "Defs.h"
 #include "Einheiten.h"
 #include "Hilfe.h"
@@ -43,16 +45,14 @@ TFrmEinheiten::TFrmEinheiten(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("FrmEinheiten"));
     setProperty("HelpContext", 4);
     QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor(214, 227, 247));
+    pal.setColor(QPalette::Window, FensterBlau());
     setPalette(pal);
     setAutoFillBackground(true);
 
     Label1 = new QLabel(this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setAlignment(Qt::AlignCenter);
-    Label1->setStyleSheet(
-        QStringLiteral("QLabel { color: white; font: bold 16px Arial; background: rgb(0,189,242);"
-                       " border-radius: 10px; padding: 6px; }"));
+    Label1->setStyleSheet(UeberschriftStil(16, "border-radius: 10px; padding: 6px;"));
     Label29 = new QLabel(this);
     Label29->setObjectName(QStringLiteral("Label29"));
     Label29->setWordWrap(true);
