@@ -413,6 +413,81 @@
     </message>
 </context>
 <context>
+    <name>TFrmPakreg</name>
+    <message>
+        <source>Bitte installieren Sie das Programm neu.</source>
+        <translation>请重新安装程序。</translation>
+    </message>
+    <message>
+        <source>Die Datenbank-Laufzeit SQLite wurde nicht gefunden: %1</source>
+        <translation>未找到数据库运行库 SQLite：%1</translation>
+    </message>
+    <message>
+        <source>Bitte installieren Sie das Paket %1.</source>
+        <translation>请安装软件包 %1。</translation>
+    </message>
+    <message>
+        <source>Die Datenbank-Laufzeit SQLite %1 ist zu alt: das Programm benötigt %2 oder neuer.</source>
+        <translation>数据库运行库 SQLite %1 版本过旧：程序需要 %2 或更高版本。</translation>
+    </message>
+    <message>
+        <source>Bitte aktualisieren Sie das Paket %1.</source>
+        <translation>请更新软件包 %1。</translation>
+    </message>
+    <message>
+        <source>Die Datenbank-Laufzeit SQLite %1 ist vorhanden (das Programm benötigt %2 oder neuer).</source>
+        <translation>数据库运行库 SQLite %1 已安装（程序需要 %2 或更高版本）。</translation>
+    </message>
+    <message>
+        <source>Der Ordner %1 fehlt.</source>
+        <translation>缺少文件夹 %1。</translation>
+    </message>
+    <message>
+        <source>Im Ordner %1 gibt es keine Tabellendateien (*.cds).</source>
+        <translation>文件夹 %1 中没有数据表文件 (*.cds)。</translation>
+    </message>
+    <message>
+        <source>Die Tabellendatei %1 kann nicht geöffnet werden: %2</source>
+        <translation>无法打开数据表文件 %1：%2</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 ist keine Tabellendatei: %2</source>
+        <translation>文件 %1 不是数据表文件：%2</translation>
+    </message>
+    <message>
+        <source>Die Tabellendatei %1 ist beschädigt: %2</source>
+        <translation>数据表文件 %1 已损坏：%2</translation>
+    </message>
+    <message>
+        <source>Die Tabellendatei %1 enthält die Tabelle %2 nicht.</source>
+        <translation>数据表文件 %1 不包含数据表 %2。</translation>
+    </message>
+    <message>
+        <source>Fehlerfrei gelesen: %1 von %2 Tabellendateien im Ordner %3.</source>
+        <translation>无错误读取：文件夹 %3 中 %2 个数据表文件中的 %1 个。</translation>
+    </message>
+    <message>
+        <source>Tabellendateien gelesen: %1 im Ordner %2.</source>
+        <translation>已读取数据表文件：%1 个（文件夹 %2）。</translation>
+    </message>
+    <message>
+        <source>Das Programm kann seine Tabellen lesen; es muss nichts registriert werden.</source>
+        <translation>程序可以读取其数据表，无需注册任何内容。</translation>
+    </message>
+    <message>
+        <source>Datenbank-Laufzeit</source>
+        <translation>数据库运行库</translation>
+    </message>
+    <message>
+        <source>Sobald Sie auf den Knopf klicken, wird geprüft, ob die Datenbank-Laufzeit (SQLite) vorhanden ist und alle Tabellendateien des Programms lesen kann.</source>
+        <translation>单击按钮后，将检查数据库运行库 (SQLite) 是否存在，以及能否读取程序的所有数据表文件。</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>开始</translation>
+    </message>
+</context>
+<context>
     <name>TFrmSplash</name>
     <message>
         <source>Ostrel - Auswahlprogramm</source>

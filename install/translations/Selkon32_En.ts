@@ -413,6 +413,81 @@
     </message>
 </context>
 <context>
+    <name>TFrmPakreg</name>
+    <message>
+        <source>Bitte installieren Sie das Programm neu.</source>
+        <translation>Please reinstall the program.</translation>
+    </message>
+    <message>
+        <source>Die Datenbank-Laufzeit SQLite wurde nicht gefunden: %1</source>
+        <translation>The database runtime SQLite was not found: %1</translation>
+    </message>
+    <message>
+        <source>Bitte installieren Sie das Paket %1.</source>
+        <translation>Please install the package %1.</translation>
+    </message>
+    <message>
+        <source>Die Datenbank-Laufzeit SQLite %1 ist zu alt: das Programm benötigt %2 oder neuer.</source>
+        <translation>The database runtime SQLite %1 is too old: the program needs %2 or later.</translation>
+    </message>
+    <message>
+        <source>Bitte aktualisieren Sie das Paket %1.</source>
+        <translation>Please update the package %1.</translation>
+    </message>
+    <message>
+        <source>Die Datenbank-Laufzeit SQLite %1 ist vorhanden (das Programm benötigt %2 oder neuer).</source>
+        <translation>The database runtime SQLite %1 is present (the program needs %2 or later).</translation>
+    </message>
+    <message>
+        <source>Der Ordner %1 fehlt.</source>
+        <translation>The folder %1 is missing.</translation>
+    </message>
+    <message>
+        <source>Im Ordner %1 gibt es keine Tabellendateien (*.cds).</source>
+        <translation>The folder %1 contains no table files (*.cds).</translation>
+    </message>
+    <message>
+        <source>Die Tabellendatei %1 kann nicht geöffnet werden: %2</source>
+        <translation>The table file %1 cannot be opened: %2</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 ist keine Tabellendatei: %2</source>
+        <translation>The file %1 is not a table file: %2</translation>
+    </message>
+    <message>
+        <source>Die Tabellendatei %1 ist beschädigt: %2</source>
+        <translation>The table file %1 is damaged: %2</translation>
+    </message>
+    <message>
+        <source>Die Tabellendatei %1 enthält die Tabelle %2 nicht.</source>
+        <translation>The table file %1 does not contain the table %2.</translation>
+    </message>
+    <message>
+        <source>Fehlerfrei gelesen: %1 von %2 Tabellendateien im Ordner %3.</source>
+        <translation>Read without errors: %1 of %2 table files in the folder %3.</translation>
+    </message>
+    <message>
+        <source>Tabellendateien gelesen: %1 im Ordner %2.</source>
+        <translation>Table files read: %1 in the folder %2.</translation>
+    </message>
+    <message>
+        <source>Das Programm kann seine Tabellen lesen; es muss nichts registriert werden.</source>
+        <translation>The program can read its tables; nothing needs to be registered.</translation>
+    </message>
+    <message>
+        <source>Datenbank-Laufzeit</source>
+        <translation>Database runtime</translation>
+    </message>
+    <message>
+        <source>Sobald Sie auf den Knopf klicken, wird geprüft, ob die Datenbank-Laufzeit (SQLite) vorhanden ist und alle Tabellendateien des Programms lesen kann.</source>
+        <translation>As soon as you click the button, this utility checks that the database runtime (SQLite) is present and can read all table files of the program.</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+</context>
+<context>
     <name>TFrmSplash</name>
     <message>
         <source>Ostrel - Auswahlprogramm</source>

@@ -413,6 +413,81 @@
     </message>
 </context>
 <context>
+    <name>TFrmPakreg</name>
+    <message>
+        <source>Bitte installieren Sie das Programm neu.</source>
+        <translation>Vuelva a instalar el programa.</translation>
+    </message>
+    <message>
+        <source>Die Datenbank-Laufzeit SQLite wurde nicht gefunden: %1</source>
+        <translation>No se ha encontrado el motor de base de datos SQLite: %1</translation>
+    </message>
+    <message>
+        <source>Bitte installieren Sie das Paket %1.</source>
+        <translation>Instale el paquete %1.</translation>
+    </message>
+    <message>
+        <source>Die Datenbank-Laufzeit SQLite %1 ist zu alt: das Programm benötigt %2 oder neuer.</source>
+        <translation>El motor de base de datos SQLite %1 es demasiado antiguo: el programa necesita la versión %2 o posterior.</translation>
+    </message>
+    <message>
+        <source>Bitte aktualisieren Sie das Paket %1.</source>
+        <translation>Actualice el paquete %1.</translation>
+    </message>
+    <message>
+        <source>Die Datenbank-Laufzeit SQLite %1 ist vorhanden (das Programm benötigt %2 oder neuer).</source>
+        <translation>El motor de base de datos SQLite %1 está presente (el programa necesita la versión %2 o posterior).</translation>
+    </message>
+    <message>
+        <source>Der Ordner %1 fehlt.</source>
+        <translation>Falta la carpeta %1.</translation>
+    </message>
+    <message>
+        <source>Im Ordner %1 gibt es keine Tabellendateien (*.cds).</source>
+        <translation>La carpeta %1 no contiene archivos de tablas (*.cds).</translation>
+    </message>
+    <message>
+        <source>Die Tabellendatei %1 kann nicht geöffnet werden: %2</source>
+        <translation>No se puede abrir el archivo de tabla %1: %2</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 ist keine Tabellendatei: %2</source>
+        <translation>El archivo %1 no es un archivo de tabla: %2</translation>
+    </message>
+    <message>
+        <source>Die Tabellendatei %1 ist beschädigt: %2</source>
+        <translation>El archivo de tabla %1 está dañado: %2</translation>
+    </message>
+    <message>
+        <source>Die Tabellendatei %1 enthält die Tabelle %2 nicht.</source>
+        <translation>El archivo de tabla %1 no contiene la tabla %2.</translation>
+    </message>
+    <message>
+        <source>Fehlerfrei gelesen: %1 von %2 Tabellendateien im Ordner %3.</source>
+        <translation>Leídos sin errores: %1 de %2 archivos de tablas en la carpeta %3.</translation>
+    </message>
+    <message>
+        <source>Tabellendateien gelesen: %1 im Ordner %2.</source>
+        <translation>Archivos de tablas leídos: %1 en la carpeta %2.</translation>
+    </message>
+    <message>
+        <source>Das Programm kann seine Tabellen lesen; es muss nichts registriert werden.</source>
+        <translation>El programa puede leer sus tablas; no es necesario registrar nada.</translation>
+    </message>
+    <message>
+        <source>Datenbank-Laufzeit</source>
+        <translation>Motor de base de datos</translation>
+    </message>
+    <message>
+        <source>Sobald Sie auf den Knopf klicken, wird geprüft, ob die Datenbank-Laufzeit (SQLite) vorhanden ist und alle Tabellendateien des Programms lesen kann.</source>
+        <translation>En cuanto haga clic en el botón, se comprueba que el motor de base de datos (SQLite) está presente y puede leer todos los archivos de tablas del programa.</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Iniciar</translation>
+    </message>
+</context>
+<context>
     <name>TFrmSplash</name>
     <message>
         <source>Ostrel - Auswahlprogramm</source>

@@ -413,6 +413,81 @@
     </message>
 </context>
 <context>
+    <name>TFrmPakreg</name>
+    <message>
+        <source>Bitte installieren Sie das Programm neu.</source>
+        <translation>프로그램을 다시 설치하십시오.</translation>
+    </message>
+    <message>
+        <source>Die Datenbank-Laufzeit SQLite wurde nicht gefunden: %1</source>
+        <translation>데이터베이스 런타임 SQLite를 찾을 수 없습니다: %1</translation>
+    </message>
+    <message>
+        <source>Bitte installieren Sie das Paket %1.</source>
+        <translation>%1 패키지를 설치하십시오.</translation>
+    </message>
+    <message>
+        <source>Die Datenbank-Laufzeit SQLite %1 ist zu alt: das Programm benötigt %2 oder neuer.</source>
+        <translation>데이터베이스 런타임 SQLite %1 버전이 너무 오래되었습니다. 프로그램에는 %2 이상이 필요합니다.</translation>
+    </message>
+    <message>
+        <source>Bitte aktualisieren Sie das Paket %1.</source>
+        <translation>%1 패키지를 업데이트하십시오.</translation>
+    </message>
+    <message>
+        <source>Die Datenbank-Laufzeit SQLite %1 ist vorhanden (das Programm benötigt %2 oder neuer).</source>
+        <translation>데이터베이스 런타임 SQLite %1이(가) 설치되어 있습니다(프로그램에는 %2 이상이 필요합니다).</translation>
+    </message>
+    <message>
+        <source>Der Ordner %1 fehlt.</source>
+        <translation>%1 폴더가 없습니다.</translation>
+    </message>
+    <message>
+        <source>Im Ordner %1 gibt es keine Tabellendateien (*.cds).</source>
+        <translation>%1 폴더에 테이블 파일(*.cds)이 없습니다.</translation>
+    </message>
+    <message>
+        <source>Die Tabellendatei %1 kann nicht geöffnet werden: %2</source>
+        <translation>테이블 파일 %1을(를) 열 수 없습니다: %2</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 ist keine Tabellendatei: %2</source>
+        <translation>%1 파일은 테이블 파일이 아닙니다: %2</translation>
+    </message>
+    <message>
+        <source>Die Tabellendatei %1 ist beschädigt: %2</source>
+        <translation>테이블 파일 %1이(가) 손상되었습니다: %2</translation>
+    </message>
+    <message>
+        <source>Die Tabellendatei %1 enthält die Tabelle %2 nicht.</source>
+        <translation>테이블 파일 %1에 %2 테이블이 없습니다.</translation>
+    </message>
+    <message>
+        <source>Fehlerfrei gelesen: %1 von %2 Tabellendateien im Ordner %3.</source>
+        <translation>오류 없이 읽음: %3 폴더의 테이블 파일 %2개 중 %1개.</translation>
+    </message>
+    <message>
+        <source>Tabellendateien gelesen: %1 im Ordner %2.</source>
+        <translation>읽은 테이블 파일: %1개(%2 폴더).</translation>
+    </message>
+    <message>
+        <source>Das Programm kann seine Tabellen lesen; es muss nichts registriert werden.</source>
+        <translation>프로그램이 테이블을 읽을 수 있습니다. 등록할 것은 없습니다.</translation>
+    </message>
+    <message>
+        <source>Datenbank-Laufzeit</source>
+        <translation>데이터베이스 런타임</translation>
+    </message>
+    <message>
+        <source>Sobald Sie auf den Knopf klicken, wird geprüft, ob die Datenbank-Laufzeit (SQLite) vorhanden ist und alle Tabellendateien des Programms lesen kann.</source>
+        <translation>버튼을 누르면 데이터베이스 런타임(SQLite)이 설치되어 있고 프로그램의 모든 테이블 파일을 읽을 수 있는지 확인합니다.</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>시작</translation>
+    </message>
+</context>
+<context>
     <name>TFrmSplash</name>
     <message>
         <source>Ostrel - Auswahlprogramm</source>

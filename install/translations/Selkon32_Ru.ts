@@ -413,6 +413,81 @@
     </message>
 </context>
 <context>
+    <name>TFrmPakreg</name>
+    <message>
+        <source>Bitte installieren Sie das Programm neu.</source>
+        <translation>Переустановите программу.</translation>
+    </message>
+    <message>
+        <source>Die Datenbank-Laufzeit SQLite wurde nicht gefunden: %1</source>
+        <translation>Библиотека базы данных SQLite не найдена: %1</translation>
+    </message>
+    <message>
+        <source>Bitte installieren Sie das Paket %1.</source>
+        <translation>Установите пакет %1.</translation>
+    </message>
+    <message>
+        <source>Die Datenbank-Laufzeit SQLite %1 ist zu alt: das Programm benötigt %2 oder neuer.</source>
+        <translation>Библиотека базы данных SQLite %1 устарела: программе нужна версия %2 или новее.</translation>
+    </message>
+    <message>
+        <source>Bitte aktualisieren Sie das Paket %1.</source>
+        <translation>Обновите пакет %1.</translation>
+    </message>
+    <message>
+        <source>Die Datenbank-Laufzeit SQLite %1 ist vorhanden (das Programm benötigt %2 oder neuer).</source>
+        <translation>Библиотека базы данных SQLite %1 установлена (программе нужна версия %2 или новее).</translation>
+    </message>
+    <message>
+        <source>Der Ordner %1 fehlt.</source>
+        <translation>Папка %1 отсутствует.</translation>
+    </message>
+    <message>
+        <source>Im Ordner %1 gibt es keine Tabellendateien (*.cds).</source>
+        <translation>В папке %1 нет файлов таблиц (*.cds).</translation>
+    </message>
+    <message>
+        <source>Die Tabellendatei %1 kann nicht geöffnet werden: %2</source>
+        <translation>Не удаётся открыть файл таблицы %1: %2</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 ist keine Tabellendatei: %2</source>
+        <translation>Файл %1 не является файлом таблицы: %2</translation>
+    </message>
+    <message>
+        <source>Die Tabellendatei %1 ist beschädigt: %2</source>
+        <translation>Файл таблицы %1 повреждён: %2</translation>
+    </message>
+    <message>
+        <source>Die Tabellendatei %1 enthält die Tabelle %2 nicht.</source>
+        <translation>Файл таблицы %1 не содержит таблицу %2.</translation>
+    </message>
+    <message>
+        <source>Fehlerfrei gelesen: %1 von %2 Tabellendateien im Ordner %3.</source>
+        <translation>Прочитано без ошибок: %1 из %2 файлов таблиц в папке %3.</translation>
+    </message>
+    <message>
+        <source>Tabellendateien gelesen: %1 im Ordner %2.</source>
+        <translation>Прочитано файлов таблиц: %1 в папке %2.</translation>
+    </message>
+    <message>
+        <source>Das Programm kann seine Tabellen lesen; es muss nichts registriert werden.</source>
+        <translation>Программа может читать свои таблицы; ничего регистрировать не нужно.</translation>
+    </message>
+    <message>
+        <source>Datenbank-Laufzeit</source>
+        <translation>Библиотека базы данных</translation>
+    </message>
+    <message>
+        <source>Sobald Sie auf den Knopf klicken, wird geprüft, ob die Datenbank-Laufzeit (SQLite) vorhanden ist und alle Tabellendateien des Programms lesen kann.</source>
+        <translation>После нажатия кнопки будет проверено, установлена ли библиотека базы данных (SQLite) и может ли она прочитать все файлы таблиц программы.</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Пуск</translation>
+    </message>
+</context>
+<context>
     <name>TFrmSplash</name>
     <message>
         <source>Ostrel - Auswahlprogramm</source>
