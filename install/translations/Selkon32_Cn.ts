@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN" sourcelanguage="de">
 <context>
+    <name>Bericht</name>
+    <message>
+        <source>Die Datei %1 kann nicht geschrieben werden: %2</source>
+        <translation>无法写入文件 %1：%2</translation>
+    </message>
+    <message>
+        <source>Das PDF kann nicht angelegt werden.</source>
+        <translation>无法创建 PDF。</translation>
+    </message>
+    <message>
+        <source>Das PDF kann nicht abgeschlossen werden.</source>
+        <translation>无法完成 PDF。</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Hilfe</source>
@@ -22,20 +37,8 @@
 <context>
     <name>SuchDruck</name>
     <message>
-        <source>Die Datei %1 kann nicht geschrieben werden: %2</source>
-        <translation>无法写入文件 %1：%2</translation>
-    </message>
-    <message>
         <source>Suchergebnis</source>
         <translation>搜索结果</translation>
-    </message>
-    <message>
-        <source>Das PDF kann nicht angelegt werden.</source>
-        <translation>无法创建 PDF。</translation>
-    </message>
-    <message>
-        <source>Das PDF kann nicht abgeschlossen werden.</source>
-        <translation>无法完成 PDF。</translation>
     </message>
     <message>
         <source>Suchergebnis drucken</source>

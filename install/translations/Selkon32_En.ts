@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="de">
 <context>
+    <name>Bericht</name>
+    <message>
+        <source>Die Datei %1 kann nicht geschrieben werden: %2</source>
+        <translation>The file %1 cannot be written: %2</translation>
+    </message>
+    <message>
+        <source>Das PDF kann nicht angelegt werden.</source>
+        <translation>The PDF cannot be created.</translation>
+    </message>
+    <message>
+        <source>Das PDF kann nicht abgeschlossen werden.</source>
+        <translation>The PDF cannot be completed.</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Hilfe</source>
@@ -22,20 +37,8 @@
 <context>
     <name>SuchDruck</name>
     <message>
-        <source>Die Datei %1 kann nicht geschrieben werden: %2</source>
-        <translation>The file %1 cannot be written: %2</translation>
-    </message>
-    <message>
         <source>Suchergebnis</source>
         <translation>Search result</translation>
-    </message>
-    <message>
-        <source>Das PDF kann nicht angelegt werden.</source>
-        <translation>The PDF cannot be created.</translation>
-    </message>
-    <message>
-        <source>Das PDF kann nicht abgeschlossen werden.</source>
-        <translation>The PDF cannot be completed.</translation>
     </message>
     <message>
         <source>Suchergebnis drucken</source>

@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="de">
 <context>
+    <name>Bericht</name>
+    <message>
+        <source>Die Datei %1 kann nicht geschrieben werden: %2</source>
+        <translation>No se puede escribir el archivo %1: %2</translation>
+    </message>
+    <message>
+        <source>Das PDF kann nicht angelegt werden.</source>
+        <translation>No se puede crear el PDF.</translation>
+    </message>
+    <message>
+        <source>Das PDF kann nicht abgeschlossen werden.</source>
+        <translation>No se puede completar el PDF.</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Hilfe</source>
@@ -22,20 +37,8 @@
 <context>
     <name>SuchDruck</name>
     <message>
-        <source>Die Datei %1 kann nicht geschrieben werden: %2</source>
-        <translation>No se puede escribir el archivo %1: %2</translation>
-    </message>
-    <message>
         <source>Suchergebnis</source>
         <translation>Resultado de la búsqueda</translation>
-    </message>
-    <message>
-        <source>Das PDF kann nicht angelegt werden.</source>
-        <translation>No se puede crear el PDF.</translation>
-    </message>
-    <message>
-        <source>Das PDF kann nicht abgeschlossen werden.</source>
-        <translation>No se puede completar el PDF.</translation>
     </message>
     <message>
         <source>Suchergebnis drucken</source>

@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="de">
 <context>
+    <name>Bericht</name>
+    <message>
+        <source>Die Datei %1 kann nicht geschrieben werden: %2</source>
+        <translation>Impossible d&apos;écrire le fichier %1 : %2</translation>
+    </message>
+    <message>
+        <source>Das PDF kann nicht angelegt werden.</source>
+        <translation>Impossible de créer le PDF.</translation>
+    </message>
+    <message>
+        <source>Das PDF kann nicht abgeschlossen werden.</source>
+        <translation>Impossible de terminer le PDF.</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Hilfe</source>
@@ -22,20 +37,8 @@
 <context>
     <name>SuchDruck</name>
     <message>
-        <source>Die Datei %1 kann nicht geschrieben werden: %2</source>
-        <translation>Impossible d&apos;écrire le fichier %1 : %2</translation>
-    </message>
-    <message>
         <source>Suchergebnis</source>
         <translation>Résultat de la recherche</translation>
-    </message>
-    <message>
-        <source>Das PDF kann nicht angelegt werden.</source>
-        <translation>Impossible de créer le PDF.</translation>
-    </message>
-    <message>
-        <source>Das PDF kann nicht abgeschlossen werden.</source>
-        <translation>Impossible de terminer le PDF.</translation>
     </message>
     <message>
         <source>Suchergebnis drucken</source>

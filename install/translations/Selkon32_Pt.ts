@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt" sourcelanguage="de">
 <context>
+    <name>Bericht</name>
+    <message>
+        <source>Die Datei %1 kann nicht geschrieben werden: %2</source>
+        <translation>Não é possível gravar o ficheiro %1: %2</translation>
+    </message>
+    <message>
+        <source>Das PDF kann nicht angelegt werden.</source>
+        <translation>Não é possível criar o PDF.</translation>
+    </message>
+    <message>
+        <source>Das PDF kann nicht abgeschlossen werden.</source>
+        <translation>Não é possível concluir o PDF.</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Hilfe</source>
@@ -22,20 +37,8 @@
 <context>
     <name>SuchDruck</name>
     <message>
-        <source>Die Datei %1 kann nicht geschrieben werden: %2</source>
-        <translation>Não é possível gravar o ficheiro %1: %2</translation>
-    </message>
-    <message>
         <source>Suchergebnis</source>
         <translation>Resultado da pesquisa</translation>
-    </message>
-    <message>
-        <source>Das PDF kann nicht angelegt werden.</source>
-        <translation>Não é possível criar o PDF.</translation>
-    </message>
-    <message>
-        <source>Das PDF kann nicht abgeschlossen werden.</source>
-        <translation>Não é possível concluir o PDF.</translation>
     </message>
     <message>
         <source>Suchergebnis drucken</source>

@@ -1,5 +1,7 @@
 // The printed search result: report model, page layout, PDF output and the preview.
 #include "Defs.h"
+#include "Drucker.h"
+#include "SuchBericht.h"
 #include "SuchDruck.h"
 
 #include <QAction>
@@ -8,8 +10,10 @@
 #include <QFile>
 #include <QImage>
 #include <QLocale>
+#include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
+#include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -90,6 +94,7 @@ private slots:
     void pdfNichtSchreibbar_data();
     void pdfNichtSchreibbar();
     void vorschau();
+    void druckerauswahlWaehltDenDruckerDesProgramms();
 };
 
 void TstSuchDruck::dreiErgebnisseDreiZeilen() {
@@ -287,6 +292,7 @@ void TstSuchDruck::vorschau() {
     const std::vector<QStringList> liste = Zeilen(50);
     int vorschauSeiten = -1;
     bool pdfAktion = false;
+    QPrinter* vorschauDrucker = nullptr;
     QTimer::singleShot(0, this, [&] {
         auto* dialog = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
         if (!dialog) return;
@@ -295,6 +301,7 @@ void TstSuchDruck::vorschau() {
                 vorschauSeiten = widget->pageCount();
         }
         pdfAktion = dialog->findChild<QAction*>(QStringLiteral("PdfSpeichern")) != nullptr;
+        vorschauDrucker = dialog->printer();
         dialog->reject();
     });
     // Should the preview not be found, it must not stay open for good.
@@ -305,6 +312,24 @@ void TstSuchDruck::vorschau() {
     QCOMPARE(vorschauSeiten, SuchergebnisSeiten(kKopf, liste, kSeite));
     QVERIFY(vorschauSeiten > 1);
     QVERIFY(pdfAktion);
+    // It prints on the program's printer, the one "Druckerauswahl" chooses.
+    QCOMPARE(vorschauDrucker, &ProgrammDrucker());
+}
+
+void TstSuchDruck::druckerauswahlWaehltDenDruckerDesProgramms() {
+    QPrinter* gewaehlt = nullptr;
+    QTimer::singleShot(0, this, [&] {
+        auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+        if (!dialog) return;
+        QCOMPARE(dialog->objectName(), QStringLiteral("Druckerauswahl"));
+        gewaehlt = dialog->printer();
+        dialog->reject();
+    });
+    QTimer::singleShot(20000, this, [] {
+        if (QWidget* w = QApplication::activeModalWidget()) w->close();
+    });
+    QVERIFY(!DruckerAuswaehlen(nullptr)); // cancelled
+    QCOMPARE(gewaehlt, &ProgrammDrucker());
 }
 
 QTEST_MAIN(TstSuchDruck)

@@ -7,6 +7,7 @@
 #include "ILKStoffNeu.h"
 #include "OEdit.h"
 #include "OSpinEdit.h"
+#include "SpinKnopf.h"
 #include "Sprache.h"
 #include "Start.h"
 #include "Suche.h"

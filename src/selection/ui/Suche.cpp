@@ -5,11 +5,13 @@
 #include "Defs.h"
 #include "Einheiten.h"
 #include "EinheitenDialog.h"
+#include "GridDelegate.h"
 #include "Hilfe.h"
 #include "Luko.h"
 #include "OEdit.h"
 #include "OSpinEdit.h"
 #include "SelkonApp.h"
+#include "SpinKnopf.h"
 #include "Start.h"
 #include "SuchDruck.h"
 #include "SucheKern.h"
@@ -31,7 +33,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
-#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QTimer>
 #include <QToolButton>
@@ -49,26 +50,6 @@ QString Uebersetzt(const char* deutsch) {
 
 const char* const kTyp = QT_TRANSLATE_NOOP("TFrmSuche", "Typ");
 
-// Result cells: odd rows in the window colour, even rows in the tooltip colour, the selected row in
-// the title-bar colour; column 0 left, the others right with 3 pixels margin, 2 pixels below the top.
-class ErgebnisDelegate : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-    void paint(QPainter* p, const QStyleOptionViewItem& opt, const QModelIndex& idx) const override {
-        const QPalette& pal = QApplication::palette();
-        const bool gewaehlt = opt.state & (QStyle::State_Selected | QStyle::State_HasFocus);
-        const bool ungerade = (idx.row() + 1) % 2 == 1; // grid rows count from the header
-        p->fillRect(opt.rect, gewaehlt   ? TitelleistenFarbe()
-                              : ungerade ? FensterBlau()
-                                         : pal.color(QPalette::ToolTipBase));
-        p->setPen(pal.color(gewaehlt ? QPalette::Base : QPalette::WindowText));
-        p->setFont(opt.font);
-        const QRect r = opt.rect.adjusted(0, 2, -3, 0);
-        p->drawText(r, (idx.column() == 0 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignTop,
-                    idx.data().toString());
-    }
-};
-
 QLabel* Ueberschrift(QWidget* parent, const QString& name) {
     auto* l = new QLabel(parent);
     l->setObjectName(name);
@@ -79,24 +60,6 @@ QLabel* Ueberschrift(QWidget* parent, const QString& name) {
 }
 
 } // namespace
-
-TSpinKnopf::TSpinKnopf(QWidget* parent) : QWidget(parent) {
-    auto* l = new QVBoxLayout(this);
-    l->setContentsMargins(0, 0, 0, 0);
-    l->setSpacing(0);
-    Hoch = new QToolButton(this);
-    Runter = new QToolButton(this);
-    Hoch->setArrowType(Qt::UpArrow);
-    Runter->setArrowType(Qt::DownArrow);
-    for (QToolButton* b : {Hoch, Runter}) {
-        b->setFixedSize(17, 11);
-        b->setFocusPolicy(Qt::NoFocus);
-        b->setAutoRepeat(true);
-        l->addWidget(b);
-    }
-    connect(Hoch, &QToolButton::clicked, this, [this] { emit Geklickt(1); });
-    connect(Runter, &QToolButton::clicked, this, [this] { emit Geklickt(-1); });
-}
 
 TFrmSuche::TFrmSuche(TDataModule1* dm, TStoff* stoff, TFrmMenue* menue, QWidget* parent)
     : TOForm(parent  ? parent
@@ -448,7 +411,11 @@ void TFrmSuche::anlegen() {
     stgSuche->setSelectionMode(QAbstractItemView::SingleSelection);
     stgSuche->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     stgSuche->setShowGrid(true);
-    stgSuche->setItemDelegate(new ErgebnisDelegate(stgSuche));
+    // Odd grid rows (counted from the header) in the window colour, the selected row in the
+    // title-bar colour.
+    TGridDelegate::Regeln zellen;
+    zellen.fensterfarbe = [](int zeile) { return zeile % 2 == 0; };
+    stgSuche->setItemDelegate(new TGridDelegate(zellen, stgSuche));
     stgSuche->viewport()->setCursor(Qt::PointingHandCursor);
     QPalette gp = stgSuche->palette();
     gp.setColor(QPalette::Base, FensterBlau());

@@ -25,21 +25,10 @@ class TDataModule1;
 class TFrmMenue;
 class TOEdit;
 class TOSpinEdit;
+class TSpinKnopf;
 class TStoff;
 enum class SuchFeld;
 struct TFamilien;
-
-// The up/down button next to a numeric field.
-class TSpinKnopf : public QWidget {
-    Q_OBJECT
-public:
-    explicit TSpinKnopf(QWidget* parent = nullptr);
-    QToolButton* Hoch = nullptr;
-    QToolButton* Runter = nullptr;
-
-signals:
-    void Geklickt(int schritt); // +1 or -1
-};
 
 class TFrmSuche : public TOForm {
     Q_OBJECT

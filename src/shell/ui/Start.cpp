@@ -3,7 +3,9 @@
 #include "Copyright2.h"
 #include "DM.h"
 #include "Defs.h"
+#include "Drucker.h"
 #include "EinheitenDialog.h"
+#include "GridDelegate.h"
 #include "GrpTxt.h"
 #include "Hilfe.h"
 #include "Hinweis.h"
@@ -25,16 +27,13 @@
 #include <QLinearGradient>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QPageSetupDialog>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPlainTextEdit>
-#include <QPrinter>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSettings>
 #include <QStackedWidget>
-#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QToolTip>
 #include <QTreeWidget>
@@ -49,37 +48,6 @@ constexpr int kRolleText = Qt::UserRole + 2;
 QString Uebersetzt(const char* deutsch) {
     return QCoreApplication::translate("TFrmMenue", deutsch);
 }
-
-// Cells of the grid: odd rows window blue, the others tooltip colour (two-stage lists shift by
-// their header row); column 0 left, the others right with 3 pixels margin, column 4 left on the
-// article level.
-class GridDelegate : public QStyledItemDelegate {
-public:
-    GridDelegate(const TFrmMenue* fenster, QObject* parent) : QStyledItemDelegate(parent), f_(fenster) {}
-    void paint(QPainter* p, const QStyleOptionViewItem& opt, const QModelIndex& idx) const override {
-        if (opt.state & QStyle::State_Selected) {
-            QStyledItemDelegate::paint(p, opt, idx);
-            return;
-        }
-        const bool zweistufig = ZweistufenGruppe(f_->GewaehlteGruppe());
-        const bool ungerade = idx.row() % 2 == 1;
-        p->fillRect(opt.rect, (zweistufig ? !ungerade : ungerade)
-                                  ? FensterBlau()
-                                  : QApplication::palette().color(QPalette::ToolTipBase));
-        QFont font = opt.font;
-        font.setBold(false);
-        font.setItalic(false);
-        p->setFont(font);
-        p->setPen(QApplication::palette().color(QPalette::WindowText));
-        const QString t = idx.data().toString();
-        QRect r = opt.rect.adjusted(2, 2, -3, 0);
-        const bool links = idx.column() == 0 || (idx.column() == 4 && f_->Artikelebene());
-        p->drawText(r, (links ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignTop, t);
-    }
-
-private:
-    const TFrmMenue* f_;
-};
 
 } // namespace
 
@@ -145,11 +113,7 @@ void TFrmMenue::menuesAnlegen() {
     MenuOptionen->setObjectName(QStringLiteral("Optionen1"));
     Druckerauswahl1 = MenuOptionen->addAction(QString());
     Druckerauswahl1->setObjectName(QStringLiteral("Druckerauswahl1"));
-    connect(Druckerauswahl1, &QAction::triggered, this, [this] {
-        static QPrinter drucker;
-        QPageSetupDialog d(&drucker, this);
-        d.exec();
-    });
+    connect(Druckerauswahl1, &QAction::triggered, this, [this] { DruckerAuswaehlen(this); });
     Einheiten1 = MenuOptionen->addAction(QString());
     Einheiten1->setObjectName(QStringLiteral("Einheiten1"));
     connect(Einheiten1, &QAction::triggered, this, &TFrmMenue::EinheitenZeigen);
@@ -318,7 +282,20 @@ void TFrmMenue::browserAnlegen() {
     StringGrid1->verticalHeader()->hide();
     StringGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     StringGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
-    StringGrid1->setItemDelegate(new GridDelegate(this, StringGrid1));
+    // Odd rows in the window colour (two-stage lists shift by their header row); column 4 is
+    // left-aligned on the article level; the style draws the selected cell.
+    TGridDelegate::Regeln zellen;
+    zellen.fensterfarbe = [this](int zeile) {
+        const bool ungerade = zeile % 2 == 1;
+        return ZweistufenGruppe(GewaehlteGruppe()) ? !ungerade : ungerade;
+    };
+    zellen.links = [this](const QModelIndex& i) {
+        return i.column() == 0 || (i.column() == 4 && Artikelebene());
+    };
+    zellen.auswahlInTitelfarbe = false;
+    zellen.normaleSchrift = true;
+    zellen.rand = QMargins(2, 2, 3, 0);
+    StringGrid1->setItemDelegate(new TGridDelegate(zellen, StringGrid1));
     StringGrid1->verticalHeader()->setDefaultSectionSize(20);
     connect(StringGrid1, &QTableWidget::cellClicked, this, &TFrmMenue::StringGrid1Click);
     KopfZweistufig = new QFrame(Gruppenseite);

@@ -1,0 +1,165 @@
+#include "SuchBericht.h"
+
+#include "Defs.h"
+#include "Stil.h"
+
+#include <QCoreApplication>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Translation context of this file's texts.
+class SuchDruck {
+    Q_DECLARE_TR_FUNCTIONS(SuchDruck)
+};
+
+constexpr int kSpalten = 6;
+constexpr double kBreite = kA4Breite - TSuchBericht::kRaender.links - TSuchBericht::kRaender.rechts;
+constexpr double kKopfHoehe = 34, kZeilenHoehe = 6, kFussHoehe = 10;
+constexpr double kRahmenOben = 24, kRahmenHoehe = 8;
+
+// Column c (0..5) of the header frame and the data line: the type gets the wide first column, the
+// five number columns share the rest. The texts keep 1.5 mm from the column edges.
+QRectF Spalte(int c, double oben, double hoehe) {
+    constexpr double erste = 62, innen = 1.5;
+    constexpr double rest = (kBreite - erste) / (kSpalten - 1);
+    const double links = c == 0 ? 0 : erste + (c - 1) * rest;
+    const double breite = c == 0 ? erste : rest;
+    return {links + innen, oben, breite - 2 * innen, hoehe};
+}
+
+Qt::Alignment SpaltenAusrichtung(int c) {
+    return (c == 0 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter;
+}
+
+QString Memo(int n) {
+    return QStringLiteral("Memo%1").arg(n);
+}
+
+} // namespace
+
+QImage DruckLogo() {
+    for (const QString& name :
+         {QStringLiteral("Logo.bmp"), QStringLiteral("Logo.jpg"), QStringLiteral("Logo.png")}) {
+        const QString pfad = BildDatei(name);
+        if (pfad.isEmpty()) continue;
+        QImage bild(pfad);
+        if (bild.isNull()) continue;
+        // About 300 dpi at the printed size is plenty; a larger picture only swells the PDF.
+        if (bild.width() > 600) bild = bild.scaledToWidth(600, Qt::SmoothTransformation);
+        return bild;
+    }
+    return {};
+}
+
+TSuchBericht::TSuchBericht(const QStringList& kopf, const std::vector<QStringList>& zeilen,
+                           const QString& seiteText) {
+    raster_.reserve(zeilen.size() + 1);
+    raster_.push_back(kopf);
+    raster_.insert(raster_.end(), zeilen.begin(), zeilen.end());
+
+    TBerichtBand kopfBand;
+    kopfBand.name = QStringLiteral("PageHeader1");
+    kopfBand.hoehe = kKopfHoehe;
+    kopfBand.bildRechteck = QRectF(0, 0, 60, 17);
+    kopfBand.bild = DruckLogo();
+    if (kopfBand.bild.isNull())
+        kopfBand.felder.push_back({QStringLiteral("Hersteller"), kopfBand.bildRechteck,
+                                   Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("OSTREL"), 22, true,
+                                   CyanBlau()});
+    kopfBand.linien.push_back(QLineF(0, 19.5, kBreite, 19.5));
+    kopfBand.rahmen.push_back(QRectF(0, kRahmenOben, kBreite, kRahmenHoehe));
+    for (int c = 0; c < kSpalten; ++c)
+        kopfBand.felder.push_back(
+            {Memo(1 + c), Spalte(c, kRahmenOben, kRahmenHoehe), SpaltenAusrichtung(c), QString(), 10, true});
+
+    TBerichtBand daten;
+    daten.name = QStringLiteral("MasterData1");
+    daten.hoehe = kZeilenHoehe;
+    for (int c = 0; c < kSpalten; ++c)
+        daten.felder.push_back({Memo(7 + c), Spalte(c, 0, kZeilenHoehe), SpaltenAusrichtung(c), QString()});
+
+    TBerichtBand fuss;
+    fuss.name = QStringLiteral("PageFooter1");
+    fuss.hoehe = kFussHoehe;
+    fuss.linien.push_back(QLineF(0, 2, kBreite, 2));
+    fuss.felder.push_back(
+        {Memo(13), QRectF(0, 3, kBreite - 16, 6), Qt::AlignRight | Qt::AlignVCenter, QString(), 9});
+    fuss.felder.push_back(
+        {Memo(14), QRectF(kBreite - 14.5, 3, 14.5, 6), Qt::AlignLeft | Qt::AlignVCenter, QString(), 9});
+
+    baender_ = {std::move(kopfBand), std::move(daten), std::move(fuss)};
+
+    TBerichtBand* pageHeader = Band(QStringLiteral("pageheader1"));
+    TBerichtBand* masterData = Band(QStringLiteral("masterdata1"));
+    TBerichtBand* pageFooter = Band(QStringLiteral("pagefooter1"));
+
+    // Header cells of the grid's columns; columns the grid does not have stay empty.
+    for (int c = 0; c < kSpalten; ++c)
+        pageHeader->Feld(Memo(1 + c))->text = kopf.value(c);
+    pageFooter->Feld(Memo(13))->text = seiteText;
+    pageFooter->Feld(Memo(14))->text = QStringLiteral("[Page#]");
+
+    masterData->vorDemDruck = [this](TBerichtBand& band) {
+        const QStringList& zeile = raster_.at(zeile_);
+        for (int c = 0; c < kSpalten; ++c)
+            band.Feld(Memo(7 + c))->text = zeile.value(c);
+        ++zeile_;
+    };
+}
+
+TBerichtBand* TSuchBericht::Band(const QString& bandName) {
+    const auto it = std::find_if(baender_.begin(), baender_.end(), [&](const TBerichtBand& b) {
+        return b.name.compare(bandName, Qt::CaseInsensitive) == 0;
+    });
+    return it == baender_.end() ? nullptr : &*it;
+}
+
+int TSuchBericht::ZeilenProSeite(double seitenHoehe) const {
+    const double platz = seitenHoehe - kRaender.oben - kRaender.unten - kKopfHoehe - kFussHoehe;
+    return std::max(1, static_cast<int>(std::floor(platz / kZeilenHoehe + 1e-9)));
+}
+
+std::vector<TBerichtSeite> TSuchBericht::Vorbereiten(double seitenHoehe) {
+    const TBerichtBand& kopf = *Band(QStringLiteral("PageHeader1"));
+    TBerichtBand& daten = *Band(QStringLiteral("MasterData1"));
+    const TBerichtBand& fuss = *Band(QStringLiteral("PageFooter1"));
+    const int proSeite = ZeilenProSeite(seitenHoehe);
+    const int datensaetze = static_cast<int>(raster_.size()) - 1;
+
+    std::vector<TBerichtSeite> seiten;
+    const auto neueSeite = [&] {
+        TBerichtSeite seite;
+        seite.nummer = static_cast<int>(seiten.size()) + 1;
+        seite.kopf = kopf;
+        seite.fuss = fuss;
+        for (TBerichtFeld& f : seite.fuss.felder)
+            f.text.replace(QLatin1String("[Page#]"), QString::number(seite.nummer));
+        seiten.push_back(std::move(seite));
+    };
+    neueSeite();
+    zeile_ = 1;
+    for (int r = 0; r < datensaetze; ++r) {
+        if (r > 0 && r % proSeite == 0) neueSeite();
+        if (daten.vorDemDruck) daten.vorDemDruck(daten);
+        TBerichtBand gedruckt = daten;
+        gedruckt.vorDemDruck = nullptr;
+        seiten.back().daten.push_back(std::move(gedruckt));
+    }
+    return seiten;
+}
+
+bool SuchergebnisPdf(const QString& datei, const QStringList& kopf, const std::vector<QStringList>& zeilen,
+                     const QString& seiteText, QString* fehler) {
+    TSuchBericht bericht(kopf, zeilen, seiteText);
+    return BerichtPdf(
+        datei, SuchDruck::tr("Suchergebnis"), [&](double hoehe) { return bericht.Vorbereiten(hoehe); },
+        TSuchBericht::kRaender, fehler);
+}
+
+int SuchergebnisSeiten(const QStringList& kopf, const std::vector<QStringList>& zeilen,
+                       const QString& seiteText) {
+    TSuchBericht bericht(kopf, zeilen, seiteText);
+    return static_cast<int>(bericht.Vorbereiten().size());
+}
