@@ -1,8 +1,10 @@
 // Auxiliary windows: warnings, group texts, help texts, notes, splash, certificate notice and about.
 #include "Copyright2.h"
 #include "Defs.h"
+#include "EinheitenDialog.h"
 #include "GrpTxt.h"
 #include "HilfTxt.h"
+#include "Hilfe.h"
 #include "Hinweis.h"
 #include "Splash.h"
 #include "Unit2.h"
@@ -21,7 +23,9 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBrowser>
 #include <QTextEdit>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -76,6 +80,8 @@ private slots:
     void zertHinweis();
     void ueberDaten_data();
     void ueberDaten();
+    void hilfetaste_data();
+    void hilfetaste();
 };
 
 void TstHilfsfenster::warnungenSchliessenSichMitLetztemLabel() {
@@ -349,6 +355,41 @@ void TstHilfsfenster::ueberDaten() {
     QCOMPARE(about.Label1->text(), text);
     QCOMPARE(about.size(), QSize(374, 225));
     QVERIFY(about.windowFlags() & Qt::WindowStaysOnTopHint);
+}
+
+// F1 in a window opens the help at the context of the focused control, else of the window.
+void TstHilfsfenster::hilfetaste_data() {
+    QTest::addColumn<std::function<QWidget*()>>("fenster");
+    QTest::addColumn<int>("kontext");
+    QTest::newRow("Gruppentexte") << std::function<QWidget*()>([] { return new TFrmGruppenTexte; }) << 8;
+    QTest::newRow("Warnungen") << std::function<QWidget*()>([] { return new TFrmHinweise; }) << 10;
+    QTest::newRow("Einheiten") << std::function<QWidget*()>([] { return new TFrmEinheiten; }) << 4;
+    QTest::newRow("Feld mit eigenem Thema") << std::function<QWidget*()>([] {
+        auto* f = new TOForm;
+        f->setProperty("HelpContext", 3);
+        auto* feld = new QLineEdit(f);
+        feld->setProperty("HelpContext", 6);
+        feld->setFocus();
+        return f;
+    }) << 6;
+    QTest::newRow("ohne Thema") << std::function<QWidget*()>([] { return new TOForm; }) << 1;
+}
+
+void TstHilfsfenster::hilfetaste() {
+    QFETCH(std::function<QWidget*()>, fenster);
+    QFETCH(int, kontext);
+    for (int k : {1, 3, 4, 6, 8, 10})
+        Schreiben(ProgVerz + QStringLiteral("/help/De/%1.html").arg(k), "<p>Thema</p>");
+    std::unique_ptr<QWidget> w(fenster());
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    QWidget* ziel = w->focusWidget() ? w->focusWidget() : w.get();
+    QTest::keyClick(ziel, Qt::Key_F1);
+    QTextBrowser* hilfe = HilfeFenster();
+    QVERIFY(hilfe);
+    QVERIFY(hilfe->isVisible());
+    QCOMPARE(QFileInfo(hilfe->source().toLocalFile()).fileName(), QStringLiteral("%1.html").arg(kontext));
+    delete hilfe;
 }
 
 QTEST_MAIN(TstHilfsfenster)

@@ -4,6 +4,7 @@
 #include "Defs.h"
 #include "Einheiten.h"
 #include "EinheitenDialog.h"
+#include "OForm.h"
 #include "Start.h"
 #include "WinPaths.h"
 
@@ -225,6 +226,22 @@ private slots:
         m.SpracheClick(1);
         QCOMPARE(m.Beenden1->text(), deutsch[0]);
         QCOMPARE(SprachCode, QStringLiteral("De"));
+    }
+
+    // The units dialog is made anew on a language switch and keeps the program's window colour.
+    void unitsDialogKeepsItsColoursAfterALanguageSwitch() {
+        TFrmMenue m(dm_.get(), dok_->path());
+        m.SpracheClick(2);
+        TFrmEinheiten* d = m.FrmEinheiten();
+        QVERIFY(d);
+        QTimer::singleShot(0, d, [d] {
+            QVERIFY(QTest::qWaitForWindowExposed(d));
+            const QImage bild = d->grab().toImage();
+            QCOMPARE(QColor(bild.pixel(2, bild.height() - 2)), FensterBlau());
+            d->reject();
+        });
+        d->exec();
+        m.SpracheClick(1);
     }
 
 private:

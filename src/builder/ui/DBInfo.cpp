@@ -46,14 +46,10 @@ QPixmap AnimationsBild(int bild) {
 
 } // namespace
 
-TFrmDBInfo::TFrmDBInfo(QWidget* parent) : QDialog(parent) {
+TFrmDBInfo::TFrmDBInfo(QWidget* parent) : TODialog(parent) {
     setObjectName(QStringLiteral("FrmDBInfo"));
     setFixedSize(427, 224);
     setWindowFlag(Qt::WindowStaysOnTopHint);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, FensterBlau());
-    setPalette(pal);
-    setAutoFillBackground(true);
 
     auto* l = new QVBoxLayout(this);
     Label1 = new QLabel(this);
@@ -99,7 +95,7 @@ void TFrmDBInfo::retranslateUi() {
 
 void TFrmDBInfo::changeEvent(QEvent* e) {
     if (e->type() == QEvent::LanguageChange) retranslateUi();
-    QDialog::changeEvent(e);
+    TODialog::changeEvent(e);
 }
 
 void TFrmDBInfo::naechstesBild() {

@@ -1,12 +1,12 @@
 // The information window shown while the product tables are rebuilt.
 #pragma once
 
-#include <QDialog>
+#include "OForm.h"
 
 class QLabel;
 class QTimer;
 
-class TFrmDBInfo : public QDialog {
+class TFrmDBInfo : public TODialog {
     Q_OBJECT
 public:
     explicit TFrmDBInfo(QWidget* parent = nullptr);

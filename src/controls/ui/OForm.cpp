@@ -1,6 +1,10 @@
 #include "OForm.h"
 
+#include "Fehler.h"
+#include "Hilfe.h"
+
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPaintEvent>
 #include <QPainter>
@@ -111,6 +115,23 @@ TOForm::TOForm(QWidget* parent, Qt::WindowFlags flags) : QWidget(parent, flags) 
 void TOForm::showEvent(QShowEvent* event) {
     FarbenAnwenden(this);
     QWidget::showEvent(event);
+}
+
+void TOForm::keyPressEvent(QKeyEvent* event) {
+    if (!HilfetasteBehandeln(this, event)) QWidget::keyPressEvent(event);
+}
+
+void TODialog::keyPressEvent(QKeyEvent* event) {
+    if (!HilfetasteBehandeln(this, event)) QDialog::keyPressEvent(event);
+}
+
+bool HilfetasteBehandeln(QWidget* fenster, QKeyEvent* event) {
+    if (event->key() != Qt::Key_F1 || event->modifiers() != Qt::NoModifier) return false;
+    QWidget* fokus = fenster->focusWidget();
+    const int kontext = HilfeKontext(fokus && fenster->isAncestorOf(fokus) ? fokus : fenster);
+    Ausfuehren(fenster, [kontext] { HilfeZeigen(kontext); });
+    event->accept();
+    return true;
 }
 
 TODialog::TODialog(QWidget* parent, Qt::WindowFlags flags) : QDialog(parent, flags) {

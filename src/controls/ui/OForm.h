@@ -20,6 +20,7 @@
 
 class QObject;
 class QPaintEvent;
+class QKeyEvent;
 class QShowEvent;
 
 // The colour marker of a widget: the dynamic property "Tag" (0 when not set).
@@ -65,7 +66,8 @@ public:
     explicit TPanel(QWidget* parent = nullptr);
 };
 
-// Window base for non-modal windows and pages.
+// Window base for non-modal windows and pages. The help key (F1) opens the help at the help
+// context of the focused control, or of the nearest parent that has one (property "HelpContext").
 class TOForm : public QWidget {
     Q_OBJECT
 public:
@@ -73,6 +75,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
 // The same for windows that are shown modally (exec()).
@@ -83,4 +86,8 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 };
+
+// F1 in `fenster`: shows the help of its focused control's context. True when the key was F1.
+bool HilfetasteBehandeln(QWidget* fenster, QKeyEvent* event);

@@ -5,12 +5,12 @@
 #include "Defs.h"
 #include "Einheiten.h"
 #include "EinheitenDialog.h"
+#include "Fehler.h"
 #include "GridDelegate.h"
 #include "Hilfe.h"
 #include "Luko.h"
 #include "OEdit.h"
 #include "OSpinEdit.h"
-#include "SelkonApp.h"
 #include "SpinKnopf.h"
 #include "Start.h"
 #include "SuchDruck.h"
@@ -32,6 +32,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QTimer>
@@ -159,8 +160,8 @@ void TFrmSuche::anlegen() {
     modus->addWidget(rbSatz);
     modus->addStretch();
     links->addLayout(modus);
-    connect(rbVerdichter, &QRadioButton::clicked, this, &TFrmSuche::ModusClick);
-    connect(rbSatz, &QRadioButton::clicked, this, &TFrmSuche::ModusClick);
+    connect(rbVerdichter, &QRadioButton::clicked, this, Aktion(this, &TFrmSuche::ModusClick));
+    connect(rbSatz, &QRadioButton::clicked, this, Aktion(this, &TFrmSuche::ModusClick));
 
     struct Familie {
         QCheckBox** kaestchen;
@@ -193,9 +194,11 @@ void TFrmSuche::anlegen() {
                 g->addWidget(k, zeile, 0);
                 g->addWidget(beschriftung(k, f.text), zeile++, 1);
                 if (verdichter)
-                    connect(k, &QCheckBox::clicked, this, [this, k] { VerdichterFamilieClick(k); });
+                    connect(k, &QCheckBox::clicked, this,
+                            Aktion(this, [this, k] { VerdichterFamilieClick(k); }));
                 else
-                    connect(k, &QCheckBox::clicked, this, [this, k] { AggregatFamilieClick(k); });
+                    connect(k, &QCheckBox::clicked, this,
+                            Aktion(this, [this, k] { AggregatFamilieClick(k); }));
             }
             g->setRowMinimumHeight(zeile++, 4);
         }
@@ -262,7 +265,7 @@ void TFrmSuche::anlegen() {
     KMListe->setGridSize(QSize(125, 19));
     KMListe->setFixedSize(256, 4 * 19 + 6);
     mitte->addWidget(KMListe);
-    connect(KMListe, &QListWidget::itemSelectionChanged, this, &TFrmSuche::KMListeClick);
+    connect(KMListe, &QListWidget::itemSelectionChanged, this, Aktion(this, &TFrmSuche::KMListeClick));
     mitte->addSpacing(6);
 
     auto* felder = new QGridLayout;
@@ -317,16 +320,17 @@ void TFrmSuche::anlegen() {
         felder->addWidget(e, i, 1);
         felder->addWidget(s, i, 2);
         felder->addWidget(u, i, 3);
-        connect(e, &QLineEdit::editingFinished, this, [this, e] { FeldVerlassen(e); });
-        connect(s, &TSpinKnopf::Geklickt, this, [this, e](int schritt) { SpinClick(e, schritt); });
+        connect(e, &QLineEdit::editingFinished, this, Aktion(this, [this, e] { FeldVerlassen(e); }));
+        connect(s, &TSpinKnopf::Geklickt, this,
+                [this, e](int schritt) { Ausfuehren(this, [&] { SpinClick(e, schritt); }); });
     }
     felder->addWidget(LabelTle, 2, 0); // at the place of the condensing temperature, one of them shows
     felder->setColumnStretch(4, 1);
     hinweis(Q0, QT_TRANSLATE_NOOP("TFrmSuche", "Gewunschte Kalteleistung eingeben"));
     ts->setToolTip(QStringLiteral("toh"));
     dtu->setToolTip(QStringLiteral("dtu"));
-    connect(t0, &QLineEdit::textChanged, this, &TFrmSuche::t0Change);
-    connect(tc, &QLineEdit::textChanged, this, &TFrmSuche::tcChange);
+    connect(t0, &QLineEdit::textChanged, this, Aktion(this, &TFrmSuche::t0Change));
+    connect(tc, &QLineEdit::textChanged, this, Aktion(this, &TFrmSuche::tcChange));
     tc->installEventFilter(this);
 
     Panel3 = neu(new TPanel(this), "Panel3");
@@ -360,7 +364,7 @@ void TFrmSuche::anlegen() {
     p4->addWidget(LabelDrehzahlEinheit);
     p4->addStretch();
     mitte->addWidget(Panel4);
-    connect(SpinN, &QSpinBox::valueChanged, this, &TFrmSuche::SpinNChange);
+    connect(SpinN, &QSpinBox::valueChanged, this, Aktion(this, &TFrmSuche::SpinNChange));
 
     auto hinweisPanel = [&](TPanel*& panel, const char* name, QLabel*& zeile1, QLabel*& zeile2,
                             const char* text1, const char* text2) {
@@ -426,13 +430,13 @@ void TFrmSuche::anlegen() {
     connect(stgSuche, &QTableWidget::currentCellChanged, this, [this](int zeile) {
         if (!klick_ || zeile < 0) return;
         klick_ = false;
-        BitBtn2Click();
+        Ausfuehren(this, [this] { BitBtn2Click(); });
     });
-    connect(stgSuche, &QTableWidget::cellDoubleClicked, this, [this] { BitBtn2Click(); });
+    connect(stgSuche, &QTableWidget::cellDoubleClicked, this, Aktion(this, &TFrmSuche::BitBtn2Click));
     p1->addWidget(stgSuche);
     BitBtn2 = neu(new QPushButton(Panel1), "BitBtn2");
     BitBtn2->hide();
-    connect(BitBtn2, &QPushButton::clicked, this, &TFrmSuche::BitBtn2Click);
+    connect(BitBtn2, &QPushButton::clicked, this, Aktion(this, &TFrmSuche::BitBtn2Click));
     spalten->addWidget(Panel1, 1);
     spalten->addStretch(0); // takes the room of the results until they show
 
@@ -460,10 +464,10 @@ void TFrmSuche::anlegen() {
     knoepfe->addWidget(BitBtn1);
     knoepfe->addStretch();
     knoepfe->addWidget(BitBtn3);
-    connect(OKBtn, &QPushButton::clicked, this, &TFrmSuche::OKBtnClick);
-    connect(CancelBtn, &QPushButton::clicked, this, &TFrmSuche::CancelBtnClick);
-    connect(BitBtn1, &QPushButton::clicked, this, &TFrmSuche::BitBtn1Click);
-    connect(BitBtn3, &QPushButton::clicked, this, &TFrmSuche::BitBtn3Click);
+    connect(OKBtn, &QPushButton::clicked, this, Aktion(this, &TFrmSuche::OKBtnClick));
+    connect(CancelBtn, &QPushButton::clicked, this, Aktion(this, &TFrmSuche::CancelBtnClick));
+    connect(BitBtn1, &QPushButton::clicked, this, Aktion(this, &TFrmSuche::BitBtn1Click));
+    connect(BitBtn3, &QPushButton::clicked, this, Aktion(this, &TFrmSuche::BitBtn3Click));
 }
 
 void TFrmSuche::retranslateUi() {
@@ -510,22 +514,20 @@ void TFrmSuche::showEvent(QShowEvent* e) {
     if (menue_ && menue_->FrmEinheiten())
         connect(menue_->FrmEinheiten(), &TFrmEinheiten::EinheitenGeaendert, this,
                 &TFrmSuche::einheitenGeaendert, Qt::UniqueConnection);
-    Anzeigen();
+    Ausfuehren(this, [this] { Anzeigen(); });
     (rbSatz->isChecked() ? rbSatz : rbVerdichter)->setFocus();
 }
 
 void TFrmSuche::einheitenGeaendert() {
-    EinhLabelsSetzen(this);
-    gridKopfSetzen();
+    Ausfuehren(this, [this] {
+        EinhLabelsSetzen(this);
+        gridKopfSetzen();
+    });
 }
 
 void TFrmSuche::keyPressEvent(QKeyEvent* e) {
     if (e->key() == Qt::Key_Escape) {
-        CancelBtnClick();
-        return;
-    }
-    if (e->key() == Qt::Key_F1) {
-        BitBtn1Click();
+        Ausfuehren(this, [this] { CancelBtnClick(); });
         return;
     }
     TOForm::keyPressEvent(e);
@@ -541,7 +543,7 @@ bool TFrmSuche::eventFilter(QObject* o, QEvent* e) {
     } else if (o == stgSuche && e->type() == QEvent::KeyPress) {
         const int taste = static_cast<QKeyEvent*>(e)->key();
         if (taste == Qt::Key_Return || taste == Qt::Key_Enter) {
-            BitBtn2Click();
+            Ausfuehren(this, [this] { BitBtn2Click(); });
             return true;
         }
     } else if (e->type() == QEvent::MouseButtonRelease && beschriftungen_.contains(o)) {
@@ -748,8 +750,9 @@ void TFrmSuche::OKBtnClick() {
     stgSuche->setItem(0, 0, new QTableWidgetItem);
     stgSuche->setItem(0, 1, new QTableWidgetItem);
 
-    QString fehler;
-    try {
+    // The normal cursor comes back before an error box shows.
+    const auto cursor = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
+    {
         // What the page shows goes to search.ini in °C, K and kW; the language fields stay.
         TSuchwerte w;
         w.Aggregate = rbSatz->isChecked();
@@ -781,18 +784,12 @@ void TFrmSuche::OKBtnClick() {
         if (!dm_ || !stoff_)
             throw SelkonError(QStringLiteral("No product tables or property service to search with."));
         SucheAusfuehren(*dm_, *stoff_, a, Ergebnisse, &SucheOChart);
-    } catch (const SelkonError& e) {
-        fehler = e.message();
     }
-    if (fehler.isEmpty()) {
-        Sortieren();
-        Panel1->show();
-        stgSuche->setFocus();
-        // The grid has its height only now that it shows.
-        QTimer::singleShot(0, this, [this] { stgSuche->verticalScrollBar()->setValue(oben_ - 1); });
-    }
-    QApplication::restoreOverrideCursor();
-    if (!fehler.isEmpty()) FehlerZeigen(fehler);
+    Sortieren();
+    Panel1->show();
+    stgSuche->setFocus();
+    // The grid has its height only now that it shows.
+    QTimer::singleShot(0, this, [this] { stgSuche->verticalScrollBar()->setValue(oben_ - 1); });
 }
 
 void TFrmSuche::Sortieren() {
@@ -832,12 +829,7 @@ void TFrmSuche::BitBtn2Click() {
     const QTableWidgetItem* typ = stgSuche->item(zeile, 0);
     const TTechnikWahl wahl{zeile + 1, typ ? typ->text() : QString(), rbSatz->isChecked(),
                             rb60Hz->isChecked(), SpinN->value()};
-    try {
-        aufruf_ = TechnikAufrufVorbereiten(*dm_, Ergebnisse, wahl, Vorgaben, Einheiten);
-    } catch (const SelkonError& e) {
-        FehlerZeigen(e.message());
-        return;
-    }
+    aufruf_ = TechnikAufrufVorbereiten(*dm_, Ergebnisse, wahl, Vorgaben, Einheiten);
     aufruf_.NeuesFenster = FensterNeu;
     if (TechnikFensterOeffnen) {
         TechnikFensterOeffnen(aufruf_);

@@ -56,8 +56,8 @@ QImage UeberBildErsatz(const QSize& groesse) {
 }
 
 TFrmCopyright2::TFrmCopyright2(QWidget* owner)
-    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                         Qt::WindowStaysOnTopHint) {
+    : TODialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                          Qt::WindowStaysOnTopHint) {
     setObjectName(QStringLiteral("FrmCopyright2"));
     setFixedSize(374, 225);
 
@@ -80,6 +80,8 @@ TFrmCopyright2::TFrmCopyright2(QWidget* owner)
     QPalette pal = Label1->palette();
     pal.setColor(QPalette::WindowText, Qt::white);
     Label1->setPalette(pal);
+    // White on the picture, whatever the colour scheme gives labels.
+    TagSetzen(Label1, FarbeEigen);
 
     retranslateUi();
     AufBildschirmMitte(this);
@@ -93,7 +95,7 @@ void TFrmCopyright2::retranslateUi() {
 
 void TFrmCopyright2::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LanguageChange) retranslateUi();
-    QDialog::changeEvent(event);
+    TODialog::changeEvent(event);
 }
 
 void UeberZeigen(QWidget* owner) {

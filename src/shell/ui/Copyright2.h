@@ -1,7 +1,7 @@
 // About window: the installation's about picture with its title and copyright text.
 #pragma once
 
-#include <QDialog>
+#include "OForm.h"
 #include <QImage>
 #include <QString>
 
@@ -22,7 +22,7 @@ QString UeberBildDatei();
 // Drawn in place of a missing about picture.
 QImage UeberBildErsatz(const QSize& groesse);
 
-class TFrmCopyright2 : public QDialog {
+class TFrmCopyright2 : public TODialog {
     Q_OBJECT
 public:
     explicit TFrmCopyright2(QWidget* owner = nullptr);

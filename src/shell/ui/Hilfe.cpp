@@ -3,8 +3,8 @@
 #include "Defs.h"
 #include "Stil.h"
 
+#include <QApplication>
 #include <QFileInfo>
-#include <QPointer>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QWidget>
@@ -17,8 +17,15 @@ QString HilfeDatei(int kontext) {
     return datei;
 }
 
+QTextBrowser* HilfeFenster() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String("Hilfe"))
+            if (auto* b = qobject_cast<QTextBrowser*>(w)) return b;
+    return nullptr;
+}
+
 void HilfeZeigen(int kontext) {
-    static QPointer<QTextBrowser> fenster;
+    QTextBrowser* fenster = HilfeFenster();
     if (!fenster) {
         fenster = new QTextBrowser;
         fenster->setAttribute(Qt::WA_DeleteOnClose);

@@ -1,15 +1,15 @@
-// The application object: the program's general error box at the event boundary.
+// The application object: the last net for errors at the event boundary (handlers catch their
+// own through Ausfuehren, Fehler.h).
 #pragma once
+
+#include "Fehler.h"
 
 #include <QApplication>
 
 class TSelkonApp : public QApplication {
 public:
     TSelkonApp(int& argc, char** argv);
-    // Every event runs here: an error of the program ends the user's action with the general
+    // Every event runs here: an error that a handler did not catch still ends with the general
     // error box, and the program goes on.
     bool notify(QObject* empfaenger, QEvent* e) override;
 };
-
-// Shows the general error box with the message.
-void FehlerZeigen(const QString& meldung);

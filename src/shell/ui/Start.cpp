@@ -5,6 +5,7 @@
 #include "Defs.h"
 #include "Drucker.h"
 #include "EinheitenDialog.h"
+#include "Fehler.h"
 #include "GridDelegate.h"
 #include "GrpTxt.h"
 #include "Hilfe.h"
@@ -113,10 +114,10 @@ void TFrmMenue::menuesAnlegen() {
     MenuOptionen->setObjectName(QStringLiteral("Optionen1"));
     Druckerauswahl1 = MenuOptionen->addAction(QString());
     Druckerauswahl1->setObjectName(QStringLiteral("Druckerauswahl1"));
-    connect(Druckerauswahl1, &QAction::triggered, this, [this] { DruckerAuswaehlen(this); });
+    connect(Druckerauswahl1, &QAction::triggered, this, Aktion(this, [this] { DruckerAuswaehlen(this); }));
     Einheiten1 = MenuOptionen->addAction(QString());
     Einheiten1->setObjectName(QStringLiteral("Einheiten1"));
-    connect(Einheiten1, &QAction::triggered, this, &TFrmMenue::EinheitenZeigen);
+    connect(Einheiten1, &QAction::triggered, this, Aktion(this, &TFrmMenue::EinheitenZeigen));
     MenuSprache = MenuOptionen->addMenu(QString());
     MenuSprache->setObjectName(QStringLiteral("Sprache1"));
     for (int i = 0; i < 10; ++i) {
@@ -124,7 +125,7 @@ void TFrmMenue::menuesAnlegen() {
         a->setObjectName(QStringLiteral("Sprache_") + SprachCodeVonNummer(SprachMenue()[i].nummer));
         a->setData(SprachMenue()[i].nummer);
         a->setCheckable(true);
-        connect(a, &QAction::triggered, this, [this, a] { SpracheClick(a->data().toInt()); });
+        connect(a, &QAction::triggered, this, Aktion(this, [this, a] { SpracheClick(a->data().toInt()); }));
         Sprachen.push_back(a);
     }
 
@@ -132,26 +133,28 @@ void TFrmMenue::menuesAnlegen() {
     MenuHilfe->setObjectName(QStringLiteral("MenuHilfe"));
     Hilfe1 = MenuHilfe->addAction(QString());
     Hilfe1->setObjectName(QStringLiteral("Hilfe1"));
-    connect(Hilfe1, &QAction::triggered, this, [] { HilfeZeigen(1); });
+    connect(Hilfe1, &QAction::triggered, this, Aktion(this, [] { HilfeZeigen(1); }));
     Hinweis1 = MenuHilfe->addAction(QString());
     Hinweis1->setObjectName(QStringLiteral("Hinweis1"));
     NeuInDieserVersion1 = MenuHilfe->addAction(QString());
     NeuInDieserVersion1->setObjectName(QStringLiteral("NeuInDieserVersion1"));
     Internet1 = MenuHilfe->addAction(QString());
     Internet1->setObjectName(QStringLiteral("Internet1"));
-    connect(Internet1, &QAction::triggered, this, [this] { adresseOeffnen(QStringLiteral("Web")); });
+    connect(Internet1, &QAction::triggered, this,
+            Aktion(this, [this] { adresseOeffnen(QStringLiteral("Web")); }));
     Kontakt1 = MenuHilfe->addAction(QString());
     Kontakt1->setObjectName(QStringLiteral("Kontakt1"));
-    connect(Kontakt1, &QAction::triggered, this, [this] { adresseOeffnen(QStringLiteral("Kontakt")); });
+    connect(Kontakt1, &QAction::triggered, this,
+            Aktion(this, [this] { adresseOeffnen(QStringLiteral("Kontakt")); }));
     Info1 = MenuHilfe->addAction(QString());
     Info1->setObjectName(QStringLiteral("Info1"));
-    connect(Info1, &QAction::triggered, this, [this] { UeberZeigen(this); });
+    connect(Info1, &QAction::triggered, this, Aktion(this, [this] { UeberZeigen(this); }));
     auto notiz = [this](QAction* a, const QString& stamm) {
-        connect(a, &QAction::triggered, this, [this, a, stamm] {
-            // A missing file is reported by the general error box; the window is not shown.
-            hinweis_->Zeigen(a->text().remove(QLatin1Char('&')),
-                             DateiSuchen(ProgVerz, stamm.arg(SprachCode)));
-        });
+        connect(a, &QAction::triggered, this, Aktion(this, [this, a, stamm] {
+                    // A missing file is reported by the general error box; the window is not shown.
+                    hinweis_->Zeigen(a->text().remove(QLatin1Char('&')),
+                                     DateiSuchen(ProgVerz, stamm.arg(SprachCode)));
+                }));
     };
     notiz(Hinweis1, QStringLiteral("Info1%1.rtf"));
     notiz(NeuInDieserVersion1, QStringLiteral("Readme-%1.rtf"));
@@ -230,7 +233,7 @@ void TFrmMenue::browserAnlegen() {
     tp.setColor(QPalette::Base, FensterBlau());
     TV1->setPalette(tp);
     baumFuellen();
-    connect(TV1, &QTreeWidget::itemClicked, this, [this] { TV1Click(); });
+    connect(TV1, &QTreeWidget::itemClicked, this, Aktion(this, [this] { TV1Click(); }));
 
     Seiten = new QStackedWidget(zentral);
     Seiten->setObjectName(QStringLiteral("Seiten"));
@@ -297,7 +300,8 @@ void TFrmMenue::browserAnlegen() {
     zellen.rand = QMargins(2, 2, 3, 0);
     StringGrid1->setItemDelegate(new TGridDelegate(zellen, StringGrid1));
     StringGrid1->verticalHeader()->setDefaultSectionSize(20);
-    connect(StringGrid1, &QTableWidget::cellClicked, this, &TFrmMenue::StringGrid1Click);
+    connect(StringGrid1, &QTableWidget::cellClicked, this,
+            [this](int zeile, int spalte) { Ausfuehren(this, [&] { StringGrid1Click(zeile, spalte); }); });
     KopfZweistufig = new QFrame(Gruppenseite);
     KopfZweistufig->setObjectName(QStringLiteral("KopfZweistufig"));
     KopfZweistufig->setStyleSheet(QStringLiteral("QFrame { background: black; }"));
@@ -333,7 +337,7 @@ void TFrmMenue::browserAnlegen() {
     RueckBtn->setObjectName(QStringLiteral("RueckBtn"));
     RueckBtn->setText(QStringLiteral("◀"));
     RueckBtn->hide();
-    connect(RueckBtn, &QPushButton::clicked, this, &TFrmMenue::RueckBtnClick);
+    connect(RueckBtn, &QPushButton::clicked, this, Aktion(this, &TFrmMenue::RueckBtnClick));
 
     PanelUnten = new QFrame(zentral);
     PanelUnten->setObjectName(QStringLiteral("PanelUnten"));
@@ -472,8 +476,8 @@ void TFrmMenue::showEvent(QShowEvent* e) {
         splash_ = nullptr;
         // First start: no units chosen yet, so the user picks them before anything else.
         if (einheiten_ && einheiten_->KeineEnergieEinheit())
-            QMetaObject::invokeMethod(
-                this, [this] { EinheitenZeigen(); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(this, Aktion(this, [this] { EinheitenZeigen(); }),
+                                      Qt::QueuedConnection);
     }
 }
 
@@ -575,19 +579,19 @@ bool TFrmMenue::eventFilter(QObject* o, QEvent* e) {
     } else if (o == TV1->viewport() && e->type() == QEvent::Leave) {
         TV1MouseMove(QPoint(-1, -1));
     } else if (o == TV1 && e->type() == QEvent::KeyRelease) {
-        TV1Click();
+        Ausfuehren(this, [this] { TV1Click(); });
     } else if (o == TV1 && e->type() == QEvent::FocusIn) {
         if (static_cast<QFocusEvent*>(e)->reason() == Qt::TabFocusReason ||
             static_cast<QFocusEvent*>(e)->reason() == Qt::BacktabFocusReason) {
             if (!TV1->currentItem() && TV1->topLevelItemCount() > 1)
                 TV1->setCurrentItem(TV1->topLevelItem(1));
-            TV1Click();
+            Ausfuehren(this, [this] { TV1Click(); });
         }
     } else if (o == Memo1 && e->type() == QEvent::FocusIn) {
-        QMetaObject::invokeMethod(
-            this, [this] { gruppentextZeigen(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, Aktion(this, [this] { gruppentextZeigen(); }), Qt::QueuedConnection);
     } else if ((o == LblAdresse || o == LblMail) && e->type() == QEvent::MouseButtonRelease) {
-        adresseOeffnen(o == LblAdresse ? QStringLiteral("Web") : QStringLiteral("Mail"));
+        Ausfuehren(this,
+                   [&] { adresseOeffnen(o == LblAdresse ? QStringLiteral("Web") : QStringLiteral("Mail")); });
     }
     return QMainWindow::eventFilter(o, e);
 }
@@ -679,7 +683,7 @@ void TFrmMenue::TV1Click() {
             gridZeigen(GroessenListe(*dm_, gruppe_));
         }
     } catch (const SelkonError& e) {
-        QMessageBox::critical(this, QStringLiteral("Selkon"), e.message());
+        FehlerZeigen(e.message(), this);
     }
     layoutAnpassen();
 }
@@ -736,7 +740,7 @@ void TFrmMenue::StringGrid1Click(int zeile, int spalte) {
     try {
         gridZeigen(ArtikelListe(*dm_, gruppe_, text));
     } catch (const SelkonError& e) {
-        QMessageBox::critical(this, QStringLiteral("Selkon"), e.message());
+        FehlerZeigen(e.message(), this);
     }
     artikelebene_ = true;
 }
@@ -751,7 +755,7 @@ void TFrmMenue::ArtikelAnzeigen(const QString& text, double wert) {
     try {
         letzteArtikel_ = ArtikelSuchen(*dm_, gruppe_, text, wert, artikelebene_);
     } catch (const SelkonError& e) {
-        QMessageBox::critical(this, QStringLiteral("Selkon"), e.message());
+        FehlerZeigen(e.message(), this);
         return;
     }
     if (letzteArtikel_.empty()) {

@@ -4,7 +4,7 @@
 
 #include "Defs.h"
 #include "Einheiten.h"
-#include "Hilfe.h"
+#include "Fehler.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -14,7 +14,6 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -41,13 +40,9 @@ QFrame* Gruppe(QWidget* parent, const char* name, const std::vector<QRadioButton
 
 } // namespace
 
-TFrmEinheiten::TFrmEinheiten(QWidget* parent) : QDialog(parent) {
+TFrmEinheiten::TFrmEinheiten(QWidget* parent) : TODialog(parent) {
     setObjectName(QStringLiteral("FrmEinheiten"));
     setProperty("HelpContext", 4);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, FensterBlau());
-    setPalette(pal);
-    setAutoFillBackground(true);
 
     Label1 = new QLabel(this);
     Label1->setObjectName(QStringLiteral("Label1"));
@@ -138,24 +133,20 @@ void TFrmEinheiten::retranslateUi() {
 
 void TFrmEinheiten::changeEvent(QEvent* e) {
     if (e->type() == QEvent::LanguageChange) retranslateUi();
-    QDialog::changeEvent(e);
+    TODialog::changeEvent(e);
 }
 
 void TFrmEinheiten::keyPressEvent(QKeyEvent* e) {
-    if (e->key() == Qt::Key_F1) {
-        HilfeZeigen(4);
-        return;
-    }
     if (e->key() == Qt::Key_Escape) {
         BitBtn2Click();
         return;
     }
-    QDialog::keyPressEvent(e);
+    TODialog::keyPressEvent(e);
 }
 
 void TFrmEinheiten::showEvent(QShowEvent* e) {
     knoepfeSetzen();
-    QDialog::showEvent(e);
+    TODialog::showEvent(e);
 }
 
 void TFrmEinheiten::knoepfeSetzen() {
@@ -184,7 +175,7 @@ void TFrmEinheiten::BitBtn1Click() {
         emit EinheitenGeaendert(vorher);
         accept();
     } catch (const SelkonError& e) {
-        QMessageBox::critical(this, QStringLiteral("Selkon"), e.message());
+        FehlerZeigen(e.message(), this);
     }
 }
 

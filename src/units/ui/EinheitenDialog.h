@@ -1,7 +1,7 @@
 // The units dialog: the user's choice of capacity, power and temperature units.
 #pragma once
 
-#include <QDialog>
+#include "OForm.h"
 
 class QButtonGroup;
 class QLabel;
@@ -9,7 +9,7 @@ class QRadioButton;
 class QPushButton;
 class QFrame;
 
-class TFrmEinheiten : public QDialog {
+class TFrmEinheiten : public TODialog {
     Q_OBJECT
 public:
     // Loads the choice from IniVerz/units.dat into the program's units state.
