@@ -42,23 +42,9 @@
 namespace {
 
 constexpr int kHilfeThema = 9;
-constexpr int kZeilenHoehe = 20;
 constexpr int kFamilienBreite = 290; // at most, so that the results keep room in every language
 
-QString Uebersetzt(const char* deutsch) {
-    return QCoreApplication::translate("TFrmSuche", deutsch);
-}
-
 const char* const kTyp = QT_TRANSLATE_NOOP("TFrmSuche", "Typ");
-
-QLabel* Ueberschrift(QWidget* parent, const QString& name) {
-    auto* l = new QLabel(parent);
-    l->setObjectName(name);
-    l->setWordWrap(true);
-    TagSetzen(l, FarbeEigen);
-    l->setStyleSheet(UeberschriftStil());
-    return l;
-}
 
 } // namespace
 
@@ -102,384 +88,19 @@ TFrmSuche::TFrmSuche(TDataModule1* dm, TStoff* stoff, TFrmMenue* menue, QWidget*
     }
 }
 
-void TFrmSuche::text(QWidget* w, const char* deutsch) {
-    texte_.emplace_back(w, deutsch);
-}
-
-void TFrmSuche::hinweis(QWidget* w, const char* deutsch) {
-    hinweise_.emplace_back(w, deutsch);
-}
-
 QLabel* TFrmSuche::beschriftung(QCheckBox* kaestchen, const char* deutsch) {
     auto* l = new QLabel(kaestchen->parentWidget());
     l->setObjectName(kaestchen->objectName() + QStringLiteral("Text"));
     l->setWordWrap(true); // long translations take a second line rather than the results' room
     l->installEventFilter(this);
     beschriftungen_.insert(l, kaestchen);
-    text(l, deutsch);
+    texte_.Text(l, deutsch);
     return l;
 }
 
-void TFrmSuche::anlegen() {
-    auto neu = [this](auto* w, const char* name) {
-        w->setObjectName(QLatin1String(name));
-        return w;
-    };
-    auto* haupt = new QVBoxLayout(this);
-    haupt->setContentsMargins(8, 6, 8, 6);
-    haupt->setSpacing(6);
-    auto* spalten = new QHBoxLayout;
-    spalten->setSpacing(10);
-    haupt->addLayout(spalten, 1);
-
-    // The two input columns keep their width whether the results show or not.
-    auto spalte = [&](const char* name) {
-        auto* w = neu(new QWidget(this), name);
-        w->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
-        auto* l = new QVBoxLayout(w);
-        l->setContentsMargins(0, 0, 0, 0);
-        l->setSpacing(4);
-        spalten->addWidget(w);
-        return l;
-    };
-    // Left: mode and families.
-    auto* links = spalte("SpalteFamilien");
-    LabelSuchen = neu(new QLabel(this), "LabelSuchen");
-    text(LabelSuchen, QT_TRANSLATE_NOOP("TFrmSuche", "Suchen nach:"));
-    QFont fett = LabelSuchen->font();
-    fett.setBold(true);
-    LabelSuchen->setFont(fett);
-    links->addWidget(LabelSuchen);
-    auto* modus = new QHBoxLayout;
-    rbVerdichter = neu(new QRadioButton(this), "rbVerdichter");
-    rbSatz = neu(new QRadioButton(this), "rbSatz");
-    text(rbVerdichter, QT_TRANSLATE_NOOP("TFrmSuche", "Verdichter"));
-    text(rbSatz, QT_TRANSLATE_NOOP("TFrmSuche", "Aggregate"));
-    rbVerdichter->setChecked(true);
-    modus->addWidget(rbVerdichter);
-    modus->addWidget(rbSatz);
-    modus->addStretch();
-    links->addLayout(modus);
-    connect(rbVerdichter, &QRadioButton::clicked, this, Aktion(this, &TFrmSuche::ModusClick));
-    connect(rbSatz, &QRadioButton::clicked, this, Aktion(this, &TFrmSuche::ModusClick));
-
-    struct Familie {
-        QCheckBox** kaestchen;
-        const char* name;
-        const char* kurz;
-        const char* text;
-        bool TFamilien::*flag;
-    };
-    auto familienPanel = [&](TPanel*& panel, const char* name,
-                             std::initializer_list<std::pair<QLabel**, const char*>> koepfe,
-                             std::initializer_list<std::initializer_list<Familie>> gruppen, bool verdichter) {
-        panel = neu(new TPanel(this), name);
-        TagSetzen(panel, FarbeFensterblau);
-        auto* g = new QGridLayout(panel);
-        g->setContentsMargins(0, 0, 0, 0);
-        g->setHorizontalSpacing(8);
-        g->setVerticalSpacing(1);
-        g->setColumnStretch(1, 1);
-        int zeile = 0;
-        auto kopf = koepfe.begin();
-        for (const auto& gruppe : gruppen) {
-            *kopf->first = Ueberschrift(panel, QString::fromLatin1(kopf->second));
-            g->addWidget(*kopf->first, zeile++, 0, 1, 2);
-            ++kopf;
-            for (const Familie& f : gruppe) {
-                auto* k = new QCheckBox(QString::fromLatin1(f.kurz), panel);
-                k->setObjectName(QLatin1String(f.name));
-                *f.kaestchen = k;
-                kaestchen_.emplace_back(k, f.flag);
-                g->addWidget(k, zeile, 0);
-                g->addWidget(beschriftung(k, f.text), zeile++, 1);
-                if (verdichter)
-                    connect(k, &QCheckBox::clicked, this,
-                            Aktion(this, [this, k] { VerdichterFamilieClick(k); }));
-                else
-                    connect(k, &QCheckBox::clicked, this,
-                            Aktion(this, [this, k] { AggregatFamilieClick(k); }));
-            }
-            g->setRowMinimumHeight(zeile++, 4);
-        }
-        links->addWidget(panel);
-    };
-    familienPanel(
-        Panel7, "Panel7", {{&LabelHalbhermetisch, "LabelHalbhermetisch"}, {&LabelOffen, "LabelOffen"}},
-        {{{&RBQN, "RBQN", "QN", QT_TRANSLATE_NOOP("TFrmSuche", "sauggasgekuhlt"), &TFamilien::RBQN},
-          {&RBQM, "RBQM", "QM", QT_TRANSLATE_NOOP("TFrmSuche", "luftgekuhlt"), &TFamilien::RBQM},
-          {&RB84, "RB84", "QN", QT_TRANSLATE_NOOP("TFrmSuche", "8/4-polig sauggasgekuhlt"), &TFamilien::RB84},
-          {&rbQNW, "rbQNW", "QNW", QT_TRANSLATE_NOOP("TFrmSuche", "zweistufig sauggasgekuhlt"),
-           &TFamilien::rbQNW},
-          {&RBUQN, "RBUQN", "UQN", QT_TRANSLATE_NOOP("TFrmSuche", "Duplex sauggasgekuhlt"),
-           &TFamilien::RBUQN},
-          {&RBUQM, "RBUQM", "UQM", QT_TRANSLATE_NOOP("TFrmSuche", "Duplex luftgekuhlt"), &TFamilien::RBUQM}},
-         {{&RBJ, "RBJ", "J", QT_TRANSLATE_NOOP("TFrmSuche", "einstufig"), &TFamilien::RBJ},
-          {&RBWY, "RBWY", "WY", QT_TRANSLATE_NOOP("TFrmSuche", "zweistufig"), &TFamilien::RBWY},
-          {&RBW, "RBW", "W", QT_TRANSLATE_NOOP("TFrmSuche", "Fahrzeugverdichter"), &TFamilien::RBW}}},
-        true);
-    text(LabelHalbhermetisch, QT_TRANSLATE_NOOP("TFrmSuche", "Halbhermetische Verdichter"));
-    text(LabelOffen, QT_TRANSLATE_NOOP("TFrmSuche", "Offene Verdichter"));
-    familienPanel(
-        Panel6, "Panel6",
-        {{&LabelVerdichtersaetze, "LabelVerdichtersaetze"},
-         {&LabelVerfluessigungssaetze, "LabelVerfluessigungssaetze"},
-         {&LabelOffeneSaetze, "LabelOffeneSaetze"}},
-        {{{&RBVQNR, "RBVQNR", "VQN", QT_TRANSLATE_NOOP("TFrmSuche", "mit Sammler"), &TFamilien::RBVQNR},
-          {&RBVQMR, "RBVQMR", "VQM", QT_TRANSLATE_NOOP("TFrmSuche", "mit Sammler"), &TFamilien::RBVQMR}},
-         {{&RBVQNL, "RBVQNL", "VQN", QT_TRANSLATE_NOOP("TFrmSuche", "luftgekuhlt"), &TFamilien::RBVQNL},
-          {&RBVQML, "RBVQML", "VQM", QT_TRANSLATE_NOOP("TFrmSuche", "luftgekuhlt"), &TFamilien::RBVQML}},
-         {{&RBJRX, "RBJRX", "JRX", QT_TRANSLATE_NOOP("TFrmSuche", "Verdichtersatze"), &TFamilien::RBJRX}}},
-        false);
-    text(LabelVerdichtersaetze, QT_TRANSLATE_NOOP("TFrmSuche", "Halbhermetische Verdichtersatze"));
-    text(LabelVerfluessigungssaetze, QT_TRANSLATE_NOOP("TFrmSuche", "Halbhermetische Verflussigungssatze"));
-    text(LabelOffeneSaetze, QT_TRANSLATE_NOOP("TFrmSuche", "Offene Verdichtersatze"));
-    links->addStretch();
-
-    // Boxes and the type field without a place on the page.
-    RBCW = neu(new QCheckBox(this), "RBCW");
-    verbundtoo = neu(new QCheckBox(this), "verbundtoo");
-    chkq0 = neu(new QCheckBox(this), "chkq0");
-    chktyp = neu(new QCheckBox(this), "chktyp");
-    vTyp = neu(new QLineEdit(this), "vTyp");
-    chkq0->setChecked(true);
-    kaestchen_.emplace_back(RBCW, &TFamilien::RBCW);
-    kaestchen_.emplace_back(verbundtoo, &TFamilien::verbundtoo);
-    for (QWidget* w : std::initializer_list<QWidget*>{RBCW, verbundtoo, chkq0, chktyp, vTyp})
-        w->hide();
-
-    // Middle: refrigerant, operating conditions, frequency or speed, notes.
-    auto* mitte = spalte("SpalteBedingungen");
-    LabelKaeltemittel = neu(new QLabel(this), "LabelKaeltemittel");
-    text(LabelKaeltemittel, QT_TRANSLATE_NOOP("TFrmSuche", "Kaltemittel:"));
-    LabelKaeltemittel->setFont(fett);
-    mitte->addWidget(LabelKaeltemittel);
-    KMListe = neu(new QListWidget(this), "KMListe");
-    KMListe->setSelectionMode(QAbstractItemView::SingleSelection);
-    // Two columns: the items run down and wrap into the second column.
-    KMListe->setFlow(QListView::TopToBottom);
-    KMListe->setWrapping(true);
-    KMListe->setResizeMode(QListView::Adjust);
-    KMListe->setUniformItemSizes(true);
-    KMListe->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    KMListe->setGridSize(QSize(125, 19));
-    KMListe->setFixedSize(256, 4 * 19 + 6);
-    mitte->addWidget(KMListe);
-    connect(KMListe, &QListWidget::itemSelectionChanged, this, Aktion(this, &TFrmSuche::KMListeClick));
-    mitte->addSpacing(6);
-
-    auto* felder = new QGridLayout;
-    felder->setHorizontalSpacing(4);
-    felder->setVerticalSpacing(5);
-    mitte->addLayout(felder);
-    struct Feld {
-        TOEdit** edit;
-        const char* name;
-        TSpinKnopf** spin;
-        const char* spinName;
-        QLabel** einheit;
-        const char* einheitName;
-        int tag;
-    };
-    const Feld feldDefs[] = {
-        {&Q0, "Q0", &SpinQ0, "SpinQ0", &EinheitQ0, "EinheitQ0", 3},
-        {&t0, "t0", &SpinT0, "SpinT0", &EinheitT0, "EinheitT0", 5},
-        {&tc, "tc", &SpinTc, "SpinTc", &EinheitTc, "EinheitTc", 5},
-        {&ts, "ts", &SpinTS, "SpinTS", &EinheitTs, "EinheitTs", 5},
-        {&dtu, "dtu", &SpinDTU, "SpinDTU", &EinheitDtu, "EinheitDtu", 6},
-    };
-    LabelQ0 = neu(new QLabel(this), "LabelQ0");
-    LabelT0 = neu(new QLabel(this), "LabelT0");
-    LabelTc = neu(new QLabel(this), "LabelTc");
-    LabelTle = neu(new QLabel(this), "LabelTle");
-    LabelTs = neu(new QLabel(this), "LabelTs");
-    LabelDtu = neu(new QLabel(this), "LabelDtu");
-    text(LabelQ0, QT_TRANSLATE_NOOP("TFrmSuche", "Kalteleistung:"));
-    text(LabelT0, QT_TRANSLATE_NOOP("TFrmSuche", "Verdampfungstemperatur:"));
-    text(LabelTc, QT_TRANSLATE_NOOP("TFrmSuche", "Verflussigungstemperatur:"));
-    text(LabelTle, QT_TRANSLATE_NOOP("TFrmSuche", "Lufteintrittstemperatur:"));
-    text(LabelTs, QT_TRANSLATE_NOOP("TFrmSuche", "Sauggastemperatur:"));
-    text(LabelDtu, QT_TRANSLATE_NOOP("TFrmSuche", "Unterkuhlung:"));
-    QLabel* beschriftungen[] = {LabelQ0, LabelT0, LabelTc, LabelTs, LabelDtu};
-    for (int i = 0; i < 5; ++i) {
-        const Feld& f = feldDefs[i];
-        auto* e = new TOEdit(this);
-        e->setObjectName(QLatin1String(f.name));
-        e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        e->setFixedWidth(64);
-        *f.edit = e;
-        auto* s = new TSpinKnopf(this);
-        s->setObjectName(QLatin1String(f.spinName));
-        *f.spin = s;
-        auto* u = new QLabel(this);
-        u->setObjectName(QLatin1String(f.einheitName));
-        TagSetzen(u, f.tag);
-        u->setMinimumWidth(38);
-        *f.einheit = u;
-        felder->addWidget(beschriftungen[i], i, 0);
-        felder->addWidget(e, i, 1);
-        felder->addWidget(s, i, 2);
-        felder->addWidget(u, i, 3);
-        connect(e, &QLineEdit::editingFinished, this, Aktion(this, [this, e] { FeldVerlassen(e); }));
-        connect(s, &TSpinKnopf::Geklickt, this,
-                [this, e](int schritt) { Ausfuehren(this, [&] { SpinClick(e, schritt); }); });
-    }
-    felder->addWidget(LabelTle, 2, 0); // at the place of the condensing temperature, one of them shows
-    felder->setColumnStretch(4, 1);
-    hinweis(Q0, QT_TRANSLATE_NOOP("TFrmSuche", "Gewunschte Kalteleistung eingeben"));
-    ts->setToolTip(QStringLiteral("toh"));
-    dtu->setToolTip(QStringLiteral("dtu"));
-    connect(t0, &QLineEdit::textChanged, this, Aktion(this, &TFrmSuche::t0Change));
-    connect(tc, &QLineEdit::textChanged, this, Aktion(this, &TFrmSuche::tcChange));
-    tc->installEventFilter(this);
-
-    Panel3 = neu(new TPanel(this), "Panel3");
-    TagSetzen(Panel3, FarbeFensterblau);
-    auto* p3 = new QHBoxLayout(Panel3);
-    p3->setContentsMargins(0, 2, 0, 2);
-    LabelFrequenz = neu(new QLabel(Panel3), "LabelFrequenz");
-    text(LabelFrequenz, QT_TRANSLATE_NOOP("TFrmSuche", "Frequenz:"));
-    rb50Hz = neu(new QRadioButton(QStringLiteral("50 Hz"), Panel3), "rb50Hz");
-    rb60Hz = neu(new QRadioButton(QStringLiteral("60 Hz"), Panel3), "rb60Hz");
-    rb50Hz->setChecked(true);
-    p3->addWidget(LabelFrequenz);
-    p3->addWidget(rb50Hz);
-    p3->addWidget(rb60Hz);
-    p3->addStretch();
-    mitte->addWidget(Panel3);
-
-    Panel4 = neu(new TPanel(this), "Panel4");
-    TagSetzen(Panel4, FarbeFensterblau);
-    auto* p4 = new QHBoxLayout(Panel4);
-    p4->setContentsMargins(0, 2, 0, 2);
-    LabelDrehzahl = neu(new QLabel(Panel4), "LabelDrehzahl");
-    text(LabelDrehzahl, QT_TRANSLATE_NOOP("TFrmSuche", "Drehzahl:"));
-    SpinN = neu(new TOSpinEdit(Panel4), "SpinN");
-    SpinN->setRange(0, 1800);
-    SpinN->setValue(kNormDrehzahl);
-    SpinN->setFixedWidth(72);
-    LabelDrehzahlEinheit = neu(new QLabel(QStringLiteral("1/min"), Panel4), "LabelDrehzahlEinheit");
-    p4->addWidget(LabelDrehzahl);
-    p4->addWidget(SpinN);
-    p4->addWidget(LabelDrehzahlEinheit);
-    p4->addStretch();
-    mitte->addWidget(Panel4);
-    connect(SpinN, &QSpinBox::valueChanged, this, Aktion(this, &TFrmSuche::SpinNChange));
-
-    auto hinweisPanel = [&](TPanel*& panel, const char* name, QLabel*& zeile1, QLabel*& zeile2,
-                            const char* text1, const char* text2) {
-        panel = neu(new TPanel(this), name);
-        auto* l = new QVBoxLayout(panel);
-        l->setContentsMargins(6, 4, 6, 4);
-        l->setSpacing(0);
-        for (QLabel** z : {&zeile1, &zeile2}) {
-            *z = new QLabel(panel);
-            TagSetzen(*z, FarbeEigen);
-            (*z)->setStyleSheet(QStringLiteral("QLabel { color: white; font-weight: bold; }"));
-            l->addWidget(*z);
-        }
-        zeile1->setObjectName(QLatin1String(name) + QStringLiteral("Zeile1"));
-        zeile2->setObjectName(QLatin1String(name) + QStringLiteral("Zeile2"));
-        text(zeile1, text1);
-        text(zeile2, text2);
-        // The notes keep their room, so nothing moves when one comes or goes.
-        QSizePolicy sp = panel->sizePolicy();
-        sp.setRetainSizeWhenHidden(true);
-        panel->setSizePolicy(sp);
-        mitte->addWidget(panel);
-    };
-    mitte->addSpacing(4);
-    hinweisPanel(Panel10, "Panel10", Panel10Zeile1, Panel10Zeile2,
-                 QT_TRANSLATE_NOOP("TFrmSuche", "Fur Verflussigungstemperaturen unterhalb 20 C"),
-                 QT_TRANSLATE_NOOP("TFrmSuche", "Leistungsdaten bitte anfragen."));
-    hinweisPanel(Panel8, "Panel8", Panel8Zeile1, Panel8Zeile2,
-                 QT_TRANSLATE_NOOP("TFrmSuche", "Kalteleistung zu gross"),
-                 QT_TRANSLATE_NOOP("TFrmSuche", "Kein grosserer Verdichter verfugbar"));
-    mitte->addStretch();
-
-    // Right: the results.
-    Panel1 = neu(new TPanel(this), "Panel1");
-    TagSetzen(Panel1, FarbeFensterblau);
-    auto* p1 = new QVBoxLayout(Panel1);
-    p1->setContentsMargins(0, 0, 0, 0);
-    stgSuche = neu(new QTableWidget(Panel1), "stgSuche");
-    stgSuche->setColumnCount(2);
-    stgSuche->setRowCount(1);
-    stgSuche->verticalHeader()->hide();
-    stgSuche->verticalHeader()->setDefaultSectionSize(kZeilenHoehe);
-    stgSuche->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch); // two halves
-    stgSuche->horizontalHeader()->setDefaultAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    stgSuche->horizontalHeader()->setHighlightSections(false);
-    stgSuche->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    stgSuche->setSelectionBehavior(QAbstractItemView::SelectRows);
-    stgSuche->setSelectionMode(QAbstractItemView::SingleSelection);
-    stgSuche->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
-    stgSuche->setShowGrid(true);
-    // Odd grid rows (counted from the header) in the window colour, the selected row in the
-    // title-bar colour.
-    TGridDelegate::Regeln zellen;
-    zellen.fensterfarbe = [](int zeile) { return zeile % 2 == 0; };
-    stgSuche->setItemDelegate(new TGridDelegate(zellen, stgSuche));
-    stgSuche->viewport()->setCursor(Qt::PointingHandCursor);
-    QPalette gp = stgSuche->palette();
-    gp.setColor(QPalette::Base, FensterBlau());
-    stgSuche->setPalette(gp);
-    hinweis(stgSuche, QT_TRANSLATE_NOOP("TFrmSuche", "Return oder Doppelklick fur nahere Informationen"));
-    stgSuche->viewport()->installEventFilter(this);
-    stgSuche->installEventFilter(this);
-    connect(stgSuche, &QTableWidget::currentCellChanged, this, [this](int zeile) {
-        if (!klick_ || zeile < 0) return;
-        klick_ = false;
-        Ausfuehren(this, [this] { BitBtn2Click(); });
-    });
-    connect(stgSuche, &QTableWidget::cellDoubleClicked, this, Aktion(this, &TFrmSuche::BitBtn2Click));
-    p1->addWidget(stgSuche);
-    BitBtn2 = neu(new QPushButton(Panel1), "BitBtn2");
-    BitBtn2->hide();
-    connect(BitBtn2, &QPushButton::clicked, this, Aktion(this, &TFrmSuche::BitBtn2Click));
-    spalten->addWidget(Panel1, 1);
-    spalten->addStretch(0); // takes the room of the results until they show
-
-    // Buttons.
-    auto* knoepfe = new QHBoxLayout;
-    haupt->addLayout(knoepfe);
-    OKBtn = neu(new QPushButton(this), "OKBtn");
-    CancelBtn = neu(new QPushButton(this), "CancelBtn");
-    BitBtn1 = neu(new QPushButton(this), "BitBtn1");
-    BitBtn3 = neu(new QPushButton(this), "BitBtn3");
-    const std::pair<QPushButton*, const char*> knopfTexte[] = {
-        {OKBtn, QT_TRANSLATE_NOOP("TFrmSuche", "Suche starten")},
-        {CancelBtn, QT_TRANSLATE_NOOP("TFrmSuche", "Zuruck")},
-        {BitBtn1, QT_TRANSLATE_NOOP("TFrmSuche", "Hilfe")},
-        {BitBtn3, QT_TRANSLATE_NOOP("TFrmSuche", "Suchergebnis drucken")},
-    };
-    for (const auto& [knopf, deutsch] : knopfTexte) {
-        text(knopf, deutsch);
-        hinweis(knopf, deutsch);
-        knopf->setMinimumWidth(100);
-    }
-    OKBtn->setFont(fett);
-    knoepfe->addWidget(OKBtn);
-    knoepfe->addWidget(CancelBtn);
-    knoepfe->addWidget(BitBtn1);
-    knoepfe->addStretch();
-    knoepfe->addWidget(BitBtn3);
-    connect(OKBtn, &QPushButton::clicked, this, Aktion(this, &TFrmSuche::OKBtnClick));
-    connect(CancelBtn, &QPushButton::clicked, this, Aktion(this, &TFrmSuche::CancelBtnClick));
-    connect(BitBtn1, &QPushButton::clicked, this, Aktion(this, &TFrmSuche::BitBtn1Click));
-    connect(BitBtn3, &QPushButton::clicked, this, Aktion(this, &TFrmSuche::BitBtn3Click));
-}
-
 void TFrmSuche::retranslateUi() {
-    setWindowTitle(Uebersetzt(QT_TRANSLATE_NOOP("TFrmSuche", "Suchkriterien")));
-    for (const auto& [w, deutsch] : texte_) {
-        if (auto* l = qobject_cast<QLabel*>(w))
-            l->setText(Uebersetzt(deutsch));
-        else if (auto* b = qobject_cast<QAbstractButton*>(w))
-            b->setText(Uebersetzt(deutsch));
-    }
-    for (const auto& [w, deutsch] : hinweise_)
-        w->setToolTip(Uebersetzt(deutsch));
+    setWindowTitle(texte_.Uebersetzt(QT_TRANSLATE_NOOP("TFrmSuche", "Suchkriterien")));
+    texte_.Uebersetzen();
     gridKopfSetzen();
     // The two family panels share their place: as wide as the wider one needs without wrapping
     // (up to a limit), so that the columns beside them stay where they are when the mode changes.
@@ -500,7 +121,7 @@ void TFrmSuche::retranslateUi() {
 }
 
 void TFrmSuche::gridKopfSetzen() {
-    stgSuche->setHorizontalHeaderLabels({Uebersetzt(kTyp), LeistungsKopf(Einheiten)});
+    stgSuche->setHorizontalHeaderLabels({texte_.Uebersetzt(kTyp), LeistungsKopf(Einheiten)});
 }
 
 void TFrmSuche::changeEvent(QEvent* e) {
@@ -853,5 +474,5 @@ void TFrmSuche::BitBtn3Click() {
         }
         zeilen.push_back(z);
     }
-    SuchergebnisDrucken(this, kopf, zeilen, Uebersetzt(QT_TRANSLATE_NOOP("TFrmSuche", "Seite")));
+    SuchergebnisDrucken(this, kopf, zeilen, texte_.Uebersetzt(QT_TRANSLATE_NOOP("TFrmSuche", "Seite")));
 }

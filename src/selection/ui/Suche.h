@@ -2,6 +2,7 @@
 // result list. Created once at start-up and shown in the main window's search area.
 #pragma once
 
+#include "Aufbau.h"
 #include "Ergebnisliste.h"
 #include "OCHART.h"
 #include "OForm.h"
@@ -14,6 +15,8 @@
 #include <vector>
 
 class QCheckBox;
+class QHBoxLayout;
+class QVBoxLayout;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -128,6 +131,11 @@ protected:
 
 private:
     void anlegen();
+    void anlegenFamilien(QVBoxLayout* links);
+    void anlegenBedingungen(QVBoxLayout* mitte);
+    void anlegenErgebnisse(QHBoxLayout* spalten);
+    void anlegenKnoepfe(QVBoxLayout* haupt);
+    QFont fett() const;
     void retranslateUi();
     void gridKopfSetzen();
     void frequenzPanelRegel();
@@ -139,8 +147,6 @@ private:
     bool TFamilien::*mitglied(const QCheckBox* kaestchen) const;
     void drehzahlPanelZeigen(bool sichtbar);
     QLabel* beschriftung(QCheckBox* kaestchen, const char* text);
-    void text(QWidget* w, const char* deutsch);
-    void hinweis(QWidget* w, const char* deutsch);
     bool fahrenheit() const;
     SuchFeld feldVon(const TOEdit* feld) const;
     void einheitenGeaendert();
@@ -156,5 +162,5 @@ private:
     TTechnikAufruf aufruf_;
     std::vector<std::pair<QCheckBox*, bool TFamilien::*>> kaestchen_;
     QHash<QObject*, QCheckBox*> beschriftungen_; // a click on the text toggles its box
-    std::vector<std::pair<QWidget*, const char*>> texte_, hinweise_;
+    TFensterTexte texte_{"TFrmSuche"};
 };
