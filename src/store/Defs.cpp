@@ -26,12 +26,6 @@ QString SprachCodeFuerNummer(int nummer) {
     return QString::fromLatin1(kCodes[nummer - 1]);
 }
 
-int SprachnummerFuerCode(const QString& code) {
-    for (int i = 0; i < 10; ++i)
-        if (code.compare(QLatin1String(kCodes[i]), Qt::CaseInsensitive) == 0) return i + 1;
-    return 0;
-}
-
 void ResetGlobals() {
     ProgVerz.clear();
     DokVerz.clear();

@@ -48,8 +48,7 @@ extern TErgebnisse Ergebnisse; // the result list of the last search (selection/
 extern bool LukoGruppe;        // the result list holds condensing units
 
 // The ten interface languages: code and number belong together.
-QString SprachCodeFuerNummer(int nummer);      // "" outside 1..10
-int SprachnummerFuerCode(const QString& code); // 0 when unknown; case-insensitive
+QString SprachCodeFuerNummer(int nummer); // "" outside 1..10
 
 // Start values of every global above (folders empty, German, Vorgaben at start values, no unit
 // selected and kW / °C committed, an empty result list).

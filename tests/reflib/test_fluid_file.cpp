@@ -96,9 +96,10 @@ TEST(FluidFile, OneFilePerDesignationWithPublishedEquation) {
               static_cast<long>(kAllFluids.size()));
 }
 
-// The committed files are what the converter writes from the published coefficient files.
+// The committed files are what the converter writes from the published coefficients (the part of
+// the published files it reads, kept in reflib/eos-data).
 TEST(FluidFile, CommittedFilesMatchConverterOutput) {
-    if (!fs::exists(REFLIB_EOS_DATA_DIR)) GTEST_SKIP() << "coefficient files not available";
+    ASSERT_TRUE(fs::is_directory(REFLIB_EOS_DATA_DIR)) << REFLIB_EOS_DATA_DIR;
     TempDir out;
     const std::string command = std::string("python3 ") + REFLIB_CONVERTER + " " + REFLIB_EOS_DATA_DIR + " " +
                                 out.path.string() + " > /dev/null";

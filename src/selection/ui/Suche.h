@@ -96,10 +96,8 @@ public:
     // Set until a technical-data window has been opened from the list; the window sets it again
     // when it goes.
     bool FensterNeu = true;
-    // Opens the technical-data window for a result; set by that window's code. Without it the
-    // hand-over is kept for the caller to see (LetzterAufruf).
+    // Opens the technical-data window for a result; set by that window's code.
     std::function<void(const TTechnikAufruf&)> TechnikFensterOeffnen;
-    const TTechnikAufruf& LetzterAufruf() const { return aufruf_; }
 
     // Handlers.
     void Anzeigen(); // what every showing of the page runs

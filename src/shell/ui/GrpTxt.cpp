@@ -32,11 +32,6 @@ void TFrmGruppenTexte::Fuellen(const QString& titel, const QString& text) {
     Memo1->setPlainText(zeilen);
 }
 
-void TFrmGruppenTexte::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::LanguageChange) retranslateUi();
-    TODialog::changeEvent(event);
-}
-
 std::unique_ptr<TFrmGruppenTexte> GruppenTexteErstellen(QWidget* owner, const QString& titel,
                                                         const QString& text, QWidget* fokusDanach) {
     auto fenster = std::make_unique<TFrmGruppenTexte>(owner);

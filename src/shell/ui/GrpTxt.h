@@ -19,12 +19,6 @@ public:
 
     // Caption (the tree node's caption) and the memo's text.
     void Fuellen(const QString& titel, const QString& text);
-
-    // The window has no texts of its own; its caption and lines come from the browser.
-    void retranslateUi() {}
-
-protected:
-    void changeEvent(QEvent* event) override;
 };
 
 // A filled window; when it closes, `fokusDanach` (the product tree) gets the focus back.

@@ -45,11 +45,6 @@ void TFrmHilfsTextAnzeigen::TextSetzen(const QString& text) {
     Memo1->setPlainText(klartext);
 }
 
-void TFrmHilfsTextAnzeigen::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::LanguageChange) retranslateUi();
-    TODialog::changeEvent(event);
-}
-
 std::unique_ptr<TFrmHilfsTextAnzeigen> HilfsTextFensterErstellen(QWidget* owner, const QString& text) {
     auto fenster = std::make_unique<TFrmHilfsTextAnzeigen>(owner);
     fenster->TextSetzen(text);

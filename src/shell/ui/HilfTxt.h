@@ -24,12 +24,6 @@ public:
     // "-1" and "-2" load their file (SelkonError when it cannot be read); any other text is shown as
     // plain text after the database markup is turned into line breaks.
     void TextSetzen(const QString& text);
-
-    // No caption and no texts of its own.
-    void retranslateUi() {}
-
-protected:
-    void changeEvent(QEvent* event) override;
 };
 
 // The filled window owned by `owner`; throws SelkonError (and creates nothing) when a file is missing.

@@ -68,7 +68,6 @@ public:
     // Browser state.
     int GewaehlteGruppe() const { return gruppe_; }
     bool Artikelebene() const { return artikelebene_; }
-    QString Gruppenfilter() const { return QStringLiteral("ProduktGruppe = %1").arg(gruppe_); }
 
     // A click on a tree node (also by key, on entering the tree, after the back button and after a
     // language switch).
@@ -85,8 +84,6 @@ public:
     const std::vector<ArtikelEintrag>& LetzteArtikel() const { return letzteArtikel_; }
     // The hover picture for the tree node under a point of the tree's viewport.
     void TV1MouseMove(const QPoint& pos);
-    // The file of the current hover picture ("" for a built-in root picture or the collage).
-    QString AktuellesBild() const { return bildDatei_; }
     // Shows the start page or group page again after the search area was used.
     void SuchbereichVerlassen();
     // Opens the units dialog modally as the menu does.
@@ -125,7 +122,6 @@ private:
     bool ersteAnzeige_ = true;
     int hilfeKontext_ = 1;
     QTreeWidgetItem* letzterHover_ = nullptr;
-    QString bildDatei_;
     QPixmap vorschauBild_;
     std::vector<ArtikelEintrag> letzteArtikel_;
 };

@@ -232,7 +232,6 @@ void TFrmMenue::TV1MouseMove(const QPoint& pos) {
         Collage->show();
         Vorschau->hide();
         letzterHover_ = nullptr;
-        bildDatei_.clear();
         return;
     }
     // The node's own picture, the picture of its group in the tables, or its root's picture.
@@ -259,7 +258,6 @@ void TFrmMenue::TV1MouseMove(const QPoint& pos) {
     }
     if (knoten == letzterHover_) return;
     letzterHover_ = knoten;
-    bildDatei_ = datei;
     QPixmap bild;
     if (!datei.isEmpty())
         bild.load(datei);

@@ -64,10 +64,6 @@ TFrmHinweise::TFrmHinweise(QWidget* owner)
     retranslateUi();
 }
 
-QList<QLabel*> TFrmHinweise::Hinweislabels() const {
-    return labels_;
-}
-
 bool TFrmHinweise::HatSichtbareHinweise() const {
     // isHidden, not isVisible: the labels count while the window itself is still closed.
     return std::any_of(labels_.begin(), labels_.end(), [](const QLabel* l) { return !l->isHidden(); });

@@ -39,7 +39,6 @@ public:
 
     // All warning labels in their order on the window. They start hidden; the technical-data window
     // switches them with setVisible() and then calls HinweiseAktualisieren().
-    QList<QLabel*> Hinweislabels() const;
     // Shows the window without blocking (in front, without taking the focus from the technical-data
     // window) with the width of its visible labels when at least one is switched on; closes it otherwise.
     void HinweiseAktualisieren();
