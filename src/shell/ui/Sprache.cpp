@@ -7,7 +7,10 @@
 #include <QTranslator>
 
 namespace {
-QTranslator* g_uebersetzer = nullptr;
+
+// The translator of the chosen language is a child of the application object, found by its name:
+// no global, and it goes with the application.
+const char* const kUebersetzer = "SelkonUebersetzer";
 
 QLocale ZahlenformatFuer(int nummer) {
     switch (nummer) {
@@ -60,19 +63,21 @@ const SprachEintrag* SprachMenue() {
 void SpracheSetzen(int nummer) {
     Sprachnummer = nummer;
     SprachCode = SprachCodeVonNummer(nummer);
-    if (g_uebersetzer) {
-        QCoreApplication::removeTranslator(g_uebersetzer);
-        delete g_uebersetzer;
-        g_uebersetzer = nullptr;
+    QCoreApplication* app = QCoreApplication::instance();
+    if (auto* alt =
+            app ? app->findChild<QTranslator*>(QLatin1String(kUebersetzer), Qt::FindDirectChildrenOnly)
+                : nullptr) {
+        QCoreApplication::removeTranslator(alt);
+        delete alt;
     }
-    if (nummer >= 2 && nummer <= 10) {
-        auto* t = new QTranslator;
+    if (app && nummer >= 2 && nummer <= 10) {
+        auto* t = new QTranslator(app);
+        t->setObjectName(QLatin1String(kUebersetzer));
         // The build embeds the compiled translations under :/i18n/translations.
         if (t->load(QStringLiteral(":/i18n/translations/Selkon32_") + SprachCode))
-            g_uebersetzer = t;
+            QCoreApplication::installTranslator(t);
         else
             delete t; // without a translation the German texts stay
-        if (g_uebersetzer) QCoreApplication::installTranslator(g_uebersetzer);
     }
     QLocale l = ZahlenformatFuer(nummer);
     QLocale::setDefault(l);
