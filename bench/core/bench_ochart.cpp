@@ -2,6 +2,7 @@
 // (probe only, as the engines call it per candidate) and, for comparison, the full drawing the
 // technical-data window makes.
 #include "OCHART.h"
+#include "SucheKern.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -40,7 +41,7 @@ void SetUpChart(TOChart& c, int width, int height) {
 
 void BM_ProbeOnlyDraw447x244(benchmark::State& state) {
     TOChart c;
-    SetUpChart(c, 447, 244);
+    SetUpChart(c, kSucheChartBreite, kSucheChartHoehe);
     c.SetProbeOnly(true);
     for (auto _ : state) {
         c.Draw();

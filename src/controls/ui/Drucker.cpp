@@ -35,9 +35,10 @@ QPrinter& ProgrammDrucker() {
     return halter->drucker;
 }
 
-bool DruckerAuswaehlen(QWidget* parent) {
+bool DruckerAuswaehlen(QWidget* parent, const QString& titel) {
     QPrintDialog d(&ProgrammDrucker(), parent);
     d.setObjectName(QStringLiteral("Druckerauswahl"));
+    if (!titel.isEmpty()) d.setWindowTitle(titel);
     d.setOption(QAbstractPrintDialog::PrintToFile, true);
     return d.exec() == QDialog::Accepted;
 }

@@ -3,6 +3,8 @@
 // the application object and goes with it.
 #pragma once
 
+#include <QString>
+
 class QPrinter;
 class QWidget;
 
@@ -11,4 +13,4 @@ QPrinter& ProgrammDrucker();
 
 // The print dialog on the program's printer: the user chooses the printer and its settings. True
 // when the user confirmed (the printer then holds the choice), false when cancelled.
-bool DruckerAuswaehlen(QWidget* parent);
+bool DruckerAuswaehlen(QWidget* parent, const QString& titel = QString());

@@ -103,7 +103,9 @@ void TFrmMenue::menuesAnlegen() {
     MenuOptionen->setObjectName(QStringLiteral("Optionen1"));
     Druckerauswahl1 = MenuOptionen->addAction(QString());
     Druckerauswahl1->setObjectName(QStringLiteral("Druckerauswahl1"));
-    connect(Druckerauswahl1, &QAction::triggered, this, Aktion(this, [this] { DruckerAuswaehlen(this); }));
+    connect(Druckerauswahl1, &QAction::triggered, this, Aktion(this, [this] {
+                DruckerAuswaehlen(this, Druckerauswahl1->text().remove(QLatin1Char('&')));
+            }));
     Einheiten1 = MenuOptionen->addAction(QString());
     Einheiten1->setObjectName(QStringLiteral("Einheiten1"));
     connect(Einheiten1, &QAction::triggered, this, Aktion(this, &TFrmMenue::EinheitenZeigen));
