@@ -115,6 +115,7 @@ TTechnikAufruf TechnikAufrufVorbereiten(TDataModule1& dm, const TErgebnisse& erg
     t.Tc = TemperaturText(vorgaben.tc, fahrenheit);
     t.Tsaug = TemperaturText(vorgaben.tsaug, fahrenheit);
     t.Tu = fahrenheit ? ZahlFormatieren(0, 0, KelvinToRankine(vorgaben.tu)) : DezimalText(vorgaben.tu);
+    t.Tue = fahrenheit ? ZahlFormatieren(0, 0, KelvinToRankine(vorgaben.tue)) : DezimalText(vorgaben.tue);
 
     t.Aggregatmodus = wahl.Aggregate;
     if (wahl.Aggregate) {

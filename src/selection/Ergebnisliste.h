@@ -47,7 +47,7 @@ struct TTechnikAufruf {
     std::vector<TTechnikTyp> Typen; // the results whose article exists, in list order
     QString Typ;                    // the designation of the selected row
     QString Kaeltemittel;           // refrigerant of the selected result ("R404A" as "R404A, R507")
-    QString T0, Tc, Tsaug, Tu;      // from Vorgaben, in the display unit
+    QString T0, Tc, Tsaug, Tu, Tue; // from Vorgaben, in the display unit
     bool Aggregatmodus = false;     // condensing units: Tle is the air inlet temperature
     QString Tle;
     QString Frequenz; // "50" or "60"

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QLocale>
 
 QString ProgVerz;
 QString DokVerz;
@@ -37,6 +38,31 @@ void ResetGlobals() {
     Einheiten.Reset();
     Ergebnisse = TErgebnisse{};
     LukoGruppe = false;
+}
+
+QLocale SprachLocale(int nummer) {
+    switch (nummer) {
+    case 2:
+        return QLocale(QLocale::English, QLocale::UnitedKingdom);
+    case 3:
+        return QLocale(QLocale::French, QLocale::France);
+    case 4:
+        return QLocale(QLocale::Italian, QLocale::Italy);
+    case 5:
+        return QLocale(QLocale::Portuguese, QLocale::Portugal);
+    case 6:
+        return QLocale(QLocale::Spanish, QLocale::Spain);
+    case 7:
+        return QLocale(QLocale::Russian, QLocale::Russia);
+    case 8:
+        return QLocale(QLocale::Polish, QLocale::Poland);
+    case 9:
+        return QLocale(QLocale::Chinese, QLocale::China);
+    case 10:
+        return QLocale(QLocale::Korean, QLocale::SouthKorea);
+    default:
+        return QLocale(QLocale::German, QLocale::Germany);
+    }
 }
 
 QString PfadVerbinden(const QString& folder, const QString& name) {

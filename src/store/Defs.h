@@ -5,6 +5,7 @@
 // state, the data module, the result list); only the windows read these globals.
 #pragma once
 
+#include <QLocale>
 #include <QString>
 #include <stdexcept>
 #include <string>
@@ -49,6 +50,9 @@ extern bool LukoGruppe;        // the result list holds condensing units
 
 // The ten interface languages: code and number belong together.
 QString SprachCodeFuerNummer(int nummer); // "" outside 1..10
+
+// The number format of an interface language (1..10; German otherwise).
+QLocale SprachLocale(int nummer);
 
 // Start values of every global above (folders empty, German, Vorgaben at start values, no unit
 // selected and kW / °C committed, an empty result list).

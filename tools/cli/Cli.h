@@ -30,3 +30,4 @@ int VerbDump(const CliArgs& a);
 int VerbProps(const CliArgs& a);
 int VerbPoint(const CliArgs& a);
 int VerbSelect(const CliArgs& a);
+int VerbTechnik(const CliArgs& a);

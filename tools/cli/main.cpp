@@ -28,20 +28,26 @@ const std::map<QString, Verb>& Verbs() {
         {QStringLiteral("props"), {VerbProps, {}}},
         {QStringLiteral("point"), {VerbPoint, {QStringLiteral("json")}}},
         {QStringLiteral("select"), {VerbSelect, {QStringLiteral("json"), QStringLiteral("units")}}},
+        {QStringLiteral("technik"),
+         {VerbTechnik,
+          {QStringLiteral("json"), QStringLiteral("slow-winding"), QStringLiteral("from-browser")}}},
     };
     return verbs;
 }
 
 void Gebrauch() {
-    Fehlerausgabe(
-        QStringLiteral("usage: selkon-cli [--prog DIR] VERB [ARGS]\n"
-                       "  rebuild [--force]\n"
-                       "  dump TABLE [--filter EXPR] [--order FIELD;FIELD]\n"
-                       "  props FLUID OPERATION ARG...\n"
-                       "  point --article ID --refrigerant NAME --t0 X (--tc X | --tle X) [--tsuc X]\n"
-                       "        [--subcool X] [--superheat X] [--speed N] [--hz F] [--json]\n"
-                       "  select --refrigerant NAME --t0 X --tc X [--tsuc X] [--subcool X] [--capacity X]\n"
-                       "         [--hz 50|60] [--speed N] [--units] [--families LIST] [--json]"));
+    Fehlerausgabe(QStringLiteral(
+        "usage: selkon-cli [--prog DIR] VERB [ARGS]\n"
+        "  rebuild [--force]\n"
+        "  dump TABLE [--filter EXPR] [--order FIELD;FIELD]\n"
+        "  props FLUID OPERATION ARG...\n"
+        "  point --article ID --refrigerant NAME --t0 X (--tc X | --tle X) [--tsuc X]\n"
+        "        [--subcool X] [--superheat X] [--speed N] [--hz F] [--json]\n"
+        "  select --refrigerant NAME --t0 X --tc X [--tsuc X] [--subcool X] [--capacity X]\n"
+        "         [--hz 50|60] [--speed N] [--units] [--families LIST] [--json]\n"
+        "  technik --article ID [--refrigerant NAME] [--t0 X] [--tc X] [--tle X] [--tsuc X]\n"
+        "          [--subcool X] [--superheat X] [--hz F] [--hz2 F] [--speed N] [--slow-winding]\n"
+        "          [--from-browser] [--language CODE] [--display-units C,P,T] [--json]"));
 }
 
 } // namespace

@@ -12,30 +12,6 @@ namespace {
 // no global, and it goes with the application.
 const char* const kUebersetzer = "SelkonUebersetzer";
 
-QLocale ZahlenformatFuer(int nummer) {
-    switch (nummer) {
-    case 2:
-        return QLocale(QLocale::English, QLocale::UnitedKingdom);
-    case 3:
-        return QLocale(QLocale::French, QLocale::France);
-    case 4:
-        return QLocale(QLocale::Italian, QLocale::Italy);
-    case 5:
-        return QLocale(QLocale::Portuguese, QLocale::Portugal);
-    case 6:
-        return QLocale(QLocale::Spanish, QLocale::Spain);
-    case 7:
-        return QLocale(QLocale::Russian, QLocale::Russia);
-    case 8:
-        return QLocale(QLocale::Polish, QLocale::Poland);
-    case 9:
-        return QLocale(QLocale::Chinese, QLocale::China);
-    case 10:
-        return QLocale(QLocale::Korean, QLocale::SouthKorea);
-    default:
-        return QLocale(QLocale::German, QLocale::Germany);
-    }
-}
 } // namespace
 
 QString SprachCodeVonNummer(int nummer) {
@@ -79,6 +55,6 @@ void SpracheSetzen(int nummer) {
         else
             delete t; // without a translation the German texts stay
     }
-    QLocale l = ZahlenformatFuer(nummer);
+    QLocale l = SprachLocale(nummer);
     QLocale::setDefault(l);
 }

@@ -1,0 +1,731 @@
+#include "TechnikSeite.h"
+
+#include "DM.h"
+#include "Defs.h"
+#include "Einsatzgrenzen.h"
+#include "Ergebnisliste.h"
+#include "ILKStoffNeu.h"
+#include "Leistung.h"
+#include "Luko.h"
+#include "Motor.h"
+#include "TechnikRechnen.h"
+#include "Zahlen.h"
+#include "Zugriff.h"
+
+#include <QCoreApplication>
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+namespace {
+
+const QString kDash = QStringLiteral("   -   ");
+
+struct HinweisEintrag {
+    const char* name;
+    const char* text;
+};
+const HinweisEintrag kHinweise[] = {
+    {"zusatzk", QT_TRANSLATE_NOOP("TFrmHinweise", "Zusatzkühlung erforderlich")},
+    {"anwendn1", QT_TRANSLATE_NOOP("TFrmHinweise", "Drehzahl: Einsatzgrenze beachten !  n zu groß")},
+    {"anwendn2", QT_TRANSLATE_NOOP("TFrmHinweise", "Drehzahl: Einsatzgrenze beachten !    n zu klein ")},
+    {"anwendt01", QT_TRANSLATE_NOOP("TFrmHinweise", "t0: Einsatzgrenze beachten !    t0 zu groß")},
+    {"anwendt02", QT_TRANSLATE_NOOP("TFrmHinweise", "t0: Einsatzgrenze beachten !    t0 zu klein")},
+    {"anwendtc1", QT_TRANSLATE_NOOP("TFrmHinweise", "tc: Einsatzgrenze beachten !    tc zu groß")},
+    {"anwendtc2", QT_TRANSLATE_NOOP("TFrmHinweise", "tc: Einsatzgrenze beachten !    tc zu klein")},
+    {"Label25", QT_TRANSLATE_NOOP("TFrmHinweise", "Einsatzgrenze beachten ! (t0, tc, toh)")},
+    {"Label26", QT_TRANSLATE_NOOP("TFrmHinweise", "Reduzierte Sauggastemp. und/oder Zusatzkühlung nötig.")},
+    {"Label27", QT_TRANSLATE_NOOP("TFrmHinweise", "Spitzendrehzahlbereich 3000 ... 3500 1/min z.B. bei")},
+    {"Label28", QT_TRANSLATE_NOOP("TFrmHinweise", "Schaltvorgängen, Bergabfahrten im Schubbetrieb usw.")},
+    {"Label15", QT_TRANSLATE_NOOP("TFrmHinweise", "max. Überhitzung 10K !")},
+    {"LeistAufn", QT_TRANSLATE_NOOP("TFrmHinweise", "Maximale Leistungsaufnahme überschritten !")},
+    {"LeistAufn2", QT_TRANSLATE_NOOP("TFrmHinweise", "Siehe Technische Daten.")},
+    {"Button1", "i"},
+};
+
+// The output fields that a failed refresh blanks.
+const char* const kAusgaben[] = {"Q2",   "Q3",   "pan",   "strom", "spannung", "Edit4", "Edit7",   "Edit5",
+                                 "Q2V1", "Q3V1", "panV1", "Q2V2",  "Q3V2",     "panV2", "StromV1", "StromV2"};
+
+bool Fahrenheit(const TEinheiten& e) {
+    return e.CommittedTemperatureIndex() == 1;
+}
+
+// The field reads as a number (the locale's notation, thousands separators ignored).
+std::optional<double> Zahl(const QString& text) {
+    double w = 0;
+    if (!ZahlLesen(TausenderEntfernen(text), &w)) return std::nullopt;
+    return w;
+}
+
+// round(x * 20) / 20 with halves to even.
+double Fuenfhundertstel(double x) {
+    return std::nearbyint(x * 20) / 20;
+}
+double Hundertstel(double x) {
+    return std::round(x * 100) / 100;
+}
+
+// The temperature fields in the display unit: one decimal as the fields show them.
+QString Temperatur(const TEinheiten& e, double celsius) {
+    return ZahlMitNachKomma(e.TemperatureFromCelsius(celsius), 1);
+}
+
+void Zeigen(TTechnikFenster& f, std::initializer_list<const char*> namen, bool sichtbar) {
+    for (const char* n : namen)
+        f.F(QLatin1String(n)).sichtbar = sichtbar;
+}
+
+// The refrigerants of the positioned data article, alphabetical, "R404A" as "R404A, R507".
+QStringList KaeltemittelDesArtikels(TDataModule1& dm) {
+    QStringList l;
+    TTable& L = dm.TBLeistung;
+    for (L.First(); !L.Eof(); L.Next()) {
+        if (dm.TBKMittelS.IsEmpty()) continue;
+        QString r = dm.TBKMittelS.AsString(QStringLiteral("Ashrae"));
+        if (r.compare(QLatin1String("R404A"), Qt::CaseInsensitive) == 0) r = QStringLiteral("R404A, R507");
+        if (!l.contains(r)) l << r;
+    }
+    std::sort(l.begin(), l.end(),
+              [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+    L.First();
+    return l;
+}
+
+// The refrigerant a list entry names in the capacity records.
+QString Ashrae(const QString& eintrag) {
+    return eintrag.contains(QLatin1String("R404A"), Qt::CaseInsensitive) ? QStringLiteral("R404A") : eintrag;
+}
+
+void AusgabenLeeren(TTechnikFenster& f) {
+    for (const char* n : kAusgaben)
+        f.F(QLatin1String(n)).text.clear();
+}
+
+// Extremes of the dashed polygon (the blue one when it has no points) of the current record, °C.
+struct Huelle {
+    double t0min, tcmin, t0max, tcmax;
+};
+Huelle MinMaxTabLeistung(const TDataModule1& dm) {
+    KoordRec p = KoordinatenHolen(dm.TBLeistung, 2);
+    if (p.count == 0) p = KoordinatenHolen(dm.TBLeistung, 1);
+    Huelle h{2147483647.0, 2147483647.0, -2147483648.0, -2147483648.0};
+    for (int i = 1; i <= p.count; ++i) {
+        h.t0min = std::min(h.t0min, double(p.to[i]));
+        h.t0max = std::max(h.t0max, double(p.to[i]));
+        h.tcmin = std::min(h.tcmin, double(p.tc[i]));
+        h.tcmax = std::max(h.tcmax, double(p.tc[i]));
+    }
+    if (p.count == 0) h = {0, 0, 0, 0};
+    return h;
+}
+
+} // namespace
+
+const TFeld& TTechnikFenster::F(const QString& name) const {
+    static const TFeld leer{QString(), false, false};
+    const auto it = Felder.find(name);
+    return it == Felder.end() ? leer : it->second;
+}
+
+QStringList TTechnikFenster::Hinweise() const {
+    QStringList l;
+    for (const HinweisEintrag& h : kHinweise)
+        if (F(QLatin1String(h.name)).sichtbar) l << QLatin1String(h.name);
+    return l;
+}
+
+const QStringList& HinweisNamen() {
+    static const QStringList namen = [] {
+        QStringList l;
+        for (const HinweisEintrag& h : kHinweise)
+            l << QLatin1String(h.name);
+        return l;
+    }();
+    return namen;
+}
+
+const char* HinweisText(const QString& name) {
+    for (const HinweisEintrag& h : kHinweise)
+        if (name == QLatin1String(h.name)) return h.text;
+    return "";
+}
+
+QString XForm(const QString& b) {
+    return XEinfuegen(b);
+}
+
+QString SchlichtForm(const QString& b) {
+    for (int i = 1; i < b.size(); ++i) {
+        const QChar c = b[i];
+        if (c >= QLatin1Char('1') && c <= QLatin1Char('9')) {
+            if (b[i - 1] != QLatin1Char('X')) return b;
+            QString r = b;
+            r.remove(i - 1, 1);
+            return r;
+        }
+    }
+    return b;
+}
+
+void FensterAnlegen(TTechnikFenster& f, const TEinheiten& e) {
+    f.Felder.clear();
+    auto setze = [&](const char* n, const QString& text, bool sichtbar = true) {
+        f.F(QLatin1String(n)) = TFeld{text, sichtbar, true};
+    };
+    setze("ComboBox1", QString());
+    setze("KMListbox", QString());
+    setze("ediHz", QStringLiteral("50"));
+    setze("cmbHZ", QStringLiteral("50"), false);
+    setze("ediHZ2", QStringLiteral("50"), false);
+    setze("ediN", QStringLiteral("1450"), false);
+    setze("t0", Temperatur(e, -10));
+    setze("tc", Temperatur(e, 40));
+    setze("tcle", Temperatur(e, 40), false);
+    setze("tle", Temperatur(e, 32), false);
+    setze("tu", ZahlAllgemein(e.TempDiffFromKelvin(2)));
+    setze("tsaug", Temperatur(e, 20));
+    setze("tue", ZahlAllgemein(e.TempDiffFromKelvin(5)));
+    setze("pol", QStringLiteral("&Umschaltung Polpaarzahl 4"), false);
+    for (const char* n : kAusgaben)
+        setze(n, QString());
+    setze("tFUA", QString(), false);
+    setze("MotorCombo", QString());
+    setze("MotorComboText", QString(), false);
+    // Unit labels by their tags: temperature, temperature difference, capacity, power.
+    const QString temp = e.LabelText(5).value_or(QString());
+    const QString diff = e.LabelText(6).value_or(QString());
+    const QString kap = e.LabelText(3).value_or(QString());
+    const QString leist = e.LabelText(4).value_or(QString());
+    for (const char* n : {"Label3", "Label2", "tletxt2", "Label14", "TntLabel22"})
+        setze(n, temp);
+    for (const char* n : {"Label12", "Label13"})
+        setze(n, diff);
+    for (const char* n : {"Label30", "Label31", "Label34"})
+        setze(n, kap);
+    setze("Label33", leist);
+    setze("Label35", QStringLiteral("kg/s"));
+    setze("Label11", QStringLiteral("Hz"));
+    setze("TntLabel20", QStringLiteral("Hz"), false);
+    setze("Label9", QStringLiteral("1/min"), false);
+    setze("StromText2", QStringLiteral("A"));
+    setze("DrehmomentText2", QStringLiteral("Nm"), false);
+    // Captions and panels whose visibility the rules switch.
+    for (const char* n : {"Label52", "Label10", "SpinButton2", "stromtext", "Label4", "sptu", "Panel10",
+                          "Sptc", "Panel15", "TabSheet8"})
+        setze(n, QString());
+    for (const char* n : {"Label19", "Label21", "SpinButton1", "drehmomenttext", "tletxt", "Sptle", "Panel9",
+                          "Panel12", "TntLabel21", "Panel13", "Panel16"})
+        setze(n, QString(), false);
+    for (const HinweisEintrag& h : kHinweise)
+        setze(h.name, QString(), false);
+    f.Gueltig = false;
+}
+
+QString HertzPruefen(const QString& bezeichnung, const QString& text) {
+    double wert = Zahl(text).value_or(50);
+    if (wert <= 0) wert = 1;
+    QString groesse;
+    int i = 0;
+    while (i < bezeichnung.size() &&
+           !(bezeichnung[i] >= QLatin1Char('1') && bezeichnung[i] <= QLatin1Char('9')))
+        ++i;
+    while (i < bezeichnung.size() && bezeichnung[i] >= QLatin1Char('1') && bezeichnung[i] <= QLatin1Char('9'))
+        groesse += bezeichnung[i++];
+    const QString gross = bezeichnung.toUpper();
+    const bool serie = bezeichnung.size() > 2 &&
+                       (gross.startsWith(QLatin1String("QM")) || gross.startsWith(QLatin1String("QN")) ||
+                        gross.startsWith(QLatin1String("UQM")) || gross.startsWith(QLatin1String("UQN")) ||
+                        gross.startsWith(QLatin1String("VQM")) || gross.startsWith(QLatin1String("VQN")));
+    if (!groesse.isEmpty() && serie) {
+        const int g = groesse.toInt();
+        int min = 30, max = 60;
+        if (g == 12 || g == 22) {
+            max = 70;
+        } else if (g == 34) {
+            min = 25;
+            max = 70;
+        } else if (g >= 4 && g <= 8) {
+            min = 25;
+            const bool qn = gross.startsWith(QLatin1String("QN")) && !gross.contains(QLatin1String("CO2")) &&
+                            !gross.contains(QLatin1String("R410A"));
+            max = qn ? 70 : 60;
+        }
+        if (wert < min) return QString::number(min);
+        if (wert > max) return QString::number(max);
+    }
+    return ZahlAllgemein(wert);
+}
+
+void ArtikelWechsel(TDataModule1& dm, TStoff& stoff, const TEinheiten& e, TTechnikFenster& f,
+                    bool vonBenutzer) {
+    QString bezeichnung = f.F("ComboBox1").text;
+    QString r = f.F("KMListbox").text;
+    const QString gross = bezeichnung.toUpper();
+    // Series W (not WY) has no tender text.
+    f.F("TabSheet8").sichtbar =
+        !(gross.startsWith(QLatin1Char('W')) && !gross.startsWith(QLatin1String("WY")));
+
+    if (vonBenutzer) {
+        // An "X" before a size digit marks the HFC forms; a designation without it is the R22 form.
+        bool x = false;
+        for (int i = 0; i + 2 < bezeichnung.size(); ++i)
+            if (bezeichnung[i] == QLatin1Char('X') && bezeichnung[i + 1] >= QLatin1Char('1') &&
+                bezeichnung[i + 1] <= QLatin1Char('9'))
+                x = true;
+        r = x ? QString() : QStringLiteral("R22");
+    }
+    // The pole switch: a new article starts on the normal winding with the picked designation.
+    f.F("pol").sichtbar =
+        bezeichnung.contains(QLatin1String("4/8")) || bezeichnung.contains(QLatin1String("8/4"));
+    f.VierPolig = true;
+    f.F("pol").text = QStringLiteral("&Umschaltung Polpaarzahl 4");
+
+    if (bezeichnung.size() > 2 &&
+        (gross.startsWith(QLatin1String("QNW")) || gross.startsWith(QLatin1String("WY")))) {
+        const int p = bezeichnung.lastIndexOf(QLatin1String(" -"));
+        if (p >= 3) {
+            const QString teil = bezeichnung.left(p);
+            for (QString& item : f.Items)
+                if (item.compare(bezeichnung, Qt::CaseInsensitive) == 0) item = teil;
+            r = bezeichnung.mid(p + 3);
+            bezeichnung = teil;
+        }
+    }
+    if (r.contains(QLatin1String("R404A"))) r = QStringLiteral("R404A, R507");
+
+    // The list entry by the designation, its X form or its plain form.
+    int id = 0;
+    for (const QString& form : {bezeichnung, XForm(bezeichnung), SchlichtForm(bezeichnung)}) {
+        for (int i = 0; i < f.Items.size() && id == 0; ++i)
+            if (f.Items[i].compare(form, Qt::CaseInsensitive) == 0 && i < static_cast<int>(f.Items2.size()))
+                id = f.Items2[static_cast<std::size_t>(i)];
+        if (id) break;
+    }
+    f.AktArtikelID = 0;
+    if (id == 0 || !dm.Oeffnen(dm.TBArtikel).Locate({id})) return;
+    f.AktArtikelID = id;
+    f.Produktgruppe = dm.TBArtikel.AsInteger(QStringLiteral("Produktgruppe"));
+    f.DatenArtikelID = DatenArtikelHolen(dm);
+    if (f.DatenArtikelID == id) f.DatenArtikelID = 0;
+
+    // The refrigerants of the article's data, before anything is computed: the shown values always
+    // belong to the refrigerant shown.
+    dm.Oeffnen(dm.TBLeistung);
+    dm.Oeffnen(dm.TBKMittelS);
+    if (f.DatenArtikelID) dm.TBArtikel.Locate({f.DatenArtikelID});
+    f.Kaeltemittelliste = KaeltemittelDesArtikels(dm);
+    f.KMListeArtikelID = id;
+    if (!f.Kaeltemittelliste.contains(r)) r = f.Kaeltemittelliste.value(0);
+    // The remembered refrigerant wins after a pick when the article has it.
+    if (vonBenutzer && !f.GemerktesKaeltemittel.isEmpty() &&
+        f.Kaeltemittelliste.contains(f.GemerktesKaeltemittel))
+        r = f.GemerktesKaeltemittel;
+    if (!r.isEmpty()) f.GemerktesKaeltemittel = r;
+    f.F("KMListbox").text = r;
+    dm.TBArtikel.Locate({id});
+
+    // A condensing unit is balanced against its own condenser for this refrigerant.
+    f.KondensatorNr = KondensatorNrSuchen(dm, id, Ashrae(r));
+
+    const QString ru = r.toUpper();
+    bezeichnung = (ru == QLatin1String("R22") || ru == QLatin1String("R717")) ? SchlichtForm(bezeichnung)
+                                                                              : XForm(bezeichnung);
+    if (f.Produktgruppe == 23 || f.Produktgruppe == 26)
+        bezeichnung = dm.TBArtikel.AsString(QStringLiteral("Bezeichnung1")) + QStringLiteral(" - ") +
+                      r.section(QLatin1Char(','), 0, 0);
+    f.F("ComboBox1").text = bezeichnung;
+    f.GemerkteBezeichnung = bezeichnung;
+
+    f.Tandem = bezeichnung.toUpper().contains(QLatin1String("UQN")) ||
+               bezeichnung.toUpper().contains(QLatin1String("UQM"));
+    Zeigen(f, {"Panel9", "Panel12", "TntLabel21", "ediHZ2", "TntLabel20"}, f.Tandem);
+    Zeigen(f, {"Panel10", "Label10"}, !f.Tandem);
+    NeuesBild(dm, stoff, e, f);
+}
+
+void AusErgebnislisteOeffnen(TDataModule1& dm, TStoff& stoff, const TEinheiten& e, TTechnikFenster& f,
+                             const TTechnikAufruf& a) {
+    f.Items.clear();
+    f.Items2.clear();
+    for (const TTechnikTyp& t : a.Typen) {
+        f.Items << t.Typ;
+        f.Items2.push_back(t.ArtikelID);
+    }
+    f.F("ComboBox1").text = a.Typ;
+    f.F("KMListbox").text = a.Kaeltemittel;
+    const bool fahrenheit = Fahrenheit(e);
+    auto temperatur = [&](const char* feld, const QString& text) {
+        if (const auto v = Zahl(text)) f.F(QLatin1String(feld)).text = ZahlMitNachKomma(*v, 1);
+    };
+    temperatur("t0", a.T0);
+    temperatur("tc", a.Tc);
+    temperatur("tsaug", a.Tsaug);
+    if (const auto v = Zahl(a.Tu)) f.F("tu").text = ZahlAllgemein(*v);
+    if (!a.Tue.isEmpty())
+        if (const auto v = Zahl(a.Tue)) f.F("tue").text = ZahlAllgemein(*v);
+    if (a.Aggregatmodus) temperatur("tle", a.Tle);
+    f.AusLukoSuche = a.Aggregatmodus;
+    f.F("ediHz").text = a.Frequenz.isEmpty() ? QStringLiteral("50") : a.Frequenz;
+    f.F("ediN").text = QString::number(a.Drehzahl);
+    Q_UNUSED(fahrenheit);
+    ArtikelWechsel(dm, stoff, e, f, false);
+}
+
+void EinheitenGeaendert(TDataModule1& dm, TStoff& stoff, const TEinheiten& e, TTechnikFenster& f,
+                        int alteTemperatur) {
+    const int neu = e.CommittedTemperatureIndex();
+    if (neu != alteTemperatur) {
+        // Every temperature field from the old unit into the new one, so the operating point stays.
+        auto celsius = [&](double v) { return alteTemperatur == 1 ? FahrenheitToCelsius(v) : v; };
+        auto kelvin = [&](double v) { return alteTemperatur == 1 ? RankineToKelvin(v) : v; };
+        for (const char* n : {"t0", "tc", "tcle", "tle", "tsaug"})
+            if (const auto v = Zahl(f.F(QLatin1String(n)).text))
+                f.F(QLatin1String(n)).text = Temperatur(e, celsius(*v));
+        for (const char* n : {"tu", "tue"})
+            if (const auto v = Zahl(f.F(QLatin1String(n)).text))
+                f.F(QLatin1String(n)).text = ZahlAllgemein(e.TempDiffFromKelvin(kelvin(*v)));
+    }
+    const QString temp = e.LabelText(5).value_or(QString());
+    for (const char* n : {"Label3", "Label2", "tletxt2", "Label14", "TntLabel22"})
+        f.F(QLatin1String(n)).text = temp;
+    for (const char* n : {"Label12", "Label13"})
+        f.F(QLatin1String(n)).text = e.LabelText(6).value_or(QString());
+    for (const char* n : {"Label30", "Label31", "Label34"})
+        f.F(QLatin1String(n)).text = e.LabelText(3).value_or(QString());
+    f.F("Label33").text = e.LabelText(4).value_or(QString());
+    NeuesBild(dm, stoff, e, f);
+}
+
+namespace {
+
+// What one refresh reads from the fields, in °C, K, Hz and 1/min.
+struct Eingaben {
+    double t0, tc, tsaug, tu, tue, tle, hz1, hz2, n;
+};
+
+std::optional<Eingaben> EingabenLesen(const TTechnikFenster& f, const TEinheiten& e, QString* fehler) {
+    auto lies = [&](const char* feld, double* ziel) {
+        const auto v = Zahl(f.F(QLatin1String(feld)).text);
+        if (!v && fehler->isEmpty())
+            *fehler = QCoreApplication::translate("TFrmTechnik", "\"%1\" ist keine gültige Zahl.")
+                          .arg(f.F(QLatin1String(feld)).text);
+        if (v) *ziel = *v;
+        return v.has_value();
+    };
+    Eingaben w{};
+    bool ok = lies("t0", &w.t0) & lies("tc", &w.tc) & lies("tsaug", &w.tsaug) & lies("tu", &w.tu) &
+              lies("tue", &w.tue) & lies("tle", &w.tle) & lies("ediHz", &w.hz1) & lies("ediN", &w.n);
+    w.hz2 = 50;
+    if (f.Tandem) ok = lies("ediHZ2", &w.hz2) && ok;
+    if (!ok) return std::nullopt;
+    w.t0 = e.TemperatureToCelsius(w.t0);
+    w.tc = e.TemperatureToCelsius(w.tc);
+    w.tsaug = e.TemperatureToCelsius(w.tsaug);
+    w.tle = e.TemperatureToCelsius(w.tle);
+    w.tu = e.TempDiffToKelvin(w.tu);
+    w.tue = e.TempDiffToKelvin(w.tue);
+    return w;
+}
+
+} // namespace
+
+void NeuesBild(TDataModule1& dm, TStoff& stoff, const TEinheiten& e, TTechnikFenster& f) {
+    if (f.AktArtikelID == 0) return;
+    QString fehler;
+    const std::optional<Eingaben> gelesen = EingabenLesen(f, e, &fehler);
+    if (!gelesen) {
+        AusgabenLeeren(f);
+        f.Gueltig = false;
+        f.Meldung = fehler;
+        return;
+    }
+    Eingaben w = *gelesen;
+    const QString kaeltemittel = f.F("KMListbox").text;
+    try {
+        PunktPositionieren(dm, f.AktArtikelID, Ashrae(kaeltemittel));
+    } catch (const SelkonError& x) {
+        AusgabenLeeren(f);
+        f.Gueltig = false;
+        f.Meldung = x.message();
+        return;
+    }
+    TTable& A = dm.TBArtikel;
+    f.ProduktArt = ProduktArtHolen(A);
+    const int art = f.ProduktArt;
+    const QString bezeichnung1 = A.AsString(QStringLiteral("Bezeichnung1"));
+    const QString designation = f.F("ComboBox1").text;
+
+    // Limits: the dashed envelope's extremes ± 5 K. A value outside is taken to the nearer bound; an
+    // axis whose envelope has no extent is left alone (and noted below).
+    const Huelle h = MinMaxTabLeistung(dm);
+    const bool t0Flach = h.t0min == h.t0max, tcFlach = h.tcmin == h.tcmax;
+    if (!t0Flach && (w.t0 < h.t0min - 5 || w.t0 > h.t0max + 5)) {
+        w.t0 = std::clamp(w.t0, h.t0min - 5, h.t0max + 5);
+        f.F("t0").text = Temperatur(e, w.t0);
+    }
+    if (!tcFlach && !f.LuftGekuehlt && (w.tc < h.tcmin - 5 || w.tc > h.tcmax + 5)) {
+        w.tc = std::clamp(w.tc, h.tcmin - 5, h.tcmax + 5);
+        f.F("tc").text = Temperatur(e, w.tc);
+    }
+
+    // Recalculation.
+    const bool pol48 = art == 4 && (bezeichnung1.contains(QLatin1String("8/4")) ||
+                                    bezeichnung1.contains(QLatin1String("4/8")));
+    f.F("ediHz").aktiv = f.F("SpinButton2").aktiv = true;
+    if (pol48) {
+        f.F("ediHz").text = QStringLiteral("50");
+        w.hz1 = 50;
+        f.F("ediHz").aktiv = f.F("SpinButton2").aktiv = false;
+    }
+    const bool offen = art == 5 || art == 6 || art == 7;
+    f.F("Label19").sichtbar = offen;
+    f.F("Label52").sichtbar = !offen;
+    const bool mitMotor = !dm.TBMotorArtikel.IsEmpty();
+    if (mitMotor) dm.TBMotorArtikel.First();
+    Zeigen(f, {"Label10", "Label11", "ediHz", "SpinButton2"}, mitMotor);
+    Zeigen(f, {"Label21", "Label9", "ediN", "SpinButton1"}, !mitMotor);
+    if (!mitMotor) {
+        f.F("ediHz").text = QStringLiteral("50");
+        w.hz1 = 50;
+        f.F("ediHz").aktiv = f.F("SpinButton2").aktiv = false;
+    }
+    if (f.Produktgruppe == 26) {
+        Zeigen(f, {"ediHz", "SpinButton2"}, false);
+        f.F("cmbHZ").sichtbar = true;
+        f.F("cmbHZ").text = f.F("ediHz").text;
+    } else {
+        f.F("cmbHZ").sichtbar = false;
+    }
+    if (f.Tandem) Zeigen(f, {"Label10"}, false);
+
+    // Condensing units: tc from the balance with the unit's condenser.
+    const QString b1 = bezeichnung1.toUpper();
+    f.LuftGekuehlt = ((b1.contains(QLatin1String(" L")) || b1.contains(QLatin1String(" SL"))) &&
+                      (b1.contains(QLatin1String("VQM")) || b1.contains(QLatin1String("VQN")))) ||
+                     f.Produktgruppe == 55 || f.Produktgruppe == 57 || f.AusLukoSuche;
+    if (f.LuftGekuehlt && f.KondensatorNr == 0) f.LuftGekuehlt = false; // nothing to balance against
+    Zeigen(f, {"tc", "Sptc"}, !f.LuftGekuehlt);
+    Zeigen(f, {"tcle", "tle", "Sptle", "tletxt", "tletxt2"}, f.LuftGekuehlt);
+
+    if (w.tsaug > 30) {
+        w.tsaug = 30;
+        f.F("tsaug").text = Temperatur(e, 30);
+    }
+    EnvelopeResult g = EnvelopeTest(dm, w.t0, w.tc, w.tsaug);
+    double t0r = w.t0, tcr = w.tc;
+    if (!t0Flach) t0r = std::clamp(t0r, g.T0Min - 5, g.T0Max + 5);
+    if (!tcFlach) tcr = std::clamp(tcr, g.TcMin - 5, g.TcMax + 5);
+    if (w.tu < -50) {
+        w.tu = -50;
+        f.F("tu").text = ZahlAllgemein(e.TempDiffFromKelvin(-50));
+    } else if (w.tu > 50) {
+        w.tu = 50;
+        f.F("tu").text = ZahlAllgemein(e.TempDiffFromKelvin(50));
+    }
+    if (w.tue > 50) {
+        w.tue = 50;
+        f.F("tue").text = ZahlAllgemein(e.TempDiffFromKelvin(50));
+    } else if (w.tue < 0) {
+        w.tue = 0;
+        f.F("tue").text = QStringLiteral(" 0");
+    }
+    if (t0r + w.tue > w.tsaug) {
+        w.tsaug = t0r + w.tue;
+        f.F("tsaug").text = Temperatur(e, w.tsaug);
+    }
+    f.F("Button1").sichtbar = false;
+
+    const int fehlerVorher = stoff.Fehler();
+    auto scheitern = [&](const QString& grund) {
+        AusgabenLeeren(f);
+        f.Gueltig = false;
+        f.Meldung = grund;
+    };
+    try {
+        if (f.LuftGekuehlt) {
+            const KondRec& k = KondensatorHolen(dm, f.KondensatorNr);
+            w.tle = std::min(w.tle, 85.0);
+            auto bilanz = [&] {
+                tcr = CalcBalancePoint(dm, k, t0r, w.tle, w.hz1).Tc;
+                g = EnvelopeTest(dm, t0r, tcr, w.tsaug);
+            };
+            bilanz();
+            // The air inlet moves by 1 K until tc lies in the envelope, within -50..85 °C.
+            for (int i = 0; g.TcMin != 0 && tcr < g.TcMin && i < 1001 && w.tle + 1 <= 85; ++i) {
+                w.tle += 1;
+                bilanz();
+            }
+            for (int i = 0; g.TcMax != 0 && tcr > g.TcMax && i < 1001 && w.tle - 1 >= -50; ++i) {
+                w.tle -= 1;
+                bilanz();
+            }
+            f.F("tcle").text = Temperatur(e, tcr);
+            f.F("tle").text = Temperatur(e, w.tle);
+            w.tc = tcr;
+        }
+
+        // Speed follows the frequency; limits for open compressors.
+        double n = w.n;
+        if (f.VorherigeFrequenz != 0) n = n / ((f.VorherigeFrequenz - 50) * 0.02 + 1);
+        if (w.hz1 != 50) n = n * ((w.hz1 - 50) * 0.02 + 1);
+        f.VorherigeFrequenz = w.hz1;
+        Zeigen(f, {"anwendn1", "anwendn2"}, false);
+        if (!mitMotor) {
+            const double nmin = A.AsInteger(QStringLiteral("nGrmin")),
+                         nmax = A.AsInteger(QStringLiteral("nGrmax"));
+            n = std::clamp(n, nmin - 50, nmax + 50);
+            f.F("anwendn1").sichtbar = n > nmax + 1;
+            f.F("anwendn2").sichtbar = n < nmin - 1;
+            n = std::clamp(n, nmin, nmax);
+        }
+        if (designation.toUpper().startsWith(QLatin1String("WY")) && n < 1400) n = 1400;
+        f.F("ediN").text = ZahlAllgemein(n);
+
+        const QString ashrae =
+            dm.TBKMittelS.IsEmpty() ? QString() : dm.TBKMittelS.AsString(QStringLiteral("Ashrae"));
+        const bool r717 = ashrae.toUpper() == QLatin1String("R717");
+        g = EnvelopeTest(dm, t0r, tcr, w.tsaug);
+        if (!r717 || g.Code == 0) f.F("zusatzk").sichtbar = g.Code == 4;
+        f.F("Label15").sichtbar = r717 && w.tsaug > t0r + 10;
+
+        // Groups 23 and 26 have an intermediate cooler: no subcooling, from the first calculation.
+        const bool zwischenkuehler = f.Produktgruppe == 23 || f.Produktgruppe == 26;
+        if (zwischenkuehler) {
+            w.tu = 0;
+            f.F("tu").text = QStringLiteral("0");
+        }
+
+        OperatingPoint p1, p2;
+        for (OperatingPoint* p : {&p1, &p2}) {
+            p->T0 = t0r;
+            p->Tc = tcr;
+            p->SuctionGasTemp = w.tsaug;
+            p->Subcooling = w.tu;
+            p->UsefulSuperheat = w.tue;
+            p->Speed = n;
+        }
+        p1.Frequency = w.hz1;
+        p2.Frequency = w.hz2;
+        double massenstrom = 0;
+        if (art == 6) {
+            CalcOperatingPointTwoStage(dm, stoff, p1);
+            massenstrom = p1.MassFlow;
+        } else {
+            if (f.Tandem) {
+                CalcOperatingPoint(dm, stoff, p2);
+                massenstrom = p2.MassFlow;
+            }
+            CalcOperatingPoint(dm, stoff, p1);
+            massenstrom += p1.MassFlow;
+        }
+        if (stoff.Fehler() != fehlerVorher) {
+            scheitern(QCoreApplication::translate(
+                "TFrmTechnik", "Die Stoffwerte des Kältemittels fehlen: keine Leistungsdaten."));
+            return;
+        }
+        const double maxP = A.AsFloat(QStringLiteral("MaximaleAntriebsleistung"));
+        f.F("LeistAufn").sichtbar = maxP > 0 && (p1.PowerInput > maxP || (f.Tandem && p2.PowerInput > maxP));
+        f.F("LeistAufn2").sichtbar = false;
+        Zeigen(f, {"Panel13", "Panel16"}, zwischenkuehler);
+        Zeigen(f, {"tu", "sptu", "Label12", "Label4"}, !zwischenkuehler);
+        if (zwischenkuehler)
+            f.F("tFUA").text =
+                ZahlMitNachKomma(e.TemperatureFromCelsius(0.68800003 * t0r + 15.8600022 + 0.29799997 * tcr +
+                                                          0.000066666 * t0r * tcr),
+                                 2);
+        f.F("Button1").sichtbar = f.F("zusatzk").sichtbar && r717;
+
+        // Torque of open compressors; current of compressors with their own motor.
+        const bool drehmoment = offen;
+        Zeigen(f, {"spannung", "drehmomenttext", "DrehmomentText2"}, drehmoment);
+        if (drehmoment)
+            f.F("spannung").text =
+                n > 0 ? ZahlMitNachKomma(Fuenfhundertstel(p1.PowerInput * 1000 * 60 / n / 2 / M_PI), 2)
+                      : kDash;
+        double strom1 = 0, strom2 = 0;
+        const bool mitStrom = mitMotor && !offen;
+        if (mitStrom) {
+            strom1 = CalcCurrent(dm, t0r, tcr, n, w.hz1);
+            f.F("strom").text = strom1 <= 0.1 ? kDash : ZahlMitNachKomma(strom1, 2);
+            if (strom1 <= 0.1) strom1 = 0;
+            f.F("StromV1").text = f.F("strom").text;
+            if (f.Tandem) {
+                strom2 = CalcCurrent(dm, t0r, tcr, n, w.hz2);
+                f.F("StromV2").text = strom2 <= 0.1 ? kDash : ZahlMitNachKomma(strom2, 2);
+                if (strom2 <= 0.1) strom2 = 0;
+                f.F("strom").text = ZahlMitNachKomma(strom1 + strom2, 2);
+            }
+        }
+        Zeigen(f, {"strom", "stromtext", "StromText2", "Panel15"}, mitStrom);
+
+        // Notes of the envelope, with t0 and tc as used.
+        Zeigen(
+            f,
+            {"anwendt01", "anwendt02", "anwendtc1", "anwendtc2", "Label25", "Label26", "Label27", "Label28"},
+            false);
+        const QString dg = designation.toUpper();
+        if (dg.startsWith(QLatin1Char('W')) && !dg.startsWith(QLatin1String("WY")) &&
+            dg.endsWith(QLatin1Char('N')) && n > 3000)
+            Zeigen(f, {"Label27", "Label28"}, true);
+        if (!tcFlach) {
+            f.F("anwendtc1").sichtbar = tcr > g.TcMax;
+            f.F("anwendtc2").sichtbar = tcr < g.TcMin;
+        }
+        if (!t0Flach) {
+            f.F("anwendt01").sichtbar = t0r > g.T0Max;
+            f.F("anwendt02").sichtbar = t0r < g.T0Min;
+        }
+        f.F("Label25").sichtbar = (g.Code >= 11 && g.Code <= 99) || t0Flach || tcFlach;
+        f.F("Label26").sichtbar = g.Code > 100;
+
+        // Outputs.
+        auto qc = [&](const OperatingPoint& p) {
+            return Fuenfhundertstel(p.Q0 + (art == 3 ? 0.85 : 1.0) * p.PowerInput);
+        };
+        const double qc1 = qc(p1), qc2 = f.Tandem ? qc(p2) : 0.0;
+        for (OperatingPoint* p : {&p1, &p2}) {
+            p->PowerInput = Hundertstel(p->PowerInput);
+            p->Q0 = Hundertstel(p->Q0);
+            p->Q0Useful = Fuenfhundertstel(p->Q0Useful);
+        }
+        if (!f.Tandem) p2 = OperatingPoint{};
+        const double summeP = p1.PowerInput + p2.PowerInput;
+        double faktor = f.VierPolig ? 1.0 : 1 / 1.960784314; // the slow winding: half the speed
+        f.F("Q2").text = ZahlMitNachKomma(e.CapacityFromKW(p1.Q0 + p2.Q0) * faktor, 2);
+        f.F("Q3").text = ZahlMitNachKomma(e.CapacityFromKW(p1.Q0Useful + p2.Q0Useful) * faktor, 2);
+        f.F("pan").text = ZahlMitNachKomma(e.PowerFromKW(summeP) * faktor, 2);
+        f.F("Edit5").text = ZahlMitNachKomma(massenstrom * faktor, 3);
+        f.F("Edit7").text = ZahlMitNachKomma(e.CapacityFromKW(qc1 + qc2), 2);
+        f.F("Edit4").text = summeP > 0 ? ZahlMitNachKomma((p1.Q0 + p2.Q0) / summeP, 2) : kDash;
+        f.F("Q2V1").text = ZahlMitNachKomma(e.CapacityFromKW(p1.Q0), 2);
+        f.F("Q3V1").text = ZahlMitNachKomma(e.CapacityFromKW(p1.Q0Useful), 2);
+        f.F("panV1").text = ZahlMitNachKomma(e.PowerFromKW(p1.PowerInput), 2);
+        f.F("Q2V2").text = f.Tandem ? ZahlMitNachKomma(e.CapacityFromKW(p2.Q0), 2) : QString();
+        f.F("Q3V2").text = f.Tandem ? ZahlMitNachKomma(e.CapacityFromKW(p2.Q0Useful), 2) : QString();
+        f.F("panV2").text = f.Tandem ? ZahlMitNachKomma(e.PowerFromKW(p2.PowerInput), 2) : QString();
+        if (!f.VierPolig && mitStrom && strom1 + strom2 > 0)
+            f.F("strom").text = ZahlMitNachKomma((strom1 + strom2) / 2, 2);
+
+        // The motor's voltage text (the last motor with one wins).
+        QString motor;
+        TTable& ma = dm.TBMotorArtikel;
+        for (ma.First(); !ma.Eof(); ma.Next())
+            if (!dm.TBMotoren.IsEmpty() && !dm.TBMotoren.AsString(QStringLiteral("Spannung")).isEmpty())
+                motor = MarkupUmwandeln(dm.TBMotoren.AsString(QStringLiteral("Spannung")));
+        if (mitMotor) ma.First();
+        f.F("MotorCombo").text = motor;
+        f.F("MotorComboText").sichtbar = !motor.isEmpty();
+
+        // The current is shown for 50 and 60 Hz only.
+        const QString hz = f.F("ediHz").text.trimmed();
+        if ((hz != QLatin1String("50") && hz != QLatin1String("60")) ||
+            (f.Tandem && w.hz2 != 50 && w.hz2 != 60))
+            Zeigen(f, {"stromtext", "strom", "StromText2", "Panel15"}, false);
+    } catch (const SelkonError& x) {
+        scheitern(x.message());
+        return;
+    }
+    f.Gueltig = true;
+    f.Meldung.clear();
+}

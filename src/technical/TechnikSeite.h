@@ -1,0 +1,95 @@
+// The rules of the technical-data window's upper part, without a window: the fields and notes by
+// the names of their controls, the article and refrigerant change, the limits of the operating
+// point, the recalculation and the output texts. The window shows what these functions leave in
+// the record; `selkon-cli technik` prints the same record.
+//
+// Temperatures in the fields are in the display unit (°C or °F, differences K or R); the state keeps
+// °C and K. A refresh reads every input before it writes anything: a field that is not a number
+// leaves all fields as they were and marks the record as not valid (a printout must not mix the
+// inputs of one point with the results of another).
+#pragma once
+
+#include "Einheiten.h"
+
+#include <QString>
+#include <QStringList>
+#include <map>
+#include <vector>
+
+class TDataModule1;
+class TStoff;
+struct TTechnikAufruf;
+
+// One control as shown: its text and whether it is visible.
+struct TFeld {
+    QString text;
+    bool sichtbar = true;
+    bool aktiv = true; // enabled
+};
+
+struct TTechnikFenster {
+    // The article list of ComboBox1 (designations and their IDs, as handed over).
+    QStringList Items;
+    std::vector<int> Items2;
+    // The refrigerants of the article (KMListbox), alphabetical; "R404A" is listed as "R404A, R507".
+    QStringList Kaeltemittelliste;
+
+    int AktArtikelID = 0;
+    int DatenArtikelID = 0;   // the article whose capacity records are used (0: the article's own)
+    int KondensatorNr = 0;    // entry of the condenser table of a condensing unit, 0: none
+    int KMListeArtikelID = 0; // the article the refrigerant list was filled for
+    int Produktgruppe = 0;
+    int ProduktArt = 0;
+    bool VierPolig = true;         // normal winding of a pole-changing motor
+    bool LuftGekuehlt = false;     // condensing unit: tc comes from the air inlet temperature
+    bool AusLukoSuche = false;     // opened for condensing units (search or groups 55/57)
+    bool Tandem = false;           // two compressors (UQN, UQM)
+    double VorherigeFrequenz = 0;  // Hz of compressor 1 at the last refresh, 0: none
+    QString GemerktesKaeltemittel; // remembered across article changes
+    QString GemerkteBezeichnung;   // the designation last chosen
+
+    // Set by the last refresh: false when it could not compute (then `Meldung` says why and the
+    // output fields are blank).
+    bool Gueltig = false;
+    QString Meldung;
+
+    // Every named control of the upper part and of the warnings window.
+    std::map<QString, TFeld> Felder;
+    TFeld& F(const QString& name) { return Felder[name]; }
+    const TFeld& F(const QString& name) const;
+    // The labels of the warnings window that are visible.
+    QStringList Hinweise() const;
+};
+
+// The names of the notes of the warnings window, in their order there.
+const QStringList& HinweisNamen();
+// A note's German text (translated by the window or the command line).
+const char* HinweisText(const QString& name);
+
+// A new window: every control with its default text and visibility.
+void FensterAnlegen(TTechnikFenster& f, const TEinheiten& einheiten);
+
+// Opening from the result list: the article list, refrigerant and operating values of the
+// hand-over, then the article change and a refresh.
+void AusErgebnislisteOeffnen(TDataModule1& dm, TStoff& stoff, const TEinheiten& einheiten, TTechnikFenster& f,
+                             const TTechnikAufruf& aufruf);
+
+// The two forms of a designation at its first digit 1..9: with an "X" before it, and without.
+QString XForm(const QString& bezeichnung);
+QString SchlichtForm(const QString& bezeichnung);
+
+// The article change: ComboBox1's text is the designation, KMListbox's the refrigerant.
+// `vonBenutzer`: the user picked the designation (the refrigerant is then reset by the R22 rule).
+void ArtikelWechsel(TDataModule1& dm, TStoff& stoff, const TEinheiten& einheiten, TTechnikFenster& f,
+                    bool vonBenutzer);
+
+// Frequency limits of the compressor series (a value ≤ 0 becomes 1): the checked value as text.
+QString HertzPruefen(const QString& bezeichnung, const QString& text);
+
+// The refresh: limits of t0 and tc, recalculation, outputs, pole step.
+void NeuesBild(TDataModule1& dm, TStoff& stoff, const TEinheiten& einheiten, TTechnikFenster& f);
+
+// The display units changed from `alteTemperatur` (committed index before): the temperature
+// fields are converted to the new unit, so the operating point stays, then refreshed.
+void EinheitenGeaendert(TDataModule1& dm, TStoff& stoff, const TEinheiten& einheiten, TTechnikFenster& f,
+                        int alteTemperatur);
