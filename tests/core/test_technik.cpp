@@ -3,14 +3,17 @@
 #include "DBErstell.h"
 #include "DM.h"
 #include "Defs.h"
+#include "Ergebnisliste.h"
 #include "ILKStoffNeu.h"
 #include "Leistung.h"
 #include "Luko.h"
 #include "TechnikRechnen.h"
+#include "TechnikSeite.h"
 #include "TestSupport.h"
 
 #include <QFile>
 #include <QLocale>
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace {
@@ -171,4 +174,178 @@ TEST_F(TechnikTest, RequestsThatCannotBeComputedSayWhy) {
                 << f.name << ": " << fehler.what();
         }
     }
+}
+
+// The rules of the window's upper part (TechnikSeite): frequency limits, designation forms, the
+// limits of the inputs, the refrigerant of an article, condensing units and bad input.
+TEST(TechnikSeite, FrequencyLimitsOfTheSeries) {
+    struct Fall {
+        const char* bezeichnung;
+        const char* eingabe;
+        const char* ergebnis;
+    };
+    const Fall faelle[] = {
+        {"QN22/100-4", "75", "70"}, {"QN22/100-4", "20", "30"},    {"QM34/1-4", "24", "25"},
+        {"QN6/100-4", "65", "65"},  {"QN6/100-4 CO2", "65", "60"}, {"QN6/100 R410A", "65", "60"},
+        {"QM6/100-4", "65", "60"},  {"QN9/100", "65", "60"},       {"QN9/100", "-3", "30"},
+        {"W20/280 K", "0", "1"},    {"W20/280 K", "75", "75"},     {"QN", "75", "75"},
+    };
+    QLocale::setDefault(QLocale::c());
+    for (const Fall& f : faelle)
+        EXPECT_EQ(HertzPruefen(f.bezeichnung, f.eingabe), f.ergebnis) << f.bezeichnung << " " << f.eingabe;
+}
+
+TEST(TechnikSeite, DesignationFormsAtTheFirstSizeDigit) {
+    struct Fall {
+        const char* bezeichnung;
+        const char* x;
+        const char* schlicht;
+    };
+    const Fall faelle[] = {
+        {"QN5/100-4", "QNX5/100-4", "QN5/100-4"},
+        {"QNX5/100-4", "QNX5/100-4", "QN5/100-4"},
+        {"JRX16", "JRX16", "JR16"},
+        {"W", "W", "W"},
+        {"QN0/5", "QN0/X5", "QN0/5"},
+    };
+    for (const Fall& f : faelle) {
+        EXPECT_EQ(XForm(f.bezeichnung), f.x) << f.bezeichnung;
+        EXPECT_EQ(SchlichtForm(f.bezeichnung), f.schlicht) << f.bezeichnung;
+    }
+}
+
+namespace {
+
+// A window opened for one article of the fixture as the result list opens it.
+TTechnikFenster Oeffnen(TDataModule1& dm, TStoff& stoff, const TEinheiten& e, int artikel, const QString& typ,
+                        const QString& kaeltemittel) {
+    TTechnikFenster f;
+    FensterAnlegen(f, e);
+    TTechnikAufruf a;
+    a.Typen = {{typ, artikel}};
+    a.Typ = typ;
+    a.Kaeltemittel = kaeltemittel;
+    a.T0 = "-10";
+    a.Tc = "40";
+    a.Tsaug = "20";
+    a.Tu = "0";
+    a.Tue = "5";
+    a.Tle = "32";
+    a.Frequenz = "50";
+    AusErgebnislisteOeffnen(dm, stoff, e, f, a);
+    return f;
+}
+
+double Wert(const TTechnikFenster& f, const char* feld) {
+    double w = 0;
+    EXPECT_TRUE(ZahlLesen(TausenderEntfernen(f.F(feld).text), &w))
+        << feld << ": " << f.F(feld).text.toStdString();
+    return w;
+}
+
+TEinheiten Celsius() {
+    TEinheiten e;
+    e.SelectCapacity(0);
+    e.SelectPower(0);
+    e.SelectTemperature(0);
+    e.Commit();
+    return e;
+}
+
+} // namespace
+
+TEST_F(TechnikTest, TheShownValuesBelongToTheRefrigerantShown) {
+    const TEinheiten e = Celsius();
+    // Compressor 10 has no R410A record: the window shows its first refrigerant and its values.
+    TTechnikFenster f = Oeffnen(*dm, *stoff, e, 10, "QM5/100-4", "R410A");
+    ASSERT_TRUE(f.Gueltig) << f.Meldung.toStdString();
+    ASSERT_FALSE(f.Kaeltemittelliste.isEmpty());
+    EXPECT_EQ(f.F("KMListbox").text, f.Kaeltemittelliste.front());
+    TPunktEingabe p;
+    p.ArtikelID = 10;
+    p.Kaeltemittel = f.F("KMListbox").text;
+    p.T0 = -10;
+    p.Tc = 40;
+    p.UsefulSuperheat = 5;
+    const TPunktErgebnis r = PunktRechnen(*dm, *stoff, p);
+    EXPECT_NEAR(Wert(f, "Q2"), std::round(r.Punkt.Q0 * 100) / 100, 1e-9);
+    EXPECT_NEAR(Wert(f, "pan"), std::round(r.Punkt.PowerInput * 100) / 100, 1e-9);
+}
+
+TEST_F(TechnikTest, InputsAreTakenToTheirLimits) {
+    const TEinheiten e = Celsius();
+    struct Fall {
+        const char* name;
+        std::vector<std::pair<const char*, const char*>> eingaben;
+        std::vector<std::pair<const char*, const char*>> erwartet;
+    };
+    const std::vector<Fall> faelle = {
+        {"suction gas above 30 °C", {{"tsaug", "35"}}, {{"tsaug", "30.0"}}},
+        {"superheat above 50 K", {{"tue", "60"}, {"tsaug", "20"}}, {{"tue", "50"}}},
+        {"negative superheat", {{"tue", "-3"}}, {{"tue", " 0"}}},
+        {"suction gas below t0 + superheat",
+         {{"t0", "-10"}, {"tue", "15"}, {"tsaug", "0"}},
+         {{"tsaug", "5.0"}}},
+        // Compressor 10's envelope spans t0 -30..5, tc 20..60: beyond it by more than 5 K a value is
+        // taken to the nearer bound, also when it is too low.
+        {"t0 far too low", {{"t0", "-60"}}, {{"t0", "-35.0"}}},
+        {"tc far too low", {{"tc", "0"}}, {{"tc", "15.0"}}},
+        {"tc far too high", {{"tc", "90"}}, {{"tc", "65.0"}}},
+    };
+    for (const Fall& fall : faelle) {
+        TTechnikFenster f = Oeffnen(*dm, *stoff, e, 10, "QM5/100-4", "R404A, R507");
+        for (const auto& [feld, text] : fall.eingaben)
+            f.F(feld).text = text;
+        NeuesBild(*dm, *stoff, e, f);
+        for (const auto& [feld, text] : fall.erwartet)
+            EXPECT_EQ(f.F(feld).text, text) << fall.name;
+    }
+}
+
+TEST_F(TechnikTest, ANumberFieldThatIsNoNumberLeavesNoHalfUpdatedWindow) {
+    const TEinheiten e = Celsius();
+    TTechnikFenster f = Oeffnen(*dm, *stoff, e, 10, "QM5/100-4", "R404A, R507");
+    ASSERT_TRUE(f.Gueltig);
+    f.F("tsaug").text = "35"; // would become 30 in a refresh that runs
+    f.F("tc").text = "abc";
+    NeuesBild(*dm, *stoff, e, f);
+    EXPECT_FALSE(f.Gueltig);
+    EXPECT_TRUE(f.Meldung.contains("abc")) << f.Meldung.toStdString();
+    EXPECT_EQ(f.F("tsaug").text, "35"); // nothing written before every input was read
+    EXPECT_TRUE(f.F("Q2").text.isEmpty());
+}
+
+TEST_F(TechnikTest, ACondensingUnitShowsTheBalanceWithItsOwnCondenser) {
+    const TEinheiten e = Celsius();
+    TTechnikFenster f = Oeffnen(*dm, *stoff, e, 30, "VQM5/100-4 L", "R404A, R507");
+    ASSERT_TRUE(f.Gueltig) << f.Meldung.toStdString();
+    EXPECT_EQ(f.KondensatorNr, 3);
+    EXPECT_TRUE(f.F("tcle").sichtbar);
+    EXPECT_FALSE(f.F("tc").sichtbar);
+    TPunktEingabe p;
+    p.ArtikelID = 30;
+    p.Kaeltemittel = "R404A";
+    p.T0 = -10;
+    p.Tle = 32;
+    p.UsefulSuperheat = 5;
+    const TPunktErgebnis r = PunktRechnen(*dm, *stoff, p);
+    EXPECT_NEAR(Wert(f, "tcle"), std::round(r.Punkt.Tc * 10) / 10, 1e-9);
+    EXPECT_NEAR(Wert(f, "Q2"), std::round(r.Punkt.Q0 * 100) / 100, 1e-9);
+}
+
+TEST_F(TechnikTest, AUnitsChangeKeepsTheOperatingPoint) {
+    TEinheiten e = Celsius();
+    TTechnikFenster f = Oeffnen(*dm, *stoff, e, 10, "QM5/100-4", "R404A, R507");
+    const QString q2 = f.F("Q2").text;
+    e.SelectTemperature(1);
+    e.Commit();
+    EinheitenGeaendert(*dm, *stoff, e, f, 0);
+    EXPECT_EQ(f.F("tc").text, "104.0"); // 40 °C
+    EXPECT_EQ(f.F("t0").text, "14.0");  // -10 °C
+    EXPECT_EQ(f.F("Label2").text, e.LabelText(5).value_or(""));
+    e.SelectTemperature(0);
+    e.Commit();
+    EinheitenGeaendert(*dm, *stoff, e, f, 1);
+    EXPECT_EQ(f.F("tc").text, "40.0");
+    EXPECT_EQ(f.F("Q2").text, q2);
 }
