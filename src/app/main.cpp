@@ -5,6 +5,7 @@
 #include "SelkonApp.h"
 #include "Start.h"
 #include "Suche.h"
+#include "Technik.h"
 
 #include <QDir>
 #include <QMessageBox>
@@ -35,6 +36,10 @@ int main(int argc, char** argv) {
     // exports are of a later day) and builds the condensing-unit tables. It lives in the main
     // window's search area.
     auto* suche = new TFrmSuche(dm.get(), stoff.get(), &menue);
+    // A result opens the technical-data window in the search area.
+    suche->TechnikFensterOeffnen = [&](const TTechnikAufruf& aufruf) {
+        TechnikFensterOeffnen(&menue, suche, dm.get(), stoff.get(), aufruf);
+    };
     if (suche->TabellenNeuAufgebaut()) tabellenFehler.clear(); // the rebuild mended the tables
     if (tabellenFehler.isEmpty()) tabellenFehler = suche->StartFehler();
     if (!tabellenFehler.isEmpty()) FehlerZeigen(tabellenFehler);

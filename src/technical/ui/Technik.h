@@ -1,0 +1,94 @@
+// The technical-data window: one article at one operating point. The window is thin: its rules are
+// in TechnikSeite (core); it keeps that record, shows every field of it on the control of the same
+// name and sends every user action back through it. Docked in the main window's search area, or
+// floating beside it ("Alternativer Verdichter").
+#pragma once
+
+#include "Aufbau.h"
+#include "OForm.h"
+#include "TechnikSeite.h"
+
+#include <functional>
+#include <vector>
+
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QTabWidget;
+class QToolButton;
+class TDataModule1;
+class TFrmHinweise;
+class TFrmMenue;
+class TFrmSuche;
+class TOEdit;
+class TSpinKnopf;
+class TStoff;
+struct TTechnikAufruf;
+
+class TFrmTechnik : public TOForm {
+    Q_OBJECT
+public:
+    TFrmTechnik(TDataModule1* dm, TStoff* stoff, QWidget* parent = nullptr);
+    ~TFrmTechnik() override;
+
+    // Shows the article of a hand-over from the result list.
+    void Oeffnen(const TTechnikAufruf& aufruf);
+    const TTechnikFenster& Zustand() const { return z_; }
+
+    QComboBox *ComboBox1 = nullptr, *KMListbox = nullptr, *cmbHZ = nullptr;
+    QPushButton* pol = nullptr;
+    QToolButton *BitBtn3 = nullptr, *CancelBtn = nullptr, *btnUnlock = nullptr, *btnLock = nullptr;
+    TOEdit *ediHz = nullptr, *ediHZ2 = nullptr, *ediN = nullptr, *t0 = nullptr, *tc = nullptr,
+           *tcle = nullptr, *tle = nullptr, *tu = nullptr, *tsaug = nullptr, *tue = nullptr;
+    TSpinKnopf *SpinButton1 = nullptr, *SpinButton2 = nullptr, *SpinButton3 = nullptr, *Spt0 = nullptr,
+               *Sptc = nullptr, *Sptle = nullptr, *sptu = nullptr, *sptsaug = nullptr, *sptue = nullptr;
+    TOEdit *Q2 = nullptr, *Q3 = nullptr, *pan = nullptr, *strom = nullptr, *spannung = nullptr,
+           *Edit4 = nullptr, *Edit7 = nullptr, *Edit5 = nullptr, *tFUA = nullptr;
+    TOEdit *Q2V1 = nullptr, *Q3V1 = nullptr, *panV1 = nullptr, *Q2V2 = nullptr, *Q3V2 = nullptr,
+           *panV2 = nullptr, *StromV1 = nullptr, *StromV2 = nullptr;
+    QLabel* MotorCombo = nullptr;
+    QTabWidget* PageControl1 = nullptr;
+    TFrmHinweise* Hinweise = nullptr; // the window's own warnings window
+
+    // Set by the opener: back to the search (CancelBtn) and detaching (btnUnlock) / attaching (btnLock).
+    std::function<void(TFrmTechnik*)> Zurueck, Ausklinken, Einklinken;
+    bool Angedockt() const { return angedockt_; }
+    void SetAngedockt(bool ja);
+
+    // Handlers.
+    void ComboBox1Change();
+    void KMListboxChange();
+    void SpinClick(TOEdit* feld, int schritt);
+    void FeldVerlassen(TOEdit* feld);
+    void polClick();
+    void EinheitenGeaendert(int vorherigeTemperatur);
+
+protected:
+    void changeEvent(QEvent* e) override;
+
+private:
+    void anlegen();
+    void anlegenEingaben(class QGridLayout* g);
+    void anlegenAusgaben(class QGridLayout* g);
+    void retranslateUi();
+    void einlesen();
+    void anzeigen();
+    void neuesBild();
+
+    // Each row's caption, spin button and unit label show with its field.
+    struct Zeile {
+        QWidget* feld;
+        std::vector<QWidget*> mit;
+    };
+    std::vector<Zeile> zeilen_;
+    TDataModule1* dm_;
+    TStoff* stoff_;
+    TTechnikFenster z_;
+    bool angedockt_ = true;
+    TFensterTexte texte_{"TFrmTechnik"};
+};
+
+// Opens a hand-over of the result list: in the window docked in the main window's search area (a
+// new one when the search page asks for it), which covers the search page until it goes.
+TFrmTechnik* TechnikFensterOeffnen(TFrmMenue* menue, TFrmSuche* suche, TDataModule1* dm, TStoff* stoff,
+                                   const TTechnikAufruf& aufruf);
