@@ -3,10 +3,12 @@
 // and the condensing units for R404A at −10 °C and 32 °C air inlet with a requested 10 kW.
 #include "DM.h"
 #include "Defs.h"
+#include "Ergebnisliste.h"
 #include "ILKStoffNeu.h"
 #include "Luko.h"
 #include "OCHART.h"
 #include "SucheKern.h"
+#include "TechnikSeite.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -89,6 +91,46 @@ void BM_SearchCondensingUnits(benchmark::State& state) {
 }
 BENCHMARK(BM_SearchCondensingUnits)
     ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+// One refresh of the technical-data window's upper part (limits, recalculation, outputs) for a
+// compressor with its own motor and for a condensing unit, as after a spin click.
+void TechnikRefresh(benchmark::State& state, int artikel, bool luko) {
+    Demo& d = Env();
+    TEinheiten e;
+    e.SelectCapacity(0);
+    e.SelectPower(0);
+    e.SelectTemperature(0);
+    e.Commit();
+    TTechnikFenster f;
+    FensterAnlegen(f, e);
+    TTechnikAufruf a;
+    d.dm->TBArtikel.Locate({artikel});
+    a.Typen = {{d.dm->TBArtikel.AsString(QStringLiteral("Bezeichnung1")), artikel}};
+    a.Typ = a.Typen.front().Typ;
+    a.Kaeltemittel = QStringLiteral("R404A, R507");
+    a.T0 = QStringLiteral("-10");
+    a.Tc = QStringLiteral("45");
+    a.Tsaug = QStringLiteral("20");
+    a.Tu = QStringLiteral("0");
+    a.Tue = QStringLiteral("5");
+    a.Aggregatmodus = luko;
+    a.Tle = QStringLiteral("32");
+    a.Frequenz = QStringLiteral("50");
+    AusErgebnislisteOeffnen(*d.dm, *d.stoff, e, f, a);
+    for (auto _ : state) {
+        NeuesBild(*d.dm, *d.stoff, e, f);
+        benchmark::DoNotOptimize(f.Gueltig);
+    }
+    state.counters["valid"] = f.Gueltig;
+}
+BENCHMARK_CAPTURE(TechnikRefresh, Compressor, 188, false)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(TechnikRefresh, CondensingUnit, 356, true)
+    ->Unit(benchmark::kMicrosecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 
