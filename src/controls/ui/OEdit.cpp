@@ -6,6 +6,7 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLocale>
+#include <QMetaMethod>
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -79,6 +80,11 @@ bool TasteErlaubt(QChar zeichen, const QString& text) {
     return zeichen == komma && !text.contains(komma);
 }
 
+QChar EingabeZeichen(QChar zeichen) {
+    if (zeichen == QLatin1Char('.') || zeichen == QLatin1Char(',')) return DezimalZeichen();
+    return zeichen;
+}
+
 QString TextFormatieren(const QString& text, int nachKomma, double eingangsWert) {
     double wert = 0;
     if (!ZahlLesen(TausenderEntfernen(text), &wert)) wert = eingangsWert;
@@ -111,7 +117,23 @@ void TOEdit::keyPressEvent(QKeyEvent* event) {
     const bool befehl = (event->modifiers() & (Qt::AltModifier | Qt::MetaModifier)) &&
                         !(event->modifiers() & Qt::ControlModifier);
     const bool eingabe = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (eingabe && isSignalConnected(QMetaMethod::fromSignal(&TOEdit::EingabeTaste))) {
+        event->accept();
+        emit EingabeTaste();
+        return;
+    }
     const QString zeichen = event->text();
+    if (!befehl && !eingabe && zeichen.size() == 1 && EingabeZeichen(zeichen.front()) != zeichen.front()) {
+        const QChar komma = EingabeZeichen(zeichen.front());
+        event->accept();
+        if (TasteErlaubt(komma, text())) {
+            insert(QString(komma));
+        } else {
+            QApplication::beep();
+            emit TasteAbgelehnt(komma);
+        }
+        return;
+    }
     if (eingabe || (!befehl && !zeichen.isEmpty() && !TasteErlaubt(zeichen.front(), text()))) {
         // Accepted, so that neither the window's key handler nor a default button sees the key.
         event->accept();

@@ -83,8 +83,12 @@ void TFrmSuche::anlegenFamilien(QVBoxLayout* links) {
     modus->addWidget(rbSatz);
     modus->addStretch();
     links->addLayout(modus);
-    connect(rbVerdichter, &QRadioButton::clicked, this, Aktion(this, &TFrmSuche::ModusClick));
-    connect(rbSatz, &QRadioButton::clicked, this, Aktion(this, &TFrmSuche::ModusClick));
+    // A changed mode or family makes the shown results stale.
+    for (QRadioButton* r : {rbVerdichter, rbSatz})
+        connect(r, &QRadioButton::clicked, this, Aktion(this, [this] {
+                    ErgebnisseLoeschen();
+                    ModusClick();
+                }));
 
     struct Familie {
         QCheckBox** kaestchen;
@@ -117,11 +121,15 @@ void TFrmSuche::anlegenFamilien(QVBoxLayout* links) {
                 g->addWidget(k, zeile, 0);
                 g->addWidget(beschriftung(k, f.text), zeile++, 1);
                 if (verdichter)
-                    connect(k, &QCheckBox::clicked, this,
-                            Aktion(this, [this, k] { VerdichterFamilieClick(k); }));
+                    connect(k, &QCheckBox::clicked, this, Aktion(this, [this, k] {
+                                ErgebnisseLoeschen();
+                                VerdichterFamilieClick(k);
+                            }));
                 else
-                    connect(k, &QCheckBox::clicked, this,
-                            Aktion(this, [this, k] { AggregatFamilieClick(k); }));
+                    connect(k, &QCheckBox::clicked, this, Aktion(this, [this, k] {
+                                ErgebnisseLoeschen();
+                                AggregatFamilieClick(k);
+                            }));
             }
             g->setRowMinimumHeight(zeile++, 4);
         }
@@ -246,6 +254,11 @@ void TFrmSuche::anlegenBedingungen(QVBoxLayout* mitte) {
         felder->addWidget(s, i, 2);
         felder->addWidget(u, i, 3);
         connect(e, &QLineEdit::editingFinished, this, Aktion(this, [this, e] { FeldVerlassen(e); }));
+        // Enter in a field starts the search with the field's text checked as on leaving it.
+        connect(e, &TOEdit::EingabeTaste, this, Aktion(this, [this, e] {
+                    FeldVerlassen(e);
+                    OKBtnClick();
+                }));
         connect(s, &TSpinKnopf::Geklickt, this,
                 [this, e](int schritt) { Ausfuehren(this, [&] { SpinClick(e, schritt); }); });
     }
@@ -329,6 +342,12 @@ void TFrmSuche::anlegenErgebnisse(QHBoxLayout* spalten) {
     TagSetzen(Panel1, FarbeFensterblau);
     auto* p1 = new QVBoxLayout(Panel1);
     p1->setContentsMargins(0, 0, 0, 0);
+    LabelErgebnis = Benannt(new QLabel(Panel1), "LabelErgebnis");
+    LabelErgebnis->setWordWrap(true);
+    LabelErgebnis->setFont(fett());
+    LabelErgebnis->setContentsMargins(4, 4, 4, 4);
+    LabelErgebnis->hide();
+    p1->addWidget(LabelErgebnis);
     stgSuche = Benannt(new QTableWidget(Panel1), "stgSuche");
     stgSuche->setColumnCount(2);
     stgSuche->setRowCount(1);
@@ -361,6 +380,8 @@ void TFrmSuche::anlegenErgebnisse(QHBoxLayout* spalten) {
         Ausfuehren(this, [this] { BitBtn2Click(); });
     });
     connect(stgSuche, &QTableWidget::cellDoubleClicked, this, Aktion(this, &TFrmSuche::BitBtn2Click));
+    stgSuche->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(stgSuche, &QWidget::customContextMenuRequested, this, &TFrmSuche::ergebnisMenue);
     p1->addWidget(stgSuche);
     BitBtn2 = Benannt(new QPushButton(Panel1), "BitBtn2");
     BitBtn2->hide();
