@@ -59,7 +59,7 @@ const SprachEintrag* SprachMenue() {
         {QT_TRANSLATE_NOOP("TFrmMenue", "Deutsch"), 1},
         {QT_TRANSLATE_NOOP("TFrmMenue", "Englisch"), 2},
         {QT_TRANSLATE_NOOP("TFrmMenue", "Italienisch"), 4},
-        {QT_TRANSLATE_NOOP("TFrmMenue", "Franzosisch"), 3},
+        {QT_TRANSLATE_NOOP("TFrmMenue", "Französisch"), 3},
         {QT_TRANSLATE_NOOP("TFrmMenue", "Polnisch"), 8},
         {QT_TRANSLATE_NOOP("TFrmMenue", "Portugiesisch"), 5},
         {QT_TRANSLATE_NOOP("TFrmMenue", "Russisch"), 7},

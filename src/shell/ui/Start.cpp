@@ -176,11 +176,11 @@ void TFrmMenue::retranslateUi() {
     Internet1->setText(Uebersetzt(QT_TRANSLATE_NOOP("TFrmMenue", "Ostrel im Internet")));
     Kontakt1->setText(Uebersetzt(QT_TRANSLATE_NOOP("TFrmMenue", "Kontakt zu Ostrel")));
     Info1->setText(Uebersetzt(QT_TRANSLATE_NOOP("TFrmMenue", "Info")));
-    RueckBtn->setToolTip(Uebersetzt(QT_TRANSLATE_NOOP("TFrmMenue", "Zuruck")));
+    RueckBtn->setToolTip(Uebersetzt(QT_TRANSLATE_NOOP("TFrmMenue", "Zurück")));
     KeineDoku1->setText(Uebersetzt(
         QT_TRANSLATE_NOOP("TFrmMenue", "Von diesen Produkten sind hier keine weiteren Dokumentationen")));
     KeineDoku2->setText(
-        Uebersetzt(QT_TRANSLATE_NOOP("TFrmMenue", "aufgefuhrt. Im Bedarsfall bitten wir um Anfrage.")));
+        Uebersetzt(QT_TRANSLATE_NOOP("TFrmMenue", "aufgeführt. Im Bedarfsfall bitten wir um Anfrage.")));
     LblVersion->setText(windowTitle() + QStringLiteral(" ") + ProgrammVersion() + QStringLiteral(" "));
     Image1->setText(QStringLiteral("OSTREL  ·  ") +
                     Uebersetzt(QT_TRANSLATE_NOOP("TFrmMenue", "Auswahlprogramm")) + QStringLiteral("  ") +
