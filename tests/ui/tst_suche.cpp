@@ -382,6 +382,11 @@ private slots:
         QVERIFY(s.BitBtn3->isEnabled());
         s.rbSatz->click();
         QVERIFY(!s.Panel1->isVisible() && !s.BitBtn3->isEnabled());
+        // Leaving the page hides the results: nothing is left to print when it comes back.
+        s.OKBtnClick();
+        QVERIFY(s.BitBtn3->isEnabled());
+        s.CancelBtn->click();
+        QVERIFY(!s.BitBtn3->isEnabled());
     }
 
     // More matches than the list holds: it keeps those closest to the requested capacity, sorted

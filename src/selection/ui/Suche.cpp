@@ -538,7 +538,9 @@ void TFrmSuche::Sortieren() {
 }
 
 void TFrmSuche::CancelBtnClick() {
+    // The results go out of sight, and with them what could be printed.
     Panel1->hide();
+    BitBtn3->setEnabled(false);
     if (menue_) menue_->SuchbereichVerlassen();
 }
 
