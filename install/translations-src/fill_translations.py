@@ -70,15 +70,6 @@ def load_dict(lang):
     return d.get("all", {}), d.get("contexts", {})
 
 
-def fold(text):
-    """The source texts come partly from an old code page without umlauts ("Kalteleistung",
-    "zu gross"): a text that is not in the dictionary is also looked up with the umlauts and
-    the sharp s folded away, so both spellings find the same translation."""
-    for a, b in (("ä", "a"), ("ö", "o"), ("ü", "u"), ("Ä", "A"), ("Ö", "O"), ("Ü", "U"), ("ß", "ss")):
-        text = text.replace(a, b)
-    return text
-
-
 def lookup(lang_dict, context, source, comment):
     common, contexts = lang_dict
     keys = ([source + "\u0004" + comment] if comment else []) + [source]
@@ -87,12 +78,6 @@ def lookup(lang_dict, context, source, comment):
             return contexts[context][key]
         if key in common:
             return common[key]
-    for key in keys:
-        folded = fold(key)
-        for table in (contexts.get(context, {}), common):
-            for k, v in table.items():
-                if fold(k) == folded:
-                    return v
     return None
 
 

@@ -17,7 +17,7 @@
     </message>
 </context>
 <context>
-    <name>QObject</name>
+    <name>Hilfe</name>
     <message>
         <source>Hilfe</source>
         <translation>帮助</translation>
@@ -51,6 +51,34 @@
     <message>
         <source>PDF-Dateien (*.pdf)</source>
         <translation>PDF 文件 (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Kältemittel: %1</source>
+        <translation>制冷剂：%1</translation>
+    </message>
+    <message>
+        <source>Lufteintritt: %1</source>
+        <translation>进风温度：%1</translation>
+    </message>
+    <message>
+        <source>Kälteleistung: %1</source>
+        <translation>制冷量：%1</translation>
+    </message>
+    <message>
+        <source>Aggregate</source>
+        <translation>机组</translation>
+    </message>
+    <message>
+        <source>Verdichter</source>
+        <translation>压缩机</translation>
+    </message>
+    <message>
+        <source>Einheiten: %1</source>
+        <translation>单位：%1</translation>
+    </message>
+    <message>
+        <source>Datum: %1</source>
+        <translation>日期：%1</translation>
     </message>
 </context>
 <context>
@@ -90,14 +118,6 @@
         <translation>设置</translation>
     </message>
     <message>
-        <source>Wahlen Sie die Einheiten, in denen gerechnet werden soll !!</source>
-        <translation>请选择计算所用的单位！！</translation>
-    </message>
-    <message>
-        <source>Kalteleistung:</source>
-        <translation>制冷量：</translation>
-    </message>
-    <message>
         <source>Antriebsleistung:</source>
         <translation>驱动功率：</translation>
     </message>
@@ -112,6 +132,14 @@
     <message>
         <source>Abbrechen</source>
         <translation>取消</translation>
+    </message>
+    <message>
+        <source>Wählen Sie die Einheiten, in denen gerechnet werden soll !!</source>
+        <translation>请选择计算所用的单位！！</translation>
+    </message>
+    <message>
+        <source>Kälteleistung:</source>
+        <translation>制冷量：</translation>
     </message>
 </context>
 <context>
@@ -156,35 +184,35 @@
         <translation>OK</translation>
     </message>
     <message>
-        <source>max. Uberhitzung 10K !</source>
+        <source>max. Überhitzung 10K !</source>
         <translation>最大过热度 10K！</translation>
     </message>
     <message>
-        <source>Zusatzkuhlung erforderlich</source>
+        <source>Zusatzkühlung erforderlich</source>
         <translation>需要附加冷却</translation>
     </message>
     <message>
-        <source>Reduzierte Sauggastemp. und/oder Zusatzkuhlung notig.</source>
+        <source>Reduzierte Sauggastemp. und/oder Zusatzkühlung nötig.</source>
         <translation>需要降低吸气温度和/或附加冷却。</translation>
     </message>
     <message>
-        <source>t0: Einsatzgrenze beachten !    t0 zu gross</source>
+        <source>t0: Einsatzgrenze beachten !    t0 zu groß</source>
         <translation>t0：注意运行范围！    t0 过高</translation>
     </message>
     <message>
-        <source>tc: Einsatzgrenze beachten !    tc zu gross</source>
+        <source>tc: Einsatzgrenze beachten !    tc zu groß</source>
         <translation>tc：注意运行范围！    tc 过高</translation>
     </message>
     <message>
-        <source>Drehzahl: Einsatzgrenze beachten !  n zu gross</source>
+        <source>Drehzahl: Einsatzgrenze beachten !  n zu groß</source>
         <translation>转速：注意运行范围！  n 过高</translation>
     </message>
     <message>
-        <source>Schaltvorgangen, Bergabfahrten im Schubbetrieb usw.</source>
+        <source>Schaltvorgängen, Bergabfahrten im Schubbetrieb usw.</source>
         <translation>换挡、下坡倒拖滑行等情况。</translation>
     </message>
     <message>
-        <source>Maximale Leistungsaufnahme uberschritten !</source>
+        <source>Maximale Leistungsaufnahme überschritten !</source>
         <translation>超过最大输入功率！</translation>
     </message>
 </context>
@@ -197,10 +225,6 @@
     <message>
         <source>Halbhermetische Verdichter</source>
         <translation>半封闭压缩机</translation>
-    </message>
-    <message>
-        <source>Sauggasgekuhlt QN</source>
-        <translation>吸气冷却 QN</translation>
     </message>
     <message>
         <source>einstufig</source>
@@ -219,24 +243,12 @@
         <translation>双联压缩机</translation>
     </message>
     <message>
-        <source>Verdichtersatze mit Sammler</source>
-        <translation>带储液器的压缩机组</translation>
-    </message>
-    <message>
-        <source>Verflussigungssatze luftgekuhlt</source>
-        <translation>风冷冷凝机组</translation>
-    </message>
-    <message>
         <source>CO2 subkritisch</source>
         <translation>CO2 亚临界</translation>
     </message>
     <message>
         <source>R410A</source>
         <translation>R410A</translation>
-    </message>
-    <message>
-        <source>Luftgekuhlt QM</source>
-        <translation>风冷 QM</translation>
     </message>
     <message>
         <source>Offene Motorverdichter CW</source>
@@ -247,16 +259,8 @@
         <translation>开启式压缩机 J</translation>
     </message>
     <message>
-        <source>Verdichtersatze</source>
-        <translation>压缩机组</translation>
-    </message>
-    <message>
         <source>NH3-Verdichter</source>
         <translation>NH3 压缩机</translation>
-    </message>
-    <message>
-        <source>NH3-Verdichtersatze</source>
-        <translation>NH3 压缩机组</translation>
     </message>
     <message>
         <source>Fahrzeugverdichter W</source>
@@ -265,10 +269,6 @@
     <message>
         <source>Bus- und Bahnklimatisierung</source>
         <translation>大巴和轨道车辆空调</translation>
-    </message>
-    <message>
-        <source>Transportkuhlung</source>
-        <translation>冷藏运输</translation>
     </message>
     <message>
         <source>   und andere Anwendungen</source>
@@ -289,10 +289,6 @@
     <message>
         <source>Motor KW/PS</source>
         <translation>电机 kW/马力</translation>
-    </message>
-    <message>
-        <source>Vorgangertyp</source>
-        <translation>前代型号</translation>
     </message>
     <message>
         <source>Hubvolumen (1450 1/min) m3/h</source>
@@ -321,10 +317,6 @@
     <message>
         <source>Italienisch</source>
         <translation>意大利语</translation>
-    </message>
-    <message>
-        <source>Franzosisch</source>
-        <translation>法语</translation>
     </message>
     <message>
         <source>Polnisch</source>
@@ -395,16 +387,8 @@
         <translation>关于</translation>
     </message>
     <message>
-        <source>Zuruck</source>
-        <translation>返回</translation>
-    </message>
-    <message>
         <source>Von diesen Produkten sind hier keine weiteren Dokumentationen</source>
         <translation>此处未列出这些产品的更多文档。</translation>
-    </message>
-    <message>
-        <source>aufgefuhrt. Im Bedarsfall bitten wir um Anfrage.</source>
-        <translation>如有需要，请向我们咨询。</translation>
     </message>
     <message>
         <source>Auswahlprogramm</source>
@@ -413,6 +397,54 @@
     <message>
         <source>Leider sind zu diesem Artikel keine Daten vorhanden !!!</source>
         <translation>很抱歉，此产品型号没有数据！！！</translation>
+    </message>
+    <message>
+        <source>Sauggasgekühlt QN</source>
+        <translation>吸气冷却 QN</translation>
+    </message>
+    <message>
+        <source>Verdichtersätze mit Sammler</source>
+        <translation>带储液器的压缩机组</translation>
+    </message>
+    <message>
+        <source>Verflüssigungssätze luftgekühlt</source>
+        <translation>风冷冷凝机组</translation>
+    </message>
+    <message>
+        <source>Luftgekühlt QM</source>
+        <translation>风冷 QM</translation>
+    </message>
+    <message>
+        <source>Verdichtersätze</source>
+        <translation>压缩机组</translation>
+    </message>
+    <message>
+        <source>NH3-Verdichtersätze</source>
+        <translation>NH3 压缩机组</translation>
+    </message>
+    <message>
+        <source>Transportkühlung</source>
+        <translation>冷藏运输</translation>
+    </message>
+    <message>
+        <source>Vorgängertyp</source>
+        <translation>前代型号</translation>
+    </message>
+    <message>
+        <source>Französisch</source>
+        <translation>法语</translation>
+    </message>
+    <message>
+        <source>Zurück</source>
+        <translation>返回</translation>
+    </message>
+    <message>
+        <source>aufgeführt. Im Bedarfsfall bitten wir um Anfrage.</source>
+        <translation>如有需要，请向我们咨询。</translation>
+    </message>
+    <message>
+        <source>Für diese Adresse ist kein Programm eingerichtet, das sie öffnet.</source>
+        <translation>没有设置可以打开此地址的程序。</translation>
     </message>
 </context>
 <context>
@@ -516,30 +548,6 @@
         <translation>机组</translation>
     </message>
     <message>
-        <source>sauggasgekuhlt</source>
-        <translation>吸气冷却</translation>
-    </message>
-    <message>
-        <source>luftgekuhlt</source>
-        <translation>风冷</translation>
-    </message>
-    <message>
-        <source>8/4-polig sauggasgekuhlt</source>
-        <translation>8/4 极 吸气冷却</translation>
-    </message>
-    <message>
-        <source>zweistufig sauggasgekuhlt</source>
-        <translation>双级 吸气冷却</translation>
-    </message>
-    <message>
-        <source>Duplex sauggasgekuhlt</source>
-        <translation>双联 吸气冷却</translation>
-    </message>
-    <message>
-        <source>Duplex luftgekuhlt</source>
-        <translation>双联 风冷</translation>
-    </message>
-    <message>
         <source>einstufig</source>
         <translation>单级</translation>
     </message>
@@ -564,36 +572,8 @@
         <translation>带储液器</translation>
     </message>
     <message>
-        <source>Verdichtersatze</source>
-        <translation>压缩机组</translation>
-    </message>
-    <message>
-        <source>Halbhermetische Verdichtersatze</source>
-        <translation>半封闭压缩机组</translation>
-    </message>
-    <message>
-        <source>Halbhermetische Verflussigungssatze</source>
-        <translation>半封闭冷凝机组</translation>
-    </message>
-    <message>
-        <source>Offene Verdichtersatze</source>
-        <translation>开启式压缩机组</translation>
-    </message>
-    <message>
-        <source>Kaltemittel:</source>
-        <translation>制冷剂：</translation>
-    </message>
-    <message>
-        <source>Kalteleistung:</source>
-        <translation>制冷量：</translation>
-    </message>
-    <message>
         <source>Verdampfungstemperatur:</source>
         <translation>蒸发温度：</translation>
-    </message>
-    <message>
-        <source>Verflussigungstemperatur:</source>
-        <translation>冷凝温度：</translation>
     </message>
     <message>
         <source>Lufteintrittstemperatur:</source>
@@ -604,14 +584,6 @@
         <translation>吸气温度：</translation>
     </message>
     <message>
-        <source>Unterkuhlung:</source>
-        <translation>过冷度：</translation>
-    </message>
-    <message>
-        <source>Gewunschte Kalteleistung eingeben</source>
-        <translation>输入所需制冷量</translation>
-    </message>
-    <message>
         <source>Frequenz:</source>
         <translation>频率：</translation>
     </message>
@@ -620,32 +592,12 @@
         <translation>转速：</translation>
     </message>
     <message>
-        <source>Fur Verflussigungstemperaturen unterhalb 20 C</source>
-        <translation>冷凝温度低于 20 °C 时</translation>
-    </message>
-    <message>
         <source>Leistungsdaten bitte anfragen.</source>
         <translation>性能数据请询问。</translation>
     </message>
     <message>
-        <source>Kalteleistung zu gross</source>
-        <translation>制冷量过大</translation>
-    </message>
-    <message>
-        <source>Kein grosserer Verdichter verfugbar</source>
-        <translation>没有更大的压缩机</translation>
-    </message>
-    <message>
-        <source>Return oder Doppelklick fur nahere Informationen</source>
-        <translation>按回车键或双击查看详细信息</translation>
-    </message>
-    <message>
         <source>Suche starten</source>
         <translation>开始搜索</translation>
-    </message>
-    <message>
-        <source>Zuruck</source>
-        <translation>返回</translation>
     </message>
     <message>
         <source>Hilfe</source>
@@ -662,6 +614,118 @@
     <message>
         <source>Seite</source>
         <translation>页</translation>
+    </message>
+    <message>
+        <source>Keine Produkte erfüllen diese Suchkriterien.</source>
+        <translation>没有符合这些搜索条件的产品。</translation>
+    </message>
+    <message>
+        <source>%1 Treffer: die Liste zeigt die %2, deren Kälteleistung der gewünschten am nächsten liegt.</source>
+        <translation>共 %1 个结果：列表显示制冷量最接近所需值的 %2 个。</translation>
+    </message>
+    <message>
+        <source>Als CSV speichern</source>
+        <translation>另存为 CSV</translation>
+    </message>
+    <message>
+        <source>Suchergebnis</source>
+        <translation>搜索结果</translation>
+    </message>
+    <message>
+        <source>CSV-Dateien (*.csv)</source>
+        <translation>CSV 文件 (*.csv)</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 kann nicht geschrieben werden: %2</source>
+        <translation>无法写入文件 %1：%2</translation>
+    </message>
+    <message>
+        <source>Kopieren</source>
+        <translation>复制</translation>
+    </message>
+    <message>
+        <source>Als CSV speichern...</source>
+        <translation>另存为 CSV...</translation>
+    </message>
+    <message>
+        <source>sauggasgekühlt</source>
+        <translation>吸气冷却</translation>
+    </message>
+    <message>
+        <source>luftgekühlt</source>
+        <translation>风冷</translation>
+    </message>
+    <message>
+        <source>8/4-polig sauggasgekühlt</source>
+        <translation>8/4 极 吸气冷却</translation>
+    </message>
+    <message>
+        <source>zweistufig sauggasgekühlt</source>
+        <translation>双级 吸气冷却</translation>
+    </message>
+    <message>
+        <source>Duplex sauggasgekühlt</source>
+        <translation>双联 吸气冷却</translation>
+    </message>
+    <message>
+        <source>Duplex luftgekühlt</source>
+        <translation>双联 风冷</translation>
+    </message>
+    <message>
+        <source>Verdichtersätze</source>
+        <translation>压缩机组</translation>
+    </message>
+    <message>
+        <source>Halbhermetische Verdichtersätze</source>
+        <translation>半封闭压缩机组</translation>
+    </message>
+    <message>
+        <source>Halbhermetische Verflüssigungssätze</source>
+        <translation>半封闭冷凝机组</translation>
+    </message>
+    <message>
+        <source>Offene Verdichtersätze</source>
+        <translation>开启式压缩机组</translation>
+    </message>
+    <message>
+        <source>Kältemittel:</source>
+        <translation>制冷剂：</translation>
+    </message>
+    <message>
+        <source>Kälteleistung:</source>
+        <translation>制冷量：</translation>
+    </message>
+    <message>
+        <source>Verflüssigungstemperatur:</source>
+        <translation>冷凝温度：</translation>
+    </message>
+    <message>
+        <source>Unterkühlung:</source>
+        <translation>过冷度：</translation>
+    </message>
+    <message>
+        <source>Gewünschte Kälteleistung eingeben</source>
+        <translation>输入所需制冷量</translation>
+    </message>
+    <message>
+        <source>Für Verflüssigungstemperaturen unterhalb 20 °C</source>
+        <translation>冷凝温度低于 20 °C 时</translation>
+    </message>
+    <message>
+        <source>Kälteleistung zu groß</source>
+        <translation>制冷量过大</translation>
+    </message>
+    <message>
+        <source>Kein größerer Verdichter verfügbar</source>
+        <translation>没有更大的压缩机</translation>
+    </message>
+    <message>
+        <source>Return oder Doppelklick für nähere Informationen</source>
+        <translation>按回车键或双击查看详细信息</translation>
+    </message>
+    <message>
+        <source>Zurück</source>
+        <translation>返回</translation>
     </message>
 </context>
 <context>

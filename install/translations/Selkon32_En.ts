@@ -17,7 +17,7 @@
     </message>
 </context>
 <context>
-    <name>QObject</name>
+    <name>Hilfe</name>
     <message>
         <source>Hilfe</source>
         <translation>Help</translation>
@@ -51,6 +51,34 @@
     <message>
         <source>PDF-Dateien (*.pdf)</source>
         <translation>PDF files (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Kältemittel: %1</source>
+        <translation>Refrigerant: %1</translation>
+    </message>
+    <message>
+        <source>Lufteintritt: %1</source>
+        <translation>Air inlet: %1</translation>
+    </message>
+    <message>
+        <source>Kälteleistung: %1</source>
+        <translation>Refrigerating capacity: %1</translation>
+    </message>
+    <message>
+        <source>Aggregate</source>
+        <translation>Units</translation>
+    </message>
+    <message>
+        <source>Verdichter</source>
+        <translation>Compressors</translation>
+    </message>
+    <message>
+        <source>Einheiten: %1</source>
+        <translation>Units: %1</translation>
+    </message>
+    <message>
+        <source>Datum: %1</source>
+        <translation>Date: %1</translation>
     </message>
 </context>
 <context>
@@ -90,14 +118,6 @@
         <translation>Settings</translation>
     </message>
     <message>
-        <source>Wahlen Sie die Einheiten, in denen gerechnet werden soll !!</source>
-        <translation>Select the units to be used for the calculations !!</translation>
-    </message>
-    <message>
-        <source>Kalteleistung:</source>
-        <translation>Refrigerating capacity:</translation>
-    </message>
-    <message>
         <source>Antriebsleistung:</source>
         <translation>Power input:</translation>
     </message>
@@ -112,6 +132,14 @@
     <message>
         <source>Abbrechen</source>
         <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Wählen Sie die Einheiten, in denen gerechnet werden soll !!</source>
+        <translation>Select the units to be used for the calculations !!</translation>
+    </message>
+    <message>
+        <source>Kälteleistung:</source>
+        <translation>Refrigerating capacity:</translation>
     </message>
 </context>
 <context>
@@ -156,35 +184,35 @@
         <translation>OK</translation>
     </message>
     <message>
-        <source>max. Uberhitzung 10K !</source>
+        <source>max. Überhitzung 10K !</source>
         <translation>max. superheat 10K !</translation>
     </message>
     <message>
-        <source>Zusatzkuhlung erforderlich</source>
+        <source>Zusatzkühlung erforderlich</source>
         <translation>Additional cooling required</translation>
     </message>
     <message>
-        <source>Reduzierte Sauggastemp. und/oder Zusatzkuhlung notig.</source>
+        <source>Reduzierte Sauggastemp. und/oder Zusatzkühlung nötig.</source>
         <translation>Reduced suction gas temp. and/or additional cooling needed.</translation>
     </message>
     <message>
-        <source>t0: Einsatzgrenze beachten !    t0 zu gross</source>
+        <source>t0: Einsatzgrenze beachten !    t0 zu groß</source>
         <translation>t0: observe the application limit !    t0 too high</translation>
     </message>
     <message>
-        <source>tc: Einsatzgrenze beachten !    tc zu gross</source>
+        <source>tc: Einsatzgrenze beachten !    tc zu groß</source>
         <translation>tc: observe the application limit !    tc too high</translation>
     </message>
     <message>
-        <source>Drehzahl: Einsatzgrenze beachten !  n zu gross</source>
+        <source>Drehzahl: Einsatzgrenze beachten !  n zu groß</source>
         <translation>Speed: observe the application limit !  n too high</translation>
     </message>
     <message>
-        <source>Schaltvorgangen, Bergabfahrten im Schubbetrieb usw.</source>
+        <source>Schaltvorgängen, Bergabfahrten im Schubbetrieb usw.</source>
         <translation>gear changes, downhill coasting in overrun, etc.</translation>
     </message>
     <message>
-        <source>Maximale Leistungsaufnahme uberschritten !</source>
+        <source>Maximale Leistungsaufnahme überschritten !</source>
         <translation>Maximum power input exceeded !</translation>
     </message>
 </context>
@@ -197,10 +225,6 @@
     <message>
         <source>Halbhermetische Verdichter</source>
         <translation>Semi-hermetic compressors</translation>
-    </message>
-    <message>
-        <source>Sauggasgekuhlt QN</source>
-        <translation>Suction-gas cooled QN</translation>
     </message>
     <message>
         <source>einstufig</source>
@@ -219,24 +243,12 @@
         <translation>Duplex compressors</translation>
     </message>
     <message>
-        <source>Verdichtersatze mit Sammler</source>
-        <translation>Compressor units with receiver</translation>
-    </message>
-    <message>
-        <source>Verflussigungssatze luftgekuhlt</source>
-        <translation>Air-cooled condensing units</translation>
-    </message>
-    <message>
         <source>CO2 subkritisch</source>
         <translation>CO2 subcritical</translation>
     </message>
     <message>
         <source>R410A</source>
         <translation>R410A</translation>
-    </message>
-    <message>
-        <source>Luftgekuhlt QM</source>
-        <translation>Air-cooled QM</translation>
     </message>
     <message>
         <source>Offene Motorverdichter CW</source>
@@ -247,16 +259,8 @@
         <translation>Open compressors J</translation>
     </message>
     <message>
-        <source>Verdichtersatze</source>
-        <translation>Compressor units</translation>
-    </message>
-    <message>
         <source>NH3-Verdichter</source>
         <translation>NH3 compressors</translation>
-    </message>
-    <message>
-        <source>NH3-Verdichtersatze</source>
-        <translation>NH3 compressor units</translation>
     </message>
     <message>
         <source>Fahrzeugverdichter W</source>
@@ -265,10 +269,6 @@
     <message>
         <source>Bus- und Bahnklimatisierung</source>
         <translation>Bus and rail air conditioning</translation>
-    </message>
-    <message>
-        <source>Transportkuhlung</source>
-        <translation>Transport refrigeration</translation>
     </message>
     <message>
         <source>   und andere Anwendungen</source>
@@ -289,10 +289,6 @@
     <message>
         <source>Motor KW/PS</source>
         <translation>Motor kW/PS</translation>
-    </message>
-    <message>
-        <source>Vorgangertyp</source>
-        <translation>Predecessor type</translation>
     </message>
     <message>
         <source>Hubvolumen (1450 1/min) m3/h</source>
@@ -321,10 +317,6 @@
     <message>
         <source>Italienisch</source>
         <translation>Italian</translation>
-    </message>
-    <message>
-        <source>Franzosisch</source>
-        <translation>French</translation>
     </message>
     <message>
         <source>Polnisch</source>
@@ -395,16 +387,8 @@
         <translation>Info</translation>
     </message>
     <message>
-        <source>Zuruck</source>
-        <translation>Back</translation>
-    </message>
-    <message>
         <source>Von diesen Produkten sind hier keine weiteren Dokumentationen</source>
         <translation>No further documentation on these products is</translation>
-    </message>
-    <message>
-        <source>aufgefuhrt. Im Bedarsfall bitten wir um Anfrage.</source>
-        <translation>listed here. If required, please contact us.</translation>
     </message>
     <message>
         <source>Auswahlprogramm</source>
@@ -413,6 +397,54 @@
     <message>
         <source>Leider sind zu diesem Artikel keine Daten vorhanden !!!</source>
         <translation>Unfortunately there are no data for this article !!!</translation>
+    </message>
+    <message>
+        <source>Sauggasgekühlt QN</source>
+        <translation>Suction-gas cooled QN</translation>
+    </message>
+    <message>
+        <source>Verdichtersätze mit Sammler</source>
+        <translation>Compressor units with receiver</translation>
+    </message>
+    <message>
+        <source>Verflüssigungssätze luftgekühlt</source>
+        <translation>Air-cooled condensing units</translation>
+    </message>
+    <message>
+        <source>Luftgekühlt QM</source>
+        <translation>Air-cooled QM</translation>
+    </message>
+    <message>
+        <source>Verdichtersätze</source>
+        <translation>Compressor units</translation>
+    </message>
+    <message>
+        <source>NH3-Verdichtersätze</source>
+        <translation>NH3 compressor units</translation>
+    </message>
+    <message>
+        <source>Transportkühlung</source>
+        <translation>Transport refrigeration</translation>
+    </message>
+    <message>
+        <source>Vorgängertyp</source>
+        <translation>Predecessor type</translation>
+    </message>
+    <message>
+        <source>Französisch</source>
+        <translation>French</translation>
+    </message>
+    <message>
+        <source>Zurück</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>aufgeführt. Im Bedarfsfall bitten wir um Anfrage.</source>
+        <translation>listed here. If required, please contact us.</translation>
+    </message>
+    <message>
+        <source>Für diese Adresse ist kein Programm eingerichtet, das sie öffnet.</source>
+        <translation>No program is set up to open this address.</translation>
     </message>
 </context>
 <context>
@@ -516,30 +548,6 @@
         <translation>Units</translation>
     </message>
     <message>
-        <source>sauggasgekuhlt</source>
-        <translation>suction-gas cooled</translation>
-    </message>
-    <message>
-        <source>luftgekuhlt</source>
-        <translation>air-cooled</translation>
-    </message>
-    <message>
-        <source>8/4-polig sauggasgekuhlt</source>
-        <translation>8/4-pole suction-gas cooled</translation>
-    </message>
-    <message>
-        <source>zweistufig sauggasgekuhlt</source>
-        <translation>two-stage suction-gas cooled</translation>
-    </message>
-    <message>
-        <source>Duplex sauggasgekuhlt</source>
-        <translation>Duplex suction-gas cooled</translation>
-    </message>
-    <message>
-        <source>Duplex luftgekuhlt</source>
-        <translation>Duplex air-cooled</translation>
-    </message>
-    <message>
         <source>einstufig</source>
         <translation>single-stage</translation>
     </message>
@@ -564,36 +572,8 @@
         <translation>with receiver</translation>
     </message>
     <message>
-        <source>Verdichtersatze</source>
-        <translation>Compressor units</translation>
-    </message>
-    <message>
-        <source>Halbhermetische Verdichtersatze</source>
-        <translation>Semi-hermetic compressor units</translation>
-    </message>
-    <message>
-        <source>Halbhermetische Verflussigungssatze</source>
-        <translation>Semi-hermetic condensing units</translation>
-    </message>
-    <message>
-        <source>Offene Verdichtersatze</source>
-        <translation>Open compressor units</translation>
-    </message>
-    <message>
-        <source>Kaltemittel:</source>
-        <translation>Refrigerant:</translation>
-    </message>
-    <message>
-        <source>Kalteleistung:</source>
-        <translation>Refrigerating capacity:</translation>
-    </message>
-    <message>
         <source>Verdampfungstemperatur:</source>
         <translation>Evaporating temperature:</translation>
-    </message>
-    <message>
-        <source>Verflussigungstemperatur:</source>
-        <translation>Condensing temperature:</translation>
     </message>
     <message>
         <source>Lufteintrittstemperatur:</source>
@@ -604,14 +584,6 @@
         <translation>Suction gas temperature:</translation>
     </message>
     <message>
-        <source>Unterkuhlung:</source>
-        <translation>Subcooling:</translation>
-    </message>
-    <message>
-        <source>Gewunschte Kalteleistung eingeben</source>
-        <translation>Enter the required refrigerating capacity</translation>
-    </message>
-    <message>
         <source>Frequenz:</source>
         <translation>Frequency:</translation>
     </message>
@@ -620,32 +592,12 @@
         <translation>Speed:</translation>
     </message>
     <message>
-        <source>Fur Verflussigungstemperaturen unterhalb 20 C</source>
-        <translation>For condensing temperatures below 20 °C</translation>
-    </message>
-    <message>
         <source>Leistungsdaten bitte anfragen.</source>
         <translation>Please ask us for performance data.</translation>
     </message>
     <message>
-        <source>Kalteleistung zu gross</source>
-        <translation>Refrigerating capacity too high</translation>
-    </message>
-    <message>
-        <source>Kein grosserer Verdichter verfugbar</source>
-        <translation>No larger compressor available</translation>
-    </message>
-    <message>
-        <source>Return oder Doppelklick fur nahere Informationen</source>
-        <translation>Return or double-click for more information</translation>
-    </message>
-    <message>
         <source>Suche starten</source>
         <translation>Start search</translation>
-    </message>
-    <message>
-        <source>Zuruck</source>
-        <translation>Back</translation>
     </message>
     <message>
         <source>Hilfe</source>
@@ -662,6 +614,118 @@
     <message>
         <source>Seite</source>
         <translation>Page</translation>
+    </message>
+    <message>
+        <source>Keine Produkte erfüllen diese Suchkriterien.</source>
+        <translation>No products meet these search criteria.</translation>
+    </message>
+    <message>
+        <source>%1 Treffer: die Liste zeigt die %2, deren Kälteleistung der gewünschten am nächsten liegt.</source>
+        <translation>%1 matches: the list shows the %2 whose refrigerating capacity is closest to the one requested.</translation>
+    </message>
+    <message>
+        <source>Als CSV speichern</source>
+        <translation>Save as CSV</translation>
+    </message>
+    <message>
+        <source>Suchergebnis</source>
+        <translation>Search result</translation>
+    </message>
+    <message>
+        <source>CSV-Dateien (*.csv)</source>
+        <translation>CSV files (*.csv)</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 kann nicht geschrieben werden: %2</source>
+        <translation>The file %1 cannot be written: %2</translation>
+    </message>
+    <message>
+        <source>Kopieren</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Als CSV speichern...</source>
+        <translation>Save as CSV...</translation>
+    </message>
+    <message>
+        <source>sauggasgekühlt</source>
+        <translation>suction-gas cooled</translation>
+    </message>
+    <message>
+        <source>luftgekühlt</source>
+        <translation>air-cooled</translation>
+    </message>
+    <message>
+        <source>8/4-polig sauggasgekühlt</source>
+        <translation>8/4-pole suction-gas cooled</translation>
+    </message>
+    <message>
+        <source>zweistufig sauggasgekühlt</source>
+        <translation>two-stage suction-gas cooled</translation>
+    </message>
+    <message>
+        <source>Duplex sauggasgekühlt</source>
+        <translation>Duplex suction-gas cooled</translation>
+    </message>
+    <message>
+        <source>Duplex luftgekühlt</source>
+        <translation>Duplex air-cooled</translation>
+    </message>
+    <message>
+        <source>Verdichtersätze</source>
+        <translation>Compressor units</translation>
+    </message>
+    <message>
+        <source>Halbhermetische Verdichtersätze</source>
+        <translation>Semi-hermetic compressor units</translation>
+    </message>
+    <message>
+        <source>Halbhermetische Verflüssigungssätze</source>
+        <translation>Semi-hermetic condensing units</translation>
+    </message>
+    <message>
+        <source>Offene Verdichtersätze</source>
+        <translation>Open compressor units</translation>
+    </message>
+    <message>
+        <source>Kältemittel:</source>
+        <translation>Refrigerant:</translation>
+    </message>
+    <message>
+        <source>Kälteleistung:</source>
+        <translation>Refrigerating capacity:</translation>
+    </message>
+    <message>
+        <source>Verflüssigungstemperatur:</source>
+        <translation>Condensing temperature:</translation>
+    </message>
+    <message>
+        <source>Unterkühlung:</source>
+        <translation>Subcooling:</translation>
+    </message>
+    <message>
+        <source>Gewünschte Kälteleistung eingeben</source>
+        <translation>Enter the required refrigerating capacity</translation>
+    </message>
+    <message>
+        <source>Für Verflüssigungstemperaturen unterhalb 20 °C</source>
+        <translation>For condensing temperatures below 20 °C</translation>
+    </message>
+    <message>
+        <source>Kälteleistung zu groß</source>
+        <translation>Refrigerating capacity too high</translation>
+    </message>
+    <message>
+        <source>Kein größerer Verdichter verfügbar</source>
+        <translation>No larger compressor available</translation>
+    </message>
+    <message>
+        <source>Return oder Doppelklick für nähere Informationen</source>
+        <translation>Return or double-click for more information</translation>
+    </message>
+    <message>
+        <source>Zurück</source>
+        <translation>Back</translation>
     </message>
 </context>
 <context>

@@ -17,7 +17,7 @@
     </message>
 </context>
 <context>
-    <name>QObject</name>
+    <name>Hilfe</name>
     <message>
         <source>Hilfe</source>
         <translation>Ayuda</translation>
@@ -51,6 +51,34 @@
     <message>
         <source>PDF-Dateien (*.pdf)</source>
         <translation>Archivos PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Kältemittel: %1</source>
+        <translation>Refrigerante: %1</translation>
+    </message>
+    <message>
+        <source>Lufteintritt: %1</source>
+        <translation>Entrada de aire: %1</translation>
+    </message>
+    <message>
+        <source>Kälteleistung: %1</source>
+        <translation>Potencia frigorífica: %1</translation>
+    </message>
+    <message>
+        <source>Aggregate</source>
+        <translation>Unidades</translation>
+    </message>
+    <message>
+        <source>Verdichter</source>
+        <translation>Compresores</translation>
+    </message>
+    <message>
+        <source>Einheiten: %1</source>
+        <translation>Unidades: %1</translation>
+    </message>
+    <message>
+        <source>Datum: %1</source>
+        <translation>Fecha: %1</translation>
     </message>
 </context>
 <context>
@@ -90,14 +118,6 @@
         <translation>Configuración</translation>
     </message>
     <message>
-        <source>Wahlen Sie die Einheiten, in denen gerechnet werden soll !!</source>
-        <translation>¡¡Seleccione las unidades que se usarán en los cálculos !!</translation>
-    </message>
-    <message>
-        <source>Kalteleistung:</source>
-        <translation>Potencia frigorífica:</translation>
-    </message>
-    <message>
         <source>Antriebsleistung:</source>
         <translation>Potencia de accionamiento:</translation>
     </message>
@@ -112,6 +132,14 @@
     <message>
         <source>Abbrechen</source>
         <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Wählen Sie die Einheiten, in denen gerechnet werden soll !!</source>
+        <translation>¡¡Seleccione las unidades que se usarán en los cálculos !!</translation>
+    </message>
+    <message>
+        <source>Kälteleistung:</source>
+        <translation>Potencia frigorífica:</translation>
     </message>
 </context>
 <context>
@@ -156,35 +184,35 @@
         <translation>OK</translation>
     </message>
     <message>
-        <source>max. Uberhitzung 10K !</source>
+        <source>max. Überhitzung 10K !</source>
         <translation>¡Recalentamiento máx. 10K !</translation>
     </message>
     <message>
-        <source>Zusatzkuhlung erforderlich</source>
+        <source>Zusatzkühlung erforderlich</source>
         <translation>Refrigeración adicional necesaria</translation>
     </message>
     <message>
-        <source>Reduzierte Sauggastemp. und/oder Zusatzkuhlung notig.</source>
+        <source>Reduzierte Sauggastemp. und/oder Zusatzkühlung nötig.</source>
         <translation>Temp. del gas de aspiración reducida y/o refrigeración adicional necesarias.</translation>
     </message>
     <message>
-        <source>t0: Einsatzgrenze beachten !    t0 zu gross</source>
+        <source>t0: Einsatzgrenze beachten !    t0 zu groß</source>
         <translation>t0: ¡respete el límite de aplicación !    t0 demasiado alta</translation>
     </message>
     <message>
-        <source>tc: Einsatzgrenze beachten !    tc zu gross</source>
+        <source>tc: Einsatzgrenze beachten !    tc zu groß</source>
         <translation>tc: ¡respete el límite de aplicación !    tc demasiado alta</translation>
     </message>
     <message>
-        <source>Drehzahl: Einsatzgrenze beachten !  n zu gross</source>
+        <source>Drehzahl: Einsatzgrenze beachten !  n zu groß</source>
         <translation>Velocidad: ¡respete el límite de aplicación !  n demasiado alta</translation>
     </message>
     <message>
-        <source>Schaltvorgangen, Bergabfahrten im Schubbetrieb usw.</source>
+        <source>Schaltvorgängen, Bergabfahrten im Schubbetrieb usw.</source>
         <translation>cambios de marcha, bajadas con freno motor, etc.</translation>
     </message>
     <message>
-        <source>Maximale Leistungsaufnahme uberschritten !</source>
+        <source>Maximale Leistungsaufnahme überschritten !</source>
         <translation>¡Potencia absorbida máxima superada !</translation>
     </message>
 </context>
@@ -197,10 +225,6 @@
     <message>
         <source>Halbhermetische Verdichter</source>
         <translation>Compresores semiherméticos</translation>
-    </message>
-    <message>
-        <source>Sauggasgekuhlt QN</source>
-        <translation>Refrigerados por gas de aspiración QN</translation>
     </message>
     <message>
         <source>einstufig</source>
@@ -219,24 +243,12 @@
         <translation>Compresores dúplex</translation>
     </message>
     <message>
-        <source>Verdichtersatze mit Sammler</source>
-        <translation>Grupos de compresores con recipiente</translation>
-    </message>
-    <message>
-        <source>Verflussigungssatze luftgekuhlt</source>
-        <translation>Unidades condensadoras por aire</translation>
-    </message>
-    <message>
         <source>CO2 subkritisch</source>
         <translation>CO2 subcrítico</translation>
     </message>
     <message>
         <source>R410A</source>
         <translation>R410A</translation>
-    </message>
-    <message>
-        <source>Luftgekuhlt QM</source>
-        <translation>Refrigerados por aire QM</translation>
     </message>
     <message>
         <source>Offene Motorverdichter CW</source>
@@ -247,16 +259,8 @@
         <translation>Compresores abiertos J</translation>
     </message>
     <message>
-        <source>Verdichtersatze</source>
-        <translation>Grupos de compresores</translation>
-    </message>
-    <message>
         <source>NH3-Verdichter</source>
         <translation>Compresores NH3</translation>
-    </message>
-    <message>
-        <source>NH3-Verdichtersatze</source>
-        <translation>Grupos de compresores NH3</translation>
     </message>
     <message>
         <source>Fahrzeugverdichter W</source>
@@ -265,10 +269,6 @@
     <message>
         <source>Bus- und Bahnklimatisierung</source>
         <translation>Climatización de autobuses y trenes</translation>
-    </message>
-    <message>
-        <source>Transportkuhlung</source>
-        <translation>Transporte frigorífico</translation>
     </message>
     <message>
         <source>   und andere Anwendungen</source>
@@ -289,10 +289,6 @@
     <message>
         <source>Motor KW/PS</source>
         <translation>Motor kW/CV</translation>
-    </message>
-    <message>
-        <source>Vorgangertyp</source>
-        <translation>Tipo predecesor</translation>
     </message>
     <message>
         <source>Hubvolumen (1450 1/min) m3/h</source>
@@ -321,10 +317,6 @@
     <message>
         <source>Italienisch</source>
         <translation>Italiano</translation>
-    </message>
-    <message>
-        <source>Franzosisch</source>
-        <translation>Francés</translation>
     </message>
     <message>
         <source>Polnisch</source>
@@ -395,16 +387,8 @@
         <translation>Info</translation>
     </message>
     <message>
-        <source>Zuruck</source>
-        <translation>Atrás</translation>
-    </message>
-    <message>
         <source>Von diesen Produkten sind hier keine weiteren Dokumentationen</source>
         <translation>De estos productos no se incluye aquí más</translation>
-    </message>
-    <message>
-        <source>aufgefuhrt. Im Bedarsfall bitten wir um Anfrage.</source>
-        <translation>documentación. Si la necesita, consúltenos.</translation>
     </message>
     <message>
         <source>Auswahlprogramm</source>
@@ -413,6 +397,54 @@
     <message>
         <source>Leider sind zu diesem Artikel keine Daten vorhanden !!!</source>
         <translation>¡¡¡Lamentablemente no hay datos disponibles para este artículo !!!</translation>
+    </message>
+    <message>
+        <source>Sauggasgekühlt QN</source>
+        <translation>Refrigerados por gas de aspiración QN</translation>
+    </message>
+    <message>
+        <source>Verdichtersätze mit Sammler</source>
+        <translation>Grupos de compresores con recipiente</translation>
+    </message>
+    <message>
+        <source>Verflüssigungssätze luftgekühlt</source>
+        <translation>Unidades condensadoras por aire</translation>
+    </message>
+    <message>
+        <source>Luftgekühlt QM</source>
+        <translation>Refrigerados por aire QM</translation>
+    </message>
+    <message>
+        <source>Verdichtersätze</source>
+        <translation>Grupos de compresores</translation>
+    </message>
+    <message>
+        <source>NH3-Verdichtersätze</source>
+        <translation>Grupos de compresores NH3</translation>
+    </message>
+    <message>
+        <source>Transportkühlung</source>
+        <translation>Transporte frigorífico</translation>
+    </message>
+    <message>
+        <source>Vorgängertyp</source>
+        <translation>Tipo predecesor</translation>
+    </message>
+    <message>
+        <source>Französisch</source>
+        <translation>Francés</translation>
+    </message>
+    <message>
+        <source>Zurück</source>
+        <translation>Atrás</translation>
+    </message>
+    <message>
+        <source>aufgeführt. Im Bedarfsfall bitten wir um Anfrage.</source>
+        <translation>documentación. Si la necesita, consúltenos.</translation>
+    </message>
+    <message>
+        <source>Für diese Adresse ist kein Programm eingerichtet, das sie öffnet.</source>
+        <translation>No hay ningún programa configurado para abrir esta dirección.</translation>
     </message>
 </context>
 <context>
@@ -516,30 +548,6 @@
         <translation>Unidades</translation>
     </message>
     <message>
-        <source>sauggasgekuhlt</source>
-        <translation>refrigerados por gas de aspiración</translation>
-    </message>
-    <message>
-        <source>luftgekuhlt</source>
-        <translation>refrigerados por aire</translation>
-    </message>
-    <message>
-        <source>8/4-polig sauggasgekuhlt</source>
-        <translation>8/4 polos refrigerados por gas de aspiración</translation>
-    </message>
-    <message>
-        <source>zweistufig sauggasgekuhlt</source>
-        <translation>dos etapas refrigerados por gas de aspiración</translation>
-    </message>
-    <message>
-        <source>Duplex sauggasgekuhlt</source>
-        <translation>Dúplex refrigerados por gas de aspiración</translation>
-    </message>
-    <message>
-        <source>Duplex luftgekuhlt</source>
-        <translation>Dúplex refrigerados por aire</translation>
-    </message>
-    <message>
         <source>einstufig</source>
         <translation>una etapa</translation>
     </message>
@@ -564,36 +572,8 @@
         <translation>con recipiente</translation>
     </message>
     <message>
-        <source>Verdichtersatze</source>
-        <translation>Grupos de compresores</translation>
-    </message>
-    <message>
-        <source>Halbhermetische Verdichtersatze</source>
-        <translation>Grupos de compresores semiherméticos</translation>
-    </message>
-    <message>
-        <source>Halbhermetische Verflussigungssatze</source>
-        <translation>Unidades condensadoras semiherméticas</translation>
-    </message>
-    <message>
-        <source>Offene Verdichtersatze</source>
-        <translation>Grupos de compresores abiertos</translation>
-    </message>
-    <message>
-        <source>Kaltemittel:</source>
-        <translation>Refrigerante:</translation>
-    </message>
-    <message>
-        <source>Kalteleistung:</source>
-        <translation>Potencia frigorífica:</translation>
-    </message>
-    <message>
         <source>Verdampfungstemperatur:</source>
         <translation>Temperatura de evaporación:</translation>
-    </message>
-    <message>
-        <source>Verflussigungstemperatur:</source>
-        <translation>Temperatura de condensación:</translation>
     </message>
     <message>
         <source>Lufteintrittstemperatur:</source>
@@ -604,14 +584,6 @@
         <translation>Temperatura del gas de aspiración:</translation>
     </message>
     <message>
-        <source>Unterkuhlung:</source>
-        <translation>Subenfriamiento:</translation>
-    </message>
-    <message>
-        <source>Gewunschte Kalteleistung eingeben</source>
-        <translation>Introduzca la potencia frigorífica deseada</translation>
-    </message>
-    <message>
         <source>Frequenz:</source>
         <translation>Frecuencia:</translation>
     </message>
@@ -620,32 +592,12 @@
         <translation>Velocidad:</translation>
     </message>
     <message>
-        <source>Fur Verflussigungstemperaturen unterhalb 20 C</source>
-        <translation>Para temperaturas de condensación inferiores a 20 °C</translation>
-    </message>
-    <message>
         <source>Leistungsdaten bitte anfragen.</source>
         <translation>Solicite los datos de rendimiento.</translation>
     </message>
     <message>
-        <source>Kalteleistung zu gross</source>
-        <translation>Potencia frigorífica demasiado alta</translation>
-    </message>
-    <message>
-        <source>Kein grosserer Verdichter verfugbar</source>
-        <translation>No hay ningún compresor mayor disponible</translation>
-    </message>
-    <message>
-        <source>Return oder Doppelklick fur nahere Informationen</source>
-        <translation>Intro o doble clic para más información</translation>
-    </message>
-    <message>
         <source>Suche starten</source>
         <translation>Iniciar búsqueda</translation>
-    </message>
-    <message>
-        <source>Zuruck</source>
-        <translation>Atrás</translation>
     </message>
     <message>
         <source>Hilfe</source>
@@ -662,6 +614,118 @@
     <message>
         <source>Seite</source>
         <translation>Página</translation>
+    </message>
+    <message>
+        <source>Keine Produkte erfüllen diese Suchkriterien.</source>
+        <translation>Ningún producto cumple estos criterios de búsqueda.</translation>
+    </message>
+    <message>
+        <source>%1 Treffer: die Liste zeigt die %2, deren Kälteleistung der gewünschten am nächsten liegt.</source>
+        <translation>%1 resultados: la lista muestra los %2 cuya potencia frigorífica es la más cercana a la deseada.</translation>
+    </message>
+    <message>
+        <source>Als CSV speichern</source>
+        <translation>Guardar como CSV</translation>
+    </message>
+    <message>
+        <source>Suchergebnis</source>
+        <translation>Resultado de la búsqueda</translation>
+    </message>
+    <message>
+        <source>CSV-Dateien (*.csv)</source>
+        <translation>Archivos CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 kann nicht geschrieben werden: %2</source>
+        <translation>No se puede escribir el archivo %1: %2</translation>
+    </message>
+    <message>
+        <source>Kopieren</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Als CSV speichern...</source>
+        <translation>Guardar como CSV...</translation>
+    </message>
+    <message>
+        <source>sauggasgekühlt</source>
+        <translation>refrigerados por gas de aspiración</translation>
+    </message>
+    <message>
+        <source>luftgekühlt</source>
+        <translation>refrigerados por aire</translation>
+    </message>
+    <message>
+        <source>8/4-polig sauggasgekühlt</source>
+        <translation>8/4 polos refrigerados por gas de aspiración</translation>
+    </message>
+    <message>
+        <source>zweistufig sauggasgekühlt</source>
+        <translation>dos etapas refrigerados por gas de aspiración</translation>
+    </message>
+    <message>
+        <source>Duplex sauggasgekühlt</source>
+        <translation>Dúplex refrigerados por gas de aspiración</translation>
+    </message>
+    <message>
+        <source>Duplex luftgekühlt</source>
+        <translation>Dúplex refrigerados por aire</translation>
+    </message>
+    <message>
+        <source>Verdichtersätze</source>
+        <translation>Grupos de compresores</translation>
+    </message>
+    <message>
+        <source>Halbhermetische Verdichtersätze</source>
+        <translation>Grupos de compresores semiherméticos</translation>
+    </message>
+    <message>
+        <source>Halbhermetische Verflüssigungssätze</source>
+        <translation>Unidades condensadoras semiherméticas</translation>
+    </message>
+    <message>
+        <source>Offene Verdichtersätze</source>
+        <translation>Grupos de compresores abiertos</translation>
+    </message>
+    <message>
+        <source>Kältemittel:</source>
+        <translation>Refrigerante:</translation>
+    </message>
+    <message>
+        <source>Kälteleistung:</source>
+        <translation>Potencia frigorífica:</translation>
+    </message>
+    <message>
+        <source>Verflüssigungstemperatur:</source>
+        <translation>Temperatura de condensación:</translation>
+    </message>
+    <message>
+        <source>Unterkühlung:</source>
+        <translation>Subenfriamiento:</translation>
+    </message>
+    <message>
+        <source>Gewünschte Kälteleistung eingeben</source>
+        <translation>Introduzca la potencia frigorífica deseada</translation>
+    </message>
+    <message>
+        <source>Für Verflüssigungstemperaturen unterhalb 20 °C</source>
+        <translation>Para temperaturas de condensación inferiores a 20 °C</translation>
+    </message>
+    <message>
+        <source>Kälteleistung zu groß</source>
+        <translation>Potencia frigorífica demasiado alta</translation>
+    </message>
+    <message>
+        <source>Kein größerer Verdichter verfügbar</source>
+        <translation>No hay ningún compresor mayor disponible</translation>
+    </message>
+    <message>
+        <source>Return oder Doppelklick für nähere Informationen</source>
+        <translation>Intro o doble clic para más información</translation>
+    </message>
+    <message>
+        <source>Zurück</source>
+        <translation>Atrás</translation>
     </message>
 </context>
 <context>

@@ -17,7 +17,7 @@
     </message>
 </context>
 <context>
-    <name>QObject</name>
+    <name>Hilfe</name>
     <message>
         <source>Hilfe</source>
         <translation>Aide</translation>
@@ -51,6 +51,34 @@
     <message>
         <source>PDF-Dateien (*.pdf)</source>
         <translation>Fichiers PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Kältemittel: %1</source>
+        <translation>Fluide frigorigène : %1</translation>
+    </message>
+    <message>
+        <source>Lufteintritt: %1</source>
+        <translation>Entrée d&apos;air : %1</translation>
+    </message>
+    <message>
+        <source>Kälteleistung: %1</source>
+        <translation>Puissance frigorifique : %1</translation>
+    </message>
+    <message>
+        <source>Aggregate</source>
+        <translation>Groupes</translation>
+    </message>
+    <message>
+        <source>Verdichter</source>
+        <translation>Compresseurs</translation>
+    </message>
+    <message>
+        <source>Einheiten: %1</source>
+        <translation>Unités : %1</translation>
+    </message>
+    <message>
+        <source>Datum: %1</source>
+        <translation>Date : %1</translation>
     </message>
 </context>
 <context>
@@ -90,14 +118,6 @@
         <translation>Paramètres</translation>
     </message>
     <message>
-        <source>Wahlen Sie die Einheiten, in denen gerechnet werden soll !!</source>
-        <translation>Choisissez les unités à utiliser pour les calculs !!</translation>
-    </message>
-    <message>
-        <source>Kalteleistung:</source>
-        <translation>Puissance frigorifique :</translation>
-    </message>
-    <message>
         <source>Antriebsleistung:</source>
         <translation>Puissance d&apos;entraînement :</translation>
     </message>
@@ -112,6 +132,14 @@
     <message>
         <source>Abbrechen</source>
         <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Wählen Sie die Einheiten, in denen gerechnet werden soll !!</source>
+        <translation>Choisissez les unités à utiliser pour les calculs !!</translation>
+    </message>
+    <message>
+        <source>Kälteleistung:</source>
+        <translation>Puissance frigorifique :</translation>
     </message>
 </context>
 <context>
@@ -156,35 +184,35 @@
         <translation>OK</translation>
     </message>
     <message>
-        <source>max. Uberhitzung 10K !</source>
+        <source>max. Überhitzung 10K !</source>
         <translation>Surchauffe max. 10K !</translation>
     </message>
     <message>
-        <source>Zusatzkuhlung erforderlich</source>
+        <source>Zusatzkühlung erforderlich</source>
         <translation>Refroidissement additionnel nécessaire</translation>
     </message>
     <message>
-        <source>Reduzierte Sauggastemp. und/oder Zusatzkuhlung notig.</source>
+        <source>Reduzierte Sauggastemp. und/oder Zusatzkühlung nötig.</source>
         <translation>Temp. des gaz aspirés réduite et/ou refroidissement additionnel nécessaire.</translation>
     </message>
     <message>
-        <source>t0: Einsatzgrenze beachten !    t0 zu gross</source>
+        <source>t0: Einsatzgrenze beachten !    t0 zu groß</source>
         <translation>t0 : attention à la limite d&apos;utilisation !    t0 trop élevée</translation>
     </message>
     <message>
-        <source>tc: Einsatzgrenze beachten !    tc zu gross</source>
+        <source>tc: Einsatzgrenze beachten !    tc zu groß</source>
         <translation>tc : attention à la limite d&apos;utilisation !    tc trop élevée</translation>
     </message>
     <message>
-        <source>Drehzahl: Einsatzgrenze beachten !  n zu gross</source>
+        <source>Drehzahl: Einsatzgrenze beachten !  n zu groß</source>
         <translation>Vitesse : attention à la limite d&apos;utilisation !  n trop élevée</translation>
     </message>
     <message>
-        <source>Schaltvorgangen, Bergabfahrten im Schubbetrieb usw.</source>
+        <source>Schaltvorgängen, Bergabfahrten im Schubbetrieb usw.</source>
         <translation>changements de vitesse, descentes en frein moteur, etc.</translation>
     </message>
     <message>
-        <source>Maximale Leistungsaufnahme uberschritten !</source>
+        <source>Maximale Leistungsaufnahme überschritten !</source>
         <translation>Puissance absorbée maximale dépassée !</translation>
     </message>
 </context>
@@ -197,10 +225,6 @@
     <message>
         <source>Halbhermetische Verdichter</source>
         <translation>Compresseurs hermétiques accessibles</translation>
-    </message>
-    <message>
-        <source>Sauggasgekuhlt QN</source>
-        <translation>Refroidis par les gaz aspirés QN</translation>
     </message>
     <message>
         <source>einstufig</source>
@@ -219,24 +243,12 @@
         <translation>Compresseurs duplex</translation>
     </message>
     <message>
-        <source>Verdichtersatze mit Sammler</source>
-        <translation>Centrales avec réservoir</translation>
-    </message>
-    <message>
-        <source>Verflussigungssatze luftgekuhlt</source>
-        <translation>Groupes de condensation à air</translation>
-    </message>
-    <message>
         <source>CO2 subkritisch</source>
         <translation>CO2 sous-critique</translation>
     </message>
     <message>
         <source>R410A</source>
         <translation>R410A</translation>
-    </message>
-    <message>
-        <source>Luftgekuhlt QM</source>
-        <translation>Refroidis par air QM</translation>
     </message>
     <message>
         <source>Offene Motorverdichter CW</source>
@@ -247,16 +259,8 @@
         <translation>Compresseurs ouverts J</translation>
     </message>
     <message>
-        <source>Verdichtersatze</source>
-        <translation>Centrales</translation>
-    </message>
-    <message>
         <source>NH3-Verdichter</source>
         <translation>Compresseurs NH3</translation>
-    </message>
-    <message>
-        <source>NH3-Verdichtersatze</source>
-        <translation>Centrales NH3</translation>
     </message>
     <message>
         <source>Fahrzeugverdichter W</source>
@@ -265,10 +269,6 @@
     <message>
         <source>Bus- und Bahnklimatisierung</source>
         <translation>Climatisation des bus et des trains</translation>
-    </message>
-    <message>
-        <source>Transportkuhlung</source>
-        <translation>Transport frigorifique</translation>
     </message>
     <message>
         <source>   und andere Anwendungen</source>
@@ -289,10 +289,6 @@
     <message>
         <source>Motor KW/PS</source>
         <translation>Moteur kW/ch</translation>
-    </message>
-    <message>
-        <source>Vorgangertyp</source>
-        <translation>Type précédent</translation>
     </message>
     <message>
         <source>Hubvolumen (1450 1/min) m3/h</source>
@@ -321,10 +317,6 @@
     <message>
         <source>Italienisch</source>
         <translation>Italien</translation>
-    </message>
-    <message>
-        <source>Franzosisch</source>
-        <translation>Français</translation>
     </message>
     <message>
         <source>Polnisch</source>
@@ -395,16 +387,8 @@
         <translation>Info</translation>
     </message>
     <message>
-        <source>Zuruck</source>
-        <translation>Retour</translation>
-    </message>
-    <message>
         <source>Von diesen Produkten sind hier keine weiteren Dokumentationen</source>
         <translation>Aucune autre documentation sur ces produits ne figure</translation>
-    </message>
-    <message>
-        <source>aufgefuhrt. Im Bedarsfall bitten wir um Anfrage.</source>
-        <translation>ici. Si nécessaire, veuillez nous consulter.</translation>
     </message>
     <message>
         <source>Auswahlprogramm</source>
@@ -413,6 +397,54 @@
     <message>
         <source>Leider sind zu diesem Artikel keine Daten vorhanden !!!</source>
         <translation>Désolé, aucune donnée n&apos;est disponible pour cet article !!!</translation>
+    </message>
+    <message>
+        <source>Sauggasgekühlt QN</source>
+        <translation>Refroidis par les gaz aspirés QN</translation>
+    </message>
+    <message>
+        <source>Verdichtersätze mit Sammler</source>
+        <translation>Centrales avec réservoir</translation>
+    </message>
+    <message>
+        <source>Verflüssigungssätze luftgekühlt</source>
+        <translation>Groupes de condensation à air</translation>
+    </message>
+    <message>
+        <source>Luftgekühlt QM</source>
+        <translation>Refroidis par air QM</translation>
+    </message>
+    <message>
+        <source>Verdichtersätze</source>
+        <translation>Centrales</translation>
+    </message>
+    <message>
+        <source>NH3-Verdichtersätze</source>
+        <translation>Centrales NH3</translation>
+    </message>
+    <message>
+        <source>Transportkühlung</source>
+        <translation>Transport frigorifique</translation>
+    </message>
+    <message>
+        <source>Vorgängertyp</source>
+        <translation>Type précédent</translation>
+    </message>
+    <message>
+        <source>Französisch</source>
+        <translation>Français</translation>
+    </message>
+    <message>
+        <source>Zurück</source>
+        <translation>Retour</translation>
+    </message>
+    <message>
+        <source>aufgeführt. Im Bedarfsfall bitten wir um Anfrage.</source>
+        <translation>ici. Si nécessaire, veuillez nous consulter.</translation>
+    </message>
+    <message>
+        <source>Für diese Adresse ist kein Programm eingerichtet, das sie öffnet.</source>
+        <translation>Aucun programme n&apos;est configuré pour ouvrir cette adresse.</translation>
     </message>
 </context>
 <context>
@@ -516,30 +548,6 @@
         <translation>Groupes</translation>
     </message>
     <message>
-        <source>sauggasgekuhlt</source>
-        <translation>refroidis par les gaz aspirés</translation>
-    </message>
-    <message>
-        <source>luftgekuhlt</source>
-        <translation>refroidis par air</translation>
-    </message>
-    <message>
-        <source>8/4-polig sauggasgekuhlt</source>
-        <translation>8/4 pôles refroidis par les gaz aspirés</translation>
-    </message>
-    <message>
-        <source>zweistufig sauggasgekuhlt</source>
-        <translation>bi-étagés refroidis par les gaz aspirés</translation>
-    </message>
-    <message>
-        <source>Duplex sauggasgekuhlt</source>
-        <translation>Duplex refroidis par les gaz aspirés</translation>
-    </message>
-    <message>
-        <source>Duplex luftgekuhlt</source>
-        <translation>Duplex refroidis par air</translation>
-    </message>
-    <message>
         <source>einstufig</source>
         <translation>mono-étagés</translation>
     </message>
@@ -564,36 +572,8 @@
         <translation>avec réservoir</translation>
     </message>
     <message>
-        <source>Verdichtersatze</source>
-        <translation>Centrales</translation>
-    </message>
-    <message>
-        <source>Halbhermetische Verdichtersatze</source>
-        <translation>Centrales à compresseurs hermétiques accessibles</translation>
-    </message>
-    <message>
-        <source>Halbhermetische Verflussigungssatze</source>
-        <translation>Groupes de condensation hermétiques accessibles</translation>
-    </message>
-    <message>
-        <source>Offene Verdichtersatze</source>
-        <translation>Centrales à compresseurs ouverts</translation>
-    </message>
-    <message>
-        <source>Kaltemittel:</source>
-        <translation>Fluide frigorigène :</translation>
-    </message>
-    <message>
-        <source>Kalteleistung:</source>
-        <translation>Puissance frigorifique :</translation>
-    </message>
-    <message>
         <source>Verdampfungstemperatur:</source>
         <translation>Température d&apos;évaporation :</translation>
-    </message>
-    <message>
-        <source>Verflussigungstemperatur:</source>
-        <translation>Température de condensation :</translation>
     </message>
     <message>
         <source>Lufteintrittstemperatur:</source>
@@ -604,14 +584,6 @@
         <translation>Température des gaz aspirés :</translation>
     </message>
     <message>
-        <source>Unterkuhlung:</source>
-        <translation>Sous-refroidissement :</translation>
-    </message>
-    <message>
-        <source>Gewunschte Kalteleistung eingeben</source>
-        <translation>Saisir la puissance frigorifique souhaitée</translation>
-    </message>
-    <message>
         <source>Frequenz:</source>
         <translation>Fréquence :</translation>
     </message>
@@ -620,32 +592,12 @@
         <translation>Vitesse :</translation>
     </message>
     <message>
-        <source>Fur Verflussigungstemperaturen unterhalb 20 C</source>
-        <translation>Pour des températures de condensation inférieures à 20 °C</translation>
-    </message>
-    <message>
         <source>Leistungsdaten bitte anfragen.</source>
         <translation>Veuillez nous demander les données de performance.</translation>
     </message>
     <message>
-        <source>Kalteleistung zu gross</source>
-        <translation>Puissance frigorifique trop élevée</translation>
-    </message>
-    <message>
-        <source>Kein grosserer Verdichter verfugbar</source>
-        <translation>Aucun compresseur plus grand disponible</translation>
-    </message>
-    <message>
-        <source>Return oder Doppelklick fur nahere Informationen</source>
-        <translation>Entrée ou double-clic pour plus d&apos;informations</translation>
-    </message>
-    <message>
         <source>Suche starten</source>
         <translation>Lancer la recherche</translation>
-    </message>
-    <message>
-        <source>Zuruck</source>
-        <translation>Retour</translation>
     </message>
     <message>
         <source>Hilfe</source>
@@ -662,6 +614,118 @@
     <message>
         <source>Seite</source>
         <translation>Page</translation>
+    </message>
+    <message>
+        <source>Keine Produkte erfüllen diese Suchkriterien.</source>
+        <translation>Aucun produit ne répond à ces critères de recherche.</translation>
+    </message>
+    <message>
+        <source>%1 Treffer: die Liste zeigt die %2, deren Kälteleistung der gewünschten am nächsten liegt.</source>
+        <translation>%1 résultats : la liste montre les %2 dont la puissance frigorifique est la plus proche de celle demandée.</translation>
+    </message>
+    <message>
+        <source>Als CSV speichern</source>
+        <translation>Enregistrer en CSV</translation>
+    </message>
+    <message>
+        <source>Suchergebnis</source>
+        <translation>Résultat de la recherche</translation>
+    </message>
+    <message>
+        <source>CSV-Dateien (*.csv)</source>
+        <translation>Fichiers CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 kann nicht geschrieben werden: %2</source>
+        <translation>Impossible d&apos;écrire le fichier %1 : %2</translation>
+    </message>
+    <message>
+        <source>Kopieren</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>Als CSV speichern...</source>
+        <translation>Enregistrer en CSV...</translation>
+    </message>
+    <message>
+        <source>sauggasgekühlt</source>
+        <translation>refroidis par les gaz aspirés</translation>
+    </message>
+    <message>
+        <source>luftgekühlt</source>
+        <translation>refroidis par air</translation>
+    </message>
+    <message>
+        <source>8/4-polig sauggasgekühlt</source>
+        <translation>8/4 pôles refroidis par les gaz aspirés</translation>
+    </message>
+    <message>
+        <source>zweistufig sauggasgekühlt</source>
+        <translation>bi-étagés refroidis par les gaz aspirés</translation>
+    </message>
+    <message>
+        <source>Duplex sauggasgekühlt</source>
+        <translation>Duplex refroidis par les gaz aspirés</translation>
+    </message>
+    <message>
+        <source>Duplex luftgekühlt</source>
+        <translation>Duplex refroidis par air</translation>
+    </message>
+    <message>
+        <source>Verdichtersätze</source>
+        <translation>Centrales</translation>
+    </message>
+    <message>
+        <source>Halbhermetische Verdichtersätze</source>
+        <translation>Centrales à compresseurs hermétiques accessibles</translation>
+    </message>
+    <message>
+        <source>Halbhermetische Verflüssigungssätze</source>
+        <translation>Groupes de condensation hermétiques accessibles</translation>
+    </message>
+    <message>
+        <source>Offene Verdichtersätze</source>
+        <translation>Centrales à compresseurs ouverts</translation>
+    </message>
+    <message>
+        <source>Kältemittel:</source>
+        <translation>Fluide frigorigène :</translation>
+    </message>
+    <message>
+        <source>Kälteleistung:</source>
+        <translation>Puissance frigorifique :</translation>
+    </message>
+    <message>
+        <source>Verflüssigungstemperatur:</source>
+        <translation>Température de condensation :</translation>
+    </message>
+    <message>
+        <source>Unterkühlung:</source>
+        <translation>Sous-refroidissement :</translation>
+    </message>
+    <message>
+        <source>Gewünschte Kälteleistung eingeben</source>
+        <translation>Saisir la puissance frigorifique souhaitée</translation>
+    </message>
+    <message>
+        <source>Für Verflüssigungstemperaturen unterhalb 20 °C</source>
+        <translation>Pour des températures de condensation inférieures à 20 °C</translation>
+    </message>
+    <message>
+        <source>Kälteleistung zu groß</source>
+        <translation>Puissance frigorifique trop élevée</translation>
+    </message>
+    <message>
+        <source>Kein größerer Verdichter verfügbar</source>
+        <translation>Aucun compresseur plus grand disponible</translation>
+    </message>
+    <message>
+        <source>Return oder Doppelklick für nähere Informationen</source>
+        <translation>Entrée ou double-clic pour plus d&apos;informations</translation>
+    </message>
+    <message>
+        <source>Zurück</source>
+        <translation>Retour</translation>
     </message>
 </context>
 <context>

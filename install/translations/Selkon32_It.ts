@@ -17,7 +17,7 @@
     </message>
 </context>
 <context>
-    <name>QObject</name>
+    <name>Hilfe</name>
     <message>
         <source>Hilfe</source>
         <translation>Guida</translation>
@@ -51,6 +51,34 @@
     <message>
         <source>PDF-Dateien (*.pdf)</source>
         <translation>File PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Kältemittel: %1</source>
+        <translation>Refrigerante: %1</translation>
+    </message>
+    <message>
+        <source>Lufteintritt: %1</source>
+        <translation>Ingresso aria: %1</translation>
+    </message>
+    <message>
+        <source>Kälteleistung: %1</source>
+        <translation>Potenza frigorifera: %1</translation>
+    </message>
+    <message>
+        <source>Aggregate</source>
+        <translation>Gruppi</translation>
+    </message>
+    <message>
+        <source>Verdichter</source>
+        <translation>Compressori</translation>
+    </message>
+    <message>
+        <source>Einheiten: %1</source>
+        <translation>Unità: %1</translation>
+    </message>
+    <message>
+        <source>Datum: %1</source>
+        <translation>Data: %1</translation>
     </message>
 </context>
 <context>
@@ -90,14 +118,6 @@
         <translation>Impostazioni</translation>
     </message>
     <message>
-        <source>Wahlen Sie die Einheiten, in denen gerechnet werden soll !!</source>
-        <translation>Selezionare le unità di misura da usare per i calcoli !!</translation>
-    </message>
-    <message>
-        <source>Kalteleistung:</source>
-        <translation>Potenza frigorifera:</translation>
-    </message>
-    <message>
         <source>Antriebsleistung:</source>
         <translation>Potenza di azionamento:</translation>
     </message>
@@ -112,6 +132,14 @@
     <message>
         <source>Abbrechen</source>
         <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Wählen Sie die Einheiten, in denen gerechnet werden soll !!</source>
+        <translation>Selezionare le unità di misura da usare per i calcoli !!</translation>
+    </message>
+    <message>
+        <source>Kälteleistung:</source>
+        <translation>Potenza frigorifera:</translation>
     </message>
 </context>
 <context>
@@ -156,35 +184,35 @@
         <translation>OK</translation>
     </message>
     <message>
-        <source>max. Uberhitzung 10K !</source>
+        <source>max. Überhitzung 10K !</source>
         <translation>Surriscaldamento max. 10K !</translation>
     </message>
     <message>
-        <source>Zusatzkuhlung erforderlich</source>
+        <source>Zusatzkühlung erforderlich</source>
         <translation>Raffreddamento supplementare necessario</translation>
     </message>
     <message>
-        <source>Reduzierte Sauggastemp. und/oder Zusatzkuhlung notig.</source>
+        <source>Reduzierte Sauggastemp. und/oder Zusatzkühlung nötig.</source>
         <translation>Temp. del gas aspirato ridotta e/o raffreddamento supplementare necessari.</translation>
     </message>
     <message>
-        <source>t0: Einsatzgrenze beachten !    t0 zu gross</source>
+        <source>t0: Einsatzgrenze beachten !    t0 zu groß</source>
         <translation>t0: rispettare il limite di applicazione !    t0 troppo alta</translation>
     </message>
     <message>
-        <source>tc: Einsatzgrenze beachten !    tc zu gross</source>
+        <source>tc: Einsatzgrenze beachten !    tc zu groß</source>
         <translation>tc: rispettare il limite di applicazione !    tc troppo alta</translation>
     </message>
     <message>
-        <source>Drehzahl: Einsatzgrenze beachten !  n zu gross</source>
+        <source>Drehzahl: Einsatzgrenze beachten !  n zu groß</source>
         <translation>Velocità: rispettare il limite di applicazione !  n troppo alta</translation>
     </message>
     <message>
-        <source>Schaltvorgangen, Bergabfahrten im Schubbetrieb usw.</source>
+        <source>Schaltvorgängen, Bergabfahrten im Schubbetrieb usw.</source>
         <translation>cambi di marcia, discese con motore in rilascio, ecc.</translation>
     </message>
     <message>
-        <source>Maximale Leistungsaufnahme uberschritten !</source>
+        <source>Maximale Leistungsaufnahme überschritten !</source>
         <translation>Potenza assorbita massima superata !</translation>
     </message>
 </context>
@@ -197,10 +225,6 @@
     <message>
         <source>Halbhermetische Verdichter</source>
         <translation>Compressori semiermetici</translation>
-    </message>
-    <message>
-        <source>Sauggasgekuhlt QN</source>
-        <translation>Raffreddati dal gas aspirato QN</translation>
     </message>
     <message>
         <source>einstufig</source>
@@ -219,24 +243,12 @@
         <translation>Compressori duplex</translation>
     </message>
     <message>
-        <source>Verdichtersatze mit Sammler</source>
-        <translation>Gruppi compressori con ricevitore</translation>
-    </message>
-    <message>
-        <source>Verflussigungssatze luftgekuhlt</source>
-        <translation>Unità condensatrici ad aria</translation>
-    </message>
-    <message>
         <source>CO2 subkritisch</source>
         <translation>CO2 subcritico</translation>
     </message>
     <message>
         <source>R410A</source>
         <translation>R410A</translation>
-    </message>
-    <message>
-        <source>Luftgekuhlt QM</source>
-        <translation>Raffreddati ad aria QM</translation>
     </message>
     <message>
         <source>Offene Motorverdichter CW</source>
@@ -247,16 +259,8 @@
         <translation>Compressori aperti J</translation>
     </message>
     <message>
-        <source>Verdichtersatze</source>
-        <translation>Gruppi compressori</translation>
-    </message>
-    <message>
         <source>NH3-Verdichter</source>
         <translation>Compressori NH3</translation>
-    </message>
-    <message>
-        <source>NH3-Verdichtersatze</source>
-        <translation>Gruppi compressori NH3</translation>
     </message>
     <message>
         <source>Fahrzeugverdichter W</source>
@@ -265,10 +269,6 @@
     <message>
         <source>Bus- und Bahnklimatisierung</source>
         <translation>Climatizzazione di autobus e treni</translation>
-    </message>
-    <message>
-        <source>Transportkuhlung</source>
-        <translation>Trasporto refrigerato</translation>
     </message>
     <message>
         <source>   und andere Anwendungen</source>
@@ -289,10 +289,6 @@
     <message>
         <source>Motor KW/PS</source>
         <translation>Motore kW/CV</translation>
-    </message>
-    <message>
-        <source>Vorgangertyp</source>
-        <translation>Tipo precedente</translation>
     </message>
     <message>
         <source>Hubvolumen (1450 1/min) m3/h</source>
@@ -321,10 +317,6 @@
     <message>
         <source>Italienisch</source>
         <translation>Italiano</translation>
-    </message>
-    <message>
-        <source>Franzosisch</source>
-        <translation>Francese</translation>
     </message>
     <message>
         <source>Polnisch</source>
@@ -395,16 +387,8 @@
         <translation>Info</translation>
     </message>
     <message>
-        <source>Zuruck</source>
-        <translation>Indietro</translation>
-    </message>
-    <message>
         <source>Von diesen Produkten sind hier keine weiteren Dokumentationen</source>
         <translation>Per questi prodotti non sono riportate qui ulteriori</translation>
-    </message>
-    <message>
-        <source>aufgefuhrt. Im Bedarsfall bitten wir um Anfrage.</source>
-        <translation>documentazioni. Se necessario, vi preghiamo di contattarci.</translation>
     </message>
     <message>
         <source>Auswahlprogramm</source>
@@ -413,6 +397,54 @@
     <message>
         <source>Leider sind zu diesem Artikel keine Daten vorhanden !!!</source>
         <translation>Purtroppo non sono disponibili dati per questo articolo !!!</translation>
+    </message>
+    <message>
+        <source>Sauggasgekühlt QN</source>
+        <translation>Raffreddati dal gas aspirato QN</translation>
+    </message>
+    <message>
+        <source>Verdichtersätze mit Sammler</source>
+        <translation>Gruppi compressori con ricevitore</translation>
+    </message>
+    <message>
+        <source>Verflüssigungssätze luftgekühlt</source>
+        <translation>Unità condensatrici ad aria</translation>
+    </message>
+    <message>
+        <source>Luftgekühlt QM</source>
+        <translation>Raffreddati ad aria QM</translation>
+    </message>
+    <message>
+        <source>Verdichtersätze</source>
+        <translation>Gruppi compressori</translation>
+    </message>
+    <message>
+        <source>NH3-Verdichtersätze</source>
+        <translation>Gruppi compressori NH3</translation>
+    </message>
+    <message>
+        <source>Transportkühlung</source>
+        <translation>Trasporto refrigerato</translation>
+    </message>
+    <message>
+        <source>Vorgängertyp</source>
+        <translation>Tipo precedente</translation>
+    </message>
+    <message>
+        <source>Französisch</source>
+        <translation>Francese</translation>
+    </message>
+    <message>
+        <source>Zurück</source>
+        <translation>Indietro</translation>
+    </message>
+    <message>
+        <source>aufgeführt. Im Bedarfsfall bitten wir um Anfrage.</source>
+        <translation>documentazioni. Se necessario, vi preghiamo di contattarci.</translation>
+    </message>
+    <message>
+        <source>Für diese Adresse ist kein Programm eingerichtet, das sie öffnet.</source>
+        <translation>Nessun programma è configurato per aprire questo indirizzo.</translation>
     </message>
 </context>
 <context>
@@ -516,30 +548,6 @@
         <translation>Gruppi</translation>
     </message>
     <message>
-        <source>sauggasgekuhlt</source>
-        <translation>raffreddati dal gas aspirato</translation>
-    </message>
-    <message>
-        <source>luftgekuhlt</source>
-        <translation>raffreddati ad aria</translation>
-    </message>
-    <message>
-        <source>8/4-polig sauggasgekuhlt</source>
-        <translation>8/4 poli raffreddati dal gas aspirato</translation>
-    </message>
-    <message>
-        <source>zweistufig sauggasgekuhlt</source>
-        <translation>bistadio raffreddati dal gas aspirato</translation>
-    </message>
-    <message>
-        <source>Duplex sauggasgekuhlt</source>
-        <translation>Duplex raffreddati dal gas aspirato</translation>
-    </message>
-    <message>
-        <source>Duplex luftgekuhlt</source>
-        <translation>Duplex raffreddati ad aria</translation>
-    </message>
-    <message>
         <source>einstufig</source>
         <translation>monostadio</translation>
     </message>
@@ -564,36 +572,8 @@
         <translation>con ricevitore</translation>
     </message>
     <message>
-        <source>Verdichtersatze</source>
-        <translation>Gruppi compressori</translation>
-    </message>
-    <message>
-        <source>Halbhermetische Verdichtersatze</source>
-        <translation>Gruppi compressori semiermetici</translation>
-    </message>
-    <message>
-        <source>Halbhermetische Verflussigungssatze</source>
-        <translation>Unità condensatrici semiermetiche</translation>
-    </message>
-    <message>
-        <source>Offene Verdichtersatze</source>
-        <translation>Gruppi compressori aperti</translation>
-    </message>
-    <message>
-        <source>Kaltemittel:</source>
-        <translation>Refrigerante:</translation>
-    </message>
-    <message>
-        <source>Kalteleistung:</source>
-        <translation>Potenza frigorifera:</translation>
-    </message>
-    <message>
         <source>Verdampfungstemperatur:</source>
         <translation>Temperatura di evaporazione:</translation>
-    </message>
-    <message>
-        <source>Verflussigungstemperatur:</source>
-        <translation>Temperatura di condensazione:</translation>
     </message>
     <message>
         <source>Lufteintrittstemperatur:</source>
@@ -604,14 +584,6 @@
         <translation>Temperatura del gas aspirato:</translation>
     </message>
     <message>
-        <source>Unterkuhlung:</source>
-        <translation>Sottoraffreddamento:</translation>
-    </message>
-    <message>
-        <source>Gewunschte Kalteleistung eingeben</source>
-        <translation>Inserire la potenza frigorifera desiderata</translation>
-    </message>
-    <message>
         <source>Frequenz:</source>
         <translation>Frequenza:</translation>
     </message>
@@ -620,32 +592,12 @@
         <translation>Velocità:</translation>
     </message>
     <message>
-        <source>Fur Verflussigungstemperaturen unterhalb 20 C</source>
-        <translation>Per temperature di condensazione inferiori a 20 °C</translation>
-    </message>
-    <message>
         <source>Leistungsdaten bitte anfragen.</source>
         <translation>Richiedere i dati di prestazione.</translation>
     </message>
     <message>
-        <source>Kalteleistung zu gross</source>
-        <translation>Potenza frigorifera troppo elevata</translation>
-    </message>
-    <message>
-        <source>Kein grosserer Verdichter verfugbar</source>
-        <translation>Nessun compressore più grande disponibile</translation>
-    </message>
-    <message>
-        <source>Return oder Doppelklick fur nahere Informationen</source>
-        <translation>Invio o doppio clic per maggiori informazioni</translation>
-    </message>
-    <message>
         <source>Suche starten</source>
         <translation>Avvia ricerca</translation>
-    </message>
-    <message>
-        <source>Zuruck</source>
-        <translation>Indietro</translation>
     </message>
     <message>
         <source>Hilfe</source>
@@ -662,6 +614,118 @@
     <message>
         <source>Seite</source>
         <translation>Pagina</translation>
+    </message>
+    <message>
+        <source>Keine Produkte erfüllen diese Suchkriterien.</source>
+        <translation>Nessun prodotto soddisfa questi criteri di ricerca.</translation>
+    </message>
+    <message>
+        <source>%1 Treffer: die Liste zeigt die %2, deren Kälteleistung der gewünschten am nächsten liegt.</source>
+        <translation>%1 risultati: l&apos;elenco mostra i %2 la cui potenza frigorifera è più vicina a quella richiesta.</translation>
+    </message>
+    <message>
+        <source>Als CSV speichern</source>
+        <translation>Salva come CSV</translation>
+    </message>
+    <message>
+        <source>Suchergebnis</source>
+        <translation>Risultato della ricerca</translation>
+    </message>
+    <message>
+        <source>CSV-Dateien (*.csv)</source>
+        <translation>File CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 kann nicht geschrieben werden: %2</source>
+        <translation>Impossibile scrivere il file %1: %2</translation>
+    </message>
+    <message>
+        <source>Kopieren</source>
+        <translation>Copia</translation>
+    </message>
+    <message>
+        <source>Als CSV speichern...</source>
+        <translation>Salva come CSV...</translation>
+    </message>
+    <message>
+        <source>sauggasgekühlt</source>
+        <translation>raffreddati dal gas aspirato</translation>
+    </message>
+    <message>
+        <source>luftgekühlt</source>
+        <translation>raffreddati ad aria</translation>
+    </message>
+    <message>
+        <source>8/4-polig sauggasgekühlt</source>
+        <translation>8/4 poli raffreddati dal gas aspirato</translation>
+    </message>
+    <message>
+        <source>zweistufig sauggasgekühlt</source>
+        <translation>bistadio raffreddati dal gas aspirato</translation>
+    </message>
+    <message>
+        <source>Duplex sauggasgekühlt</source>
+        <translation>Duplex raffreddati dal gas aspirato</translation>
+    </message>
+    <message>
+        <source>Duplex luftgekühlt</source>
+        <translation>Duplex raffreddati ad aria</translation>
+    </message>
+    <message>
+        <source>Verdichtersätze</source>
+        <translation>Gruppi compressori</translation>
+    </message>
+    <message>
+        <source>Halbhermetische Verdichtersätze</source>
+        <translation>Gruppi compressori semiermetici</translation>
+    </message>
+    <message>
+        <source>Halbhermetische Verflüssigungssätze</source>
+        <translation>Unità condensatrici semiermetiche</translation>
+    </message>
+    <message>
+        <source>Offene Verdichtersätze</source>
+        <translation>Gruppi compressori aperti</translation>
+    </message>
+    <message>
+        <source>Kältemittel:</source>
+        <translation>Refrigerante:</translation>
+    </message>
+    <message>
+        <source>Kälteleistung:</source>
+        <translation>Potenza frigorifera:</translation>
+    </message>
+    <message>
+        <source>Verflüssigungstemperatur:</source>
+        <translation>Temperatura di condensazione:</translation>
+    </message>
+    <message>
+        <source>Unterkühlung:</source>
+        <translation>Sottoraffreddamento:</translation>
+    </message>
+    <message>
+        <source>Gewünschte Kälteleistung eingeben</source>
+        <translation>Inserire la potenza frigorifera desiderata</translation>
+    </message>
+    <message>
+        <source>Für Verflüssigungstemperaturen unterhalb 20 °C</source>
+        <translation>Per temperature di condensazione inferiori a 20 °C</translation>
+    </message>
+    <message>
+        <source>Kälteleistung zu groß</source>
+        <translation>Potenza frigorifera troppo elevata</translation>
+    </message>
+    <message>
+        <source>Kein größerer Verdichter verfügbar</source>
+        <translation>Nessun compressore più grande disponibile</translation>
+    </message>
+    <message>
+        <source>Return oder Doppelklick für nähere Informationen</source>
+        <translation>Invio o doppio clic per maggiori informazioni</translation>
+    </message>
+    <message>
+        <source>Zurück</source>
+        <translation>Indietro</translation>
     </message>
 </context>
 <context>

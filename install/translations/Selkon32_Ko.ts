@@ -17,7 +17,7 @@
     </message>
 </context>
 <context>
-    <name>QObject</name>
+    <name>Hilfe</name>
     <message>
         <source>Hilfe</source>
         <translation>도움말</translation>
@@ -51,6 +51,34 @@
     <message>
         <source>PDF-Dateien (*.pdf)</source>
         <translation>PDF 파일 (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Kältemittel: %1</source>
+        <translation>냉매: %1</translation>
+    </message>
+    <message>
+        <source>Lufteintritt: %1</source>
+        <translation>공기 입구: %1</translation>
+    </message>
+    <message>
+        <source>Kälteleistung: %1</source>
+        <translation>냉동 능력: %1</translation>
+    </message>
+    <message>
+        <source>Aggregate</source>
+        <translation>유닛</translation>
+    </message>
+    <message>
+        <source>Verdichter</source>
+        <translation>압축기</translation>
+    </message>
+    <message>
+        <source>Einheiten: %1</source>
+        <translation>단위: %1</translation>
+    </message>
+    <message>
+        <source>Datum: %1</source>
+        <translation>날짜: %1</translation>
     </message>
 </context>
 <context>
@@ -90,14 +118,6 @@
         <translation>설정</translation>
     </message>
     <message>
-        <source>Wahlen Sie die Einheiten, in denen gerechnet werden soll !!</source>
-        <translation>계산에 사용할 단위를 선택하십시오 !!</translation>
-    </message>
-    <message>
-        <source>Kalteleistung:</source>
-        <translation>냉동능력:</translation>
-    </message>
-    <message>
         <source>Antriebsleistung:</source>
         <translation>동력:</translation>
     </message>
@@ -112,6 +132,14 @@
     <message>
         <source>Abbrechen</source>
         <translation>취소</translation>
+    </message>
+    <message>
+        <source>Wählen Sie die Einheiten, in denen gerechnet werden soll !!</source>
+        <translation>계산에 사용할 단위를 선택하십시오 !!</translation>
+    </message>
+    <message>
+        <source>Kälteleistung:</source>
+        <translation>냉동능력:</translation>
     </message>
 </context>
 <context>
@@ -156,35 +184,35 @@
         <translation>OK</translation>
     </message>
     <message>
-        <source>max. Uberhitzung 10K !</source>
+        <source>max. Überhitzung 10K !</source>
         <translation>최대 과열도 10K !</translation>
     </message>
     <message>
-        <source>Zusatzkuhlung erforderlich</source>
+        <source>Zusatzkühlung erforderlich</source>
         <translation>추가 냉각 필요</translation>
     </message>
     <message>
-        <source>Reduzierte Sauggastemp. und/oder Zusatzkuhlung notig.</source>
+        <source>Reduzierte Sauggastemp. und/oder Zusatzkühlung nötig.</source>
         <translation>흡입가스 온도 저하 및/또는 추가 냉각이 필요합니다.</translation>
     </message>
     <message>
-        <source>t0: Einsatzgrenze beachten !    t0 zu gross</source>
+        <source>t0: Einsatzgrenze beachten !    t0 zu groß</source>
         <translation>t0: 사용 한계에 유의하십시오 !    t0가 너무 높음</translation>
     </message>
     <message>
-        <source>tc: Einsatzgrenze beachten !    tc zu gross</source>
+        <source>tc: Einsatzgrenze beachten !    tc zu groß</source>
         <translation>tc: 사용 한계에 유의하십시오 !    tc가 너무 높음</translation>
     </message>
     <message>
-        <source>Drehzahl: Einsatzgrenze beachten !  n zu gross</source>
+        <source>Drehzahl: Einsatzgrenze beachten !  n zu groß</source>
         <translation>회전수: 사용 한계에 유의하십시오 !  n이 너무 높음</translation>
     </message>
     <message>
-        <source>Schaltvorgangen, Bergabfahrten im Schubbetrieb usw.</source>
+        <source>Schaltvorgängen, Bergabfahrten im Schubbetrieb usw.</source>
         <translation>변속 시, 엔진 브레이크를 쓰는 내리막 주행 시 등.</translation>
     </message>
     <message>
-        <source>Maximale Leistungsaufnahme uberschritten !</source>
+        <source>Maximale Leistungsaufnahme überschritten !</source>
         <translation>최대 소비전력 초과 !</translation>
     </message>
 </context>
@@ -197,10 +225,6 @@
     <message>
         <source>Halbhermetische Verdichter</source>
         <translation>반밀폐형 압축기</translation>
-    </message>
-    <message>
-        <source>Sauggasgekuhlt QN</source>
-        <translation>흡입가스 냉각식 QN</translation>
     </message>
     <message>
         <source>einstufig</source>
@@ -219,24 +243,12 @@
         <translation>듀플렉스 압축기</translation>
     </message>
     <message>
-        <source>Verdichtersatze mit Sammler</source>
-        <translation>수액기 포함 압축기 세트</translation>
-    </message>
-    <message>
-        <source>Verflussigungssatze luftgekuhlt</source>
-        <translation>공랭식 콘덴싱 유닛</translation>
-    </message>
-    <message>
         <source>CO2 subkritisch</source>
         <translation>CO2 아임계</translation>
     </message>
     <message>
         <source>R410A</source>
         <translation>R410A</translation>
-    </message>
-    <message>
-        <source>Luftgekuhlt QM</source>
-        <translation>공랭식 QM</translation>
     </message>
     <message>
         <source>Offene Motorverdichter CW</source>
@@ -247,16 +259,8 @@
         <translation>개방형 압축기 J</translation>
     </message>
     <message>
-        <source>Verdichtersatze</source>
-        <translation>압축기 세트</translation>
-    </message>
-    <message>
         <source>NH3-Verdichter</source>
         <translation>NH3 압축기</translation>
-    </message>
-    <message>
-        <source>NH3-Verdichtersatze</source>
-        <translation>NH3 압축기 세트</translation>
     </message>
     <message>
         <source>Fahrzeugverdichter W</source>
@@ -265,10 +269,6 @@
     <message>
         <source>Bus- und Bahnklimatisierung</source>
         <translation>버스·철도 공조</translation>
-    </message>
-    <message>
-        <source>Transportkuhlung</source>
-        <translation>수송 냉동</translation>
     </message>
     <message>
         <source>   und andere Anwendungen</source>
@@ -289,10 +289,6 @@
     <message>
         <source>Motor KW/PS</source>
         <translation>모터 kW/마력</translation>
-    </message>
-    <message>
-        <source>Vorgangertyp</source>
-        <translation>이전 형식</translation>
     </message>
     <message>
         <source>Hubvolumen (1450 1/min) m3/h</source>
@@ -321,10 +317,6 @@
     <message>
         <source>Italienisch</source>
         <translation>이탈리아어</translation>
-    </message>
-    <message>
-        <source>Franzosisch</source>
-        <translation>프랑스어</translation>
     </message>
     <message>
         <source>Polnisch</source>
@@ -395,16 +387,8 @@
         <translation>정보</translation>
     </message>
     <message>
-        <source>Zuruck</source>
-        <translation>뒤로</translation>
-    </message>
-    <message>
         <source>Von diesen Produkten sind hier keine weiteren Dokumentationen</source>
         <translation>이 제품들에 대한 추가 문서는 여기에</translation>
-    </message>
-    <message>
-        <source>aufgefuhrt. Im Bedarsfall bitten wir um Anfrage.</source>
-        <translation>나와 있지 않습니다. 필요하시면 문의해 주십시오.</translation>
     </message>
     <message>
         <source>Auswahlprogramm</source>
@@ -413,6 +397,54 @@
     <message>
         <source>Leider sind zu diesem Artikel keine Daten vorhanden !!!</source>
         <translation>죄송하지만 이 품목에 대한 데이터가 없습니다 !!!</translation>
+    </message>
+    <message>
+        <source>Sauggasgekühlt QN</source>
+        <translation>흡입가스 냉각식 QN</translation>
+    </message>
+    <message>
+        <source>Verdichtersätze mit Sammler</source>
+        <translation>수액기 포함 압축기 세트</translation>
+    </message>
+    <message>
+        <source>Verflüssigungssätze luftgekühlt</source>
+        <translation>공랭식 콘덴싱 유닛</translation>
+    </message>
+    <message>
+        <source>Luftgekühlt QM</source>
+        <translation>공랭식 QM</translation>
+    </message>
+    <message>
+        <source>Verdichtersätze</source>
+        <translation>압축기 세트</translation>
+    </message>
+    <message>
+        <source>NH3-Verdichtersätze</source>
+        <translation>NH3 압축기 세트</translation>
+    </message>
+    <message>
+        <source>Transportkühlung</source>
+        <translation>수송 냉동</translation>
+    </message>
+    <message>
+        <source>Vorgängertyp</source>
+        <translation>이전 형식</translation>
+    </message>
+    <message>
+        <source>Französisch</source>
+        <translation>프랑스어</translation>
+    </message>
+    <message>
+        <source>Zurück</source>
+        <translation>뒤로</translation>
+    </message>
+    <message>
+        <source>aufgeführt. Im Bedarfsfall bitten wir um Anfrage.</source>
+        <translation>나와 있지 않습니다. 필요하시면 문의해 주십시오.</translation>
+    </message>
+    <message>
+        <source>Für diese Adresse ist kein Programm eingerichtet, das sie öffnet.</source>
+        <translation>이 주소를 여는 프로그램이 설정되어 있지 않습니다.</translation>
     </message>
 </context>
 <context>
@@ -516,30 +548,6 @@
         <translation>유닛</translation>
     </message>
     <message>
-        <source>sauggasgekuhlt</source>
-        <translation>흡입가스 냉각식</translation>
-    </message>
-    <message>
-        <source>luftgekuhlt</source>
-        <translation>공랭식</translation>
-    </message>
-    <message>
-        <source>8/4-polig sauggasgekuhlt</source>
-        <translation>8/4극 흡입가스 냉각식</translation>
-    </message>
-    <message>
-        <source>zweistufig sauggasgekuhlt</source>
-        <translation>2단 흡입가스 냉각식</translation>
-    </message>
-    <message>
-        <source>Duplex sauggasgekuhlt</source>
-        <translation>듀플렉스 흡입가스 냉각식</translation>
-    </message>
-    <message>
-        <source>Duplex luftgekuhlt</source>
-        <translation>듀플렉스 공랭식</translation>
-    </message>
-    <message>
         <source>einstufig</source>
         <translation>단단</translation>
     </message>
@@ -564,36 +572,8 @@
         <translation>수액기 포함</translation>
     </message>
     <message>
-        <source>Verdichtersatze</source>
-        <translation>압축기 세트</translation>
-    </message>
-    <message>
-        <source>Halbhermetische Verdichtersatze</source>
-        <translation>반밀폐형 압축기 세트</translation>
-    </message>
-    <message>
-        <source>Halbhermetische Verflussigungssatze</source>
-        <translation>반밀폐형 콘덴싱 유닛</translation>
-    </message>
-    <message>
-        <source>Offene Verdichtersatze</source>
-        <translation>개방형 압축기 세트</translation>
-    </message>
-    <message>
-        <source>Kaltemittel:</source>
-        <translation>냉매:</translation>
-    </message>
-    <message>
-        <source>Kalteleistung:</source>
-        <translation>냉동능력:</translation>
-    </message>
-    <message>
         <source>Verdampfungstemperatur:</source>
         <translation>증발온도:</translation>
-    </message>
-    <message>
-        <source>Verflussigungstemperatur:</source>
-        <translation>응축온도:</translation>
     </message>
     <message>
         <source>Lufteintrittstemperatur:</source>
@@ -604,14 +584,6 @@
         <translation>흡입가스 온도:</translation>
     </message>
     <message>
-        <source>Unterkuhlung:</source>
-        <translation>과냉각도:</translation>
-    </message>
-    <message>
-        <source>Gewunschte Kalteleistung eingeben</source>
-        <translation>원하는 냉동능력을 입력하십시오</translation>
-    </message>
-    <message>
         <source>Frequenz:</source>
         <translation>주파수:</translation>
     </message>
@@ -620,32 +592,12 @@
         <translation>회전수:</translation>
     </message>
     <message>
-        <source>Fur Verflussigungstemperaturen unterhalb 20 C</source>
-        <translation>응축온도 20 °C 미만의 경우</translation>
-    </message>
-    <message>
         <source>Leistungsdaten bitte anfragen.</source>
         <translation>성능 데이터는 문의하십시오.</translation>
     </message>
     <message>
-        <source>Kalteleistung zu gross</source>
-        <translation>냉동능력이 너무 큽니다</translation>
-    </message>
-    <message>
-        <source>Kein grosserer Verdichter verfugbar</source>
-        <translation>더 큰 압축기가 없습니다</translation>
-    </message>
-    <message>
-        <source>Return oder Doppelklick fur nahere Informationen</source>
-        <translation>Enter 키 또는 더블클릭으로 자세한 정보 보기</translation>
-    </message>
-    <message>
         <source>Suche starten</source>
         <translation>검색 시작</translation>
-    </message>
-    <message>
-        <source>Zuruck</source>
-        <translation>뒤로</translation>
     </message>
     <message>
         <source>Hilfe</source>
@@ -662,6 +614,118 @@
     <message>
         <source>Seite</source>
         <translation>페이지</translation>
+    </message>
+    <message>
+        <source>Keine Produkte erfüllen diese Suchkriterien.</source>
+        <translation>이 검색 조건에 맞는 제품이 없습니다.</translation>
+    </message>
+    <message>
+        <source>%1 Treffer: die Liste zeigt die %2, deren Kälteleistung der gewünschten am nächsten liegt.</source>
+        <translation>%1개 결과: 냉동 능력이 요청 값에 가장 가까운 %2개를 표시합니다.</translation>
+    </message>
+    <message>
+        <source>Als CSV speichern</source>
+        <translation>CSV로 저장</translation>
+    </message>
+    <message>
+        <source>Suchergebnis</source>
+        <translation>검색 결과</translation>
+    </message>
+    <message>
+        <source>CSV-Dateien (*.csv)</source>
+        <translation>CSV 파일 (*.csv)</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 kann nicht geschrieben werden: %2</source>
+        <translation>파일 %1을(를) 쓸 수 없습니다: %2</translation>
+    </message>
+    <message>
+        <source>Kopieren</source>
+        <translation>복사</translation>
+    </message>
+    <message>
+        <source>Als CSV speichern...</source>
+        <translation>CSV로 저장...</translation>
+    </message>
+    <message>
+        <source>sauggasgekühlt</source>
+        <translation>흡입가스 냉각식</translation>
+    </message>
+    <message>
+        <source>luftgekühlt</source>
+        <translation>공랭식</translation>
+    </message>
+    <message>
+        <source>8/4-polig sauggasgekühlt</source>
+        <translation>8/4극 흡입가스 냉각식</translation>
+    </message>
+    <message>
+        <source>zweistufig sauggasgekühlt</source>
+        <translation>2단 흡입가스 냉각식</translation>
+    </message>
+    <message>
+        <source>Duplex sauggasgekühlt</source>
+        <translation>듀플렉스 흡입가스 냉각식</translation>
+    </message>
+    <message>
+        <source>Duplex luftgekühlt</source>
+        <translation>듀플렉스 공랭식</translation>
+    </message>
+    <message>
+        <source>Verdichtersätze</source>
+        <translation>압축기 세트</translation>
+    </message>
+    <message>
+        <source>Halbhermetische Verdichtersätze</source>
+        <translation>반밀폐형 압축기 세트</translation>
+    </message>
+    <message>
+        <source>Halbhermetische Verflüssigungssätze</source>
+        <translation>반밀폐형 콘덴싱 유닛</translation>
+    </message>
+    <message>
+        <source>Offene Verdichtersätze</source>
+        <translation>개방형 압축기 세트</translation>
+    </message>
+    <message>
+        <source>Kältemittel:</source>
+        <translation>냉매:</translation>
+    </message>
+    <message>
+        <source>Kälteleistung:</source>
+        <translation>냉동능력:</translation>
+    </message>
+    <message>
+        <source>Verflüssigungstemperatur:</source>
+        <translation>응축온도:</translation>
+    </message>
+    <message>
+        <source>Unterkühlung:</source>
+        <translation>과냉각도:</translation>
+    </message>
+    <message>
+        <source>Gewünschte Kälteleistung eingeben</source>
+        <translation>원하는 냉동능력을 입력하십시오</translation>
+    </message>
+    <message>
+        <source>Für Verflüssigungstemperaturen unterhalb 20 °C</source>
+        <translation>응축온도 20 °C 미만의 경우</translation>
+    </message>
+    <message>
+        <source>Kälteleistung zu groß</source>
+        <translation>냉동능력이 너무 큽니다</translation>
+    </message>
+    <message>
+        <source>Kein größerer Verdichter verfügbar</source>
+        <translation>더 큰 압축기가 없습니다</translation>
+    </message>
+    <message>
+        <source>Return oder Doppelklick für nähere Informationen</source>
+        <translation>Enter 키 또는 더블클릭으로 자세한 정보 보기</translation>
+    </message>
+    <message>
+        <source>Zurück</source>
+        <translation>뒤로</translation>
     </message>
 </context>
 <context>

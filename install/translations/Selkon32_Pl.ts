@@ -17,7 +17,7 @@
     </message>
 </context>
 <context>
-    <name>QObject</name>
+    <name>Hilfe</name>
     <message>
         <source>Hilfe</source>
         <translation>Pomoc</translation>
@@ -51,6 +51,34 @@
     <message>
         <source>PDF-Dateien (*.pdf)</source>
         <translation>Pliki PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Kältemittel: %1</source>
+        <translation>Czynnik chłodniczy: %1</translation>
+    </message>
+    <message>
+        <source>Lufteintritt: %1</source>
+        <translation>Wlot powietrza: %1</translation>
+    </message>
+    <message>
+        <source>Kälteleistung: %1</source>
+        <translation>Wydajność chłodnicza: %1</translation>
+    </message>
+    <message>
+        <source>Aggregate</source>
+        <translation>Agregaty</translation>
+    </message>
+    <message>
+        <source>Verdichter</source>
+        <translation>Sprężarki</translation>
+    </message>
+    <message>
+        <source>Einheiten: %1</source>
+        <translation>Jednostki: %1</translation>
+    </message>
+    <message>
+        <source>Datum: %1</source>
+        <translation>Data: %1</translation>
     </message>
 </context>
 <context>
@@ -90,14 +118,6 @@
         <translation>Ustawienia</translation>
     </message>
     <message>
-        <source>Wahlen Sie die Einheiten, in denen gerechnet werden soll !!</source>
-        <translation>Wybierz jednostki, w których mają być wykonywane obliczenia !!</translation>
-    </message>
-    <message>
-        <source>Kalteleistung:</source>
-        <translation>Wydajność chłodnicza:</translation>
-    </message>
-    <message>
         <source>Antriebsleistung:</source>
         <translation>Moc napędowa:</translation>
     </message>
@@ -112,6 +132,14 @@
     <message>
         <source>Abbrechen</source>
         <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Wählen Sie die Einheiten, in denen gerechnet werden soll !!</source>
+        <translation>Wybierz jednostki, w których mają być wykonywane obliczenia !!</translation>
+    </message>
+    <message>
+        <source>Kälteleistung:</source>
+        <translation>Wydajność chłodnicza:</translation>
     </message>
 </context>
 <context>
@@ -156,35 +184,35 @@
         <translation>OK</translation>
     </message>
     <message>
-        <source>max. Uberhitzung 10K !</source>
+        <source>max. Überhitzung 10K !</source>
         <translation>Maks. przegrzanie 10K !</translation>
     </message>
     <message>
-        <source>Zusatzkuhlung erforderlich</source>
+        <source>Zusatzkühlung erforderlich</source>
         <translation>Wymagane dodatkowe chłodzenie</translation>
     </message>
     <message>
-        <source>Reduzierte Sauggastemp. und/oder Zusatzkuhlung notig.</source>
+        <source>Reduzierte Sauggastemp. und/oder Zusatzkühlung nötig.</source>
         <translation>Wymagana obniżona temp. gazu zasysanego i/lub dodatkowe chłodzenie.</translation>
     </message>
     <message>
-        <source>t0: Einsatzgrenze beachten !    t0 zu gross</source>
+        <source>t0: Einsatzgrenze beachten !    t0 zu groß</source>
         <translation>t0: przestrzegaj granic stosowania !    t0 za wysoka</translation>
     </message>
     <message>
-        <source>tc: Einsatzgrenze beachten !    tc zu gross</source>
+        <source>tc: Einsatzgrenze beachten !    tc zu groß</source>
         <translation>tc: przestrzegaj granic stosowania !    tc za wysoka</translation>
     </message>
     <message>
-        <source>Drehzahl: Einsatzgrenze beachten !  n zu gross</source>
+        <source>Drehzahl: Einsatzgrenze beachten !  n zu groß</source>
         <translation>Prędkość obrotowa: przestrzegaj granic stosowania !  n za duża</translation>
     </message>
     <message>
-        <source>Schaltvorgangen, Bergabfahrten im Schubbetrieb usw.</source>
+        <source>Schaltvorgängen, Bergabfahrten im Schubbetrieb usw.</source>
         <translation>zmianie biegów, zjeździe z hamowaniem silnikiem itp.</translation>
     </message>
     <message>
-        <source>Maximale Leistungsaufnahme uberschritten !</source>
+        <source>Maximale Leistungsaufnahme überschritten !</source>
         <translation>Przekroczony maksymalny pobór mocy !</translation>
     </message>
 </context>
@@ -197,10 +225,6 @@
     <message>
         <source>Halbhermetische Verdichter</source>
         <translation>Sprężarki półhermetyczne</translation>
-    </message>
-    <message>
-        <source>Sauggasgekuhlt QN</source>
-        <translation>Chłodzone gazem zasysanym QN</translation>
     </message>
     <message>
         <source>einstufig</source>
@@ -219,24 +243,12 @@
         <translation>Sprężarki duplex</translation>
     </message>
     <message>
-        <source>Verdichtersatze mit Sammler</source>
-        <translation>Zespoły sprężarkowe ze zbiornikiem</translation>
-    </message>
-    <message>
-        <source>Verflussigungssatze luftgekuhlt</source>
-        <translation>Agregaty skraplające chłodzone powietrzem</translation>
-    </message>
-    <message>
         <source>CO2 subkritisch</source>
         <translation>CO2 podkrytyczny</translation>
     </message>
     <message>
         <source>R410A</source>
         <translation>R410A</translation>
-    </message>
-    <message>
-        <source>Luftgekuhlt QM</source>
-        <translation>Chłodzone powietrzem QM</translation>
     </message>
     <message>
         <source>Offene Motorverdichter CW</source>
@@ -247,16 +259,8 @@
         <translation>Sprężarki otwarte J</translation>
     </message>
     <message>
-        <source>Verdichtersatze</source>
-        <translation>Zespoły sprężarkowe</translation>
-    </message>
-    <message>
         <source>NH3-Verdichter</source>
         <translation>Sprężarki NH3</translation>
-    </message>
-    <message>
-        <source>NH3-Verdichtersatze</source>
-        <translation>Zespoły sprężarkowe NH3</translation>
     </message>
     <message>
         <source>Fahrzeugverdichter W</source>
@@ -265,10 +269,6 @@
     <message>
         <source>Bus- und Bahnklimatisierung</source>
         <translation>Klimatyzacja autobusów i pojazdów szynowych</translation>
-    </message>
-    <message>
-        <source>Transportkuhlung</source>
-        <translation>Transport chłodniczy</translation>
     </message>
     <message>
         <source>   und andere Anwendungen</source>
@@ -289,10 +289,6 @@
     <message>
         <source>Motor KW/PS</source>
         <translation>Silnik kW/KM</translation>
-    </message>
-    <message>
-        <source>Vorgangertyp</source>
-        <translation>Typ poprzedni</translation>
     </message>
     <message>
         <source>Hubvolumen (1450 1/min) m3/h</source>
@@ -321,10 +317,6 @@
     <message>
         <source>Italienisch</source>
         <translation>Włoski</translation>
-    </message>
-    <message>
-        <source>Franzosisch</source>
-        <translation>Francuski</translation>
     </message>
     <message>
         <source>Polnisch</source>
@@ -395,16 +387,8 @@
         <translation>Info</translation>
     </message>
     <message>
-        <source>Zuruck</source>
-        <translation>Wstecz</translation>
-    </message>
-    <message>
         <source>Von diesen Produkten sind hier keine weiteren Dokumentationen</source>
         <translation>Dla tych produktów nie zamieszczono tu dalszej</translation>
-    </message>
-    <message>
-        <source>aufgefuhrt. Im Bedarsfall bitten wir um Anfrage.</source>
-        <translation>dokumentacji. W razie potrzeby prosimy o zapytanie.</translation>
     </message>
     <message>
         <source>Auswahlprogramm</source>
@@ -413,6 +397,54 @@
     <message>
         <source>Leider sind zu diesem Artikel keine Daten vorhanden !!!</source>
         <translation>Niestety brak danych dla tego artykułu !!!</translation>
+    </message>
+    <message>
+        <source>Sauggasgekühlt QN</source>
+        <translation>Chłodzone gazem zasysanym QN</translation>
+    </message>
+    <message>
+        <source>Verdichtersätze mit Sammler</source>
+        <translation>Zespoły sprężarkowe ze zbiornikiem</translation>
+    </message>
+    <message>
+        <source>Verflüssigungssätze luftgekühlt</source>
+        <translation>Agregaty skraplające chłodzone powietrzem</translation>
+    </message>
+    <message>
+        <source>Luftgekühlt QM</source>
+        <translation>Chłodzone powietrzem QM</translation>
+    </message>
+    <message>
+        <source>Verdichtersätze</source>
+        <translation>Zespoły sprężarkowe</translation>
+    </message>
+    <message>
+        <source>NH3-Verdichtersätze</source>
+        <translation>Zespoły sprężarkowe NH3</translation>
+    </message>
+    <message>
+        <source>Transportkühlung</source>
+        <translation>Transport chłodniczy</translation>
+    </message>
+    <message>
+        <source>Vorgängertyp</source>
+        <translation>Typ poprzedni</translation>
+    </message>
+    <message>
+        <source>Französisch</source>
+        <translation>Francuski</translation>
+    </message>
+    <message>
+        <source>Zurück</source>
+        <translation>Wstecz</translation>
+    </message>
+    <message>
+        <source>aufgeführt. Im Bedarfsfall bitten wir um Anfrage.</source>
+        <translation>dokumentacji. W razie potrzeby prosimy o zapytanie.</translation>
+    </message>
+    <message>
+        <source>Für diese Adresse ist kein Programm eingerichtet, das sie öffnet.</source>
+        <translation>Nie skonfigurowano programu, który otwiera ten adres.</translation>
     </message>
 </context>
 <context>
@@ -516,30 +548,6 @@
         <translation>Agregaty</translation>
     </message>
     <message>
-        <source>sauggasgekuhlt</source>
-        <translation>chłodzone gazem zasysanym</translation>
-    </message>
-    <message>
-        <source>luftgekuhlt</source>
-        <translation>chłodzone powietrzem</translation>
-    </message>
-    <message>
-        <source>8/4-polig sauggasgekuhlt</source>
-        <translation>8/4-biegunowe chłodzone gazem zasysanym</translation>
-    </message>
-    <message>
-        <source>zweistufig sauggasgekuhlt</source>
-        <translation>dwustopniowe chłodzone gazem zasysanym</translation>
-    </message>
-    <message>
-        <source>Duplex sauggasgekuhlt</source>
-        <translation>Duplex chłodzone gazem zasysanym</translation>
-    </message>
-    <message>
-        <source>Duplex luftgekuhlt</source>
-        <translation>Duplex chłodzone powietrzem</translation>
-    </message>
-    <message>
         <source>einstufig</source>
         <translation>jednostopniowe</translation>
     </message>
@@ -564,36 +572,8 @@
         <translation>ze zbiornikiem</translation>
     </message>
     <message>
-        <source>Verdichtersatze</source>
-        <translation>Zespoły sprężarkowe</translation>
-    </message>
-    <message>
-        <source>Halbhermetische Verdichtersatze</source>
-        <translation>Półhermetyczne zespoły sprężarkowe</translation>
-    </message>
-    <message>
-        <source>Halbhermetische Verflussigungssatze</source>
-        <translation>Półhermetyczne agregaty skraplające</translation>
-    </message>
-    <message>
-        <source>Offene Verdichtersatze</source>
-        <translation>Zespoły sprężarek otwartych</translation>
-    </message>
-    <message>
-        <source>Kaltemittel:</source>
-        <translation>Czynnik chłodniczy:</translation>
-    </message>
-    <message>
-        <source>Kalteleistung:</source>
-        <translation>Wydajność chłodnicza:</translation>
-    </message>
-    <message>
         <source>Verdampfungstemperatur:</source>
         <translation>Temperatura parowania:</translation>
-    </message>
-    <message>
-        <source>Verflussigungstemperatur:</source>
-        <translation>Temperatura skraplania:</translation>
     </message>
     <message>
         <source>Lufteintrittstemperatur:</source>
@@ -604,14 +584,6 @@
         <translation>Temperatura gazu zasysanego:</translation>
     </message>
     <message>
-        <source>Unterkuhlung:</source>
-        <translation>Dochłodzenie:</translation>
-    </message>
-    <message>
-        <source>Gewunschte Kalteleistung eingeben</source>
-        <translation>Wprowadź wymaganą wydajność chłodniczą</translation>
-    </message>
-    <message>
         <source>Frequenz:</source>
         <translation>Częstotliwość:</translation>
     </message>
@@ -620,32 +592,12 @@
         <translation>Prędkość obrotowa:</translation>
     </message>
     <message>
-        <source>Fur Verflussigungstemperaturen unterhalb 20 C</source>
-        <translation>Dla temperatur skraplania poniżej 20 °C</translation>
-    </message>
-    <message>
         <source>Leistungsdaten bitte anfragen.</source>
         <translation>Dane wydajności prosimy uzyskać na zapytanie.</translation>
     </message>
     <message>
-        <source>Kalteleistung zu gross</source>
-        <translation>Zbyt duża wydajność chłodnicza</translation>
-    </message>
-    <message>
-        <source>Kein grosserer Verdichter verfugbar</source>
-        <translation>Brak większej sprężarki</translation>
-    </message>
-    <message>
-        <source>Return oder Doppelklick fur nahere Informationen</source>
-        <translation>Enter lub dwukrotne kliknięcie – więcej informacji</translation>
-    </message>
-    <message>
         <source>Suche starten</source>
         <translation>Rozpocznij wyszukiwanie</translation>
-    </message>
-    <message>
-        <source>Zuruck</source>
-        <translation>Wstecz</translation>
     </message>
     <message>
         <source>Hilfe</source>
@@ -662,6 +614,118 @@
     <message>
         <source>Seite</source>
         <translation>Strona</translation>
+    </message>
+    <message>
+        <source>Keine Produkte erfüllen diese Suchkriterien.</source>
+        <translation>Żaden produkt nie spełnia tych kryteriów wyszukiwania.</translation>
+    </message>
+    <message>
+        <source>%1 Treffer: die Liste zeigt die %2, deren Kälteleistung der gewünschten am nächsten liegt.</source>
+        <translation>Znaleziono %1: lista pokazuje %2 o wydajności chłodniczej najbliższej żądanej.</translation>
+    </message>
+    <message>
+        <source>Als CSV speichern</source>
+        <translation>Zapisz jako CSV</translation>
+    </message>
+    <message>
+        <source>Suchergebnis</source>
+        <translation>Wynik wyszukiwania</translation>
+    </message>
+    <message>
+        <source>CSV-Dateien (*.csv)</source>
+        <translation>Pliki CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 kann nicht geschrieben werden: %2</source>
+        <translation>Nie można zapisać pliku %1: %2</translation>
+    </message>
+    <message>
+        <source>Kopieren</source>
+        <translation>Kopiuj</translation>
+    </message>
+    <message>
+        <source>Als CSV speichern...</source>
+        <translation>Zapisz jako CSV...</translation>
+    </message>
+    <message>
+        <source>sauggasgekühlt</source>
+        <translation>chłodzone gazem zasysanym</translation>
+    </message>
+    <message>
+        <source>luftgekühlt</source>
+        <translation>chłodzone powietrzem</translation>
+    </message>
+    <message>
+        <source>8/4-polig sauggasgekühlt</source>
+        <translation>8/4-biegunowe chłodzone gazem zasysanym</translation>
+    </message>
+    <message>
+        <source>zweistufig sauggasgekühlt</source>
+        <translation>dwustopniowe chłodzone gazem zasysanym</translation>
+    </message>
+    <message>
+        <source>Duplex sauggasgekühlt</source>
+        <translation>Duplex chłodzone gazem zasysanym</translation>
+    </message>
+    <message>
+        <source>Duplex luftgekühlt</source>
+        <translation>Duplex chłodzone powietrzem</translation>
+    </message>
+    <message>
+        <source>Verdichtersätze</source>
+        <translation>Zespoły sprężarkowe</translation>
+    </message>
+    <message>
+        <source>Halbhermetische Verdichtersätze</source>
+        <translation>Półhermetyczne zespoły sprężarkowe</translation>
+    </message>
+    <message>
+        <source>Halbhermetische Verflüssigungssätze</source>
+        <translation>Półhermetyczne agregaty skraplające</translation>
+    </message>
+    <message>
+        <source>Offene Verdichtersätze</source>
+        <translation>Zespoły sprężarek otwartych</translation>
+    </message>
+    <message>
+        <source>Kältemittel:</source>
+        <translation>Czynnik chłodniczy:</translation>
+    </message>
+    <message>
+        <source>Kälteleistung:</source>
+        <translation>Wydajność chłodnicza:</translation>
+    </message>
+    <message>
+        <source>Verflüssigungstemperatur:</source>
+        <translation>Temperatura skraplania:</translation>
+    </message>
+    <message>
+        <source>Unterkühlung:</source>
+        <translation>Dochłodzenie:</translation>
+    </message>
+    <message>
+        <source>Gewünschte Kälteleistung eingeben</source>
+        <translation>Wprowadź wymaganą wydajność chłodniczą</translation>
+    </message>
+    <message>
+        <source>Für Verflüssigungstemperaturen unterhalb 20 °C</source>
+        <translation>Dla temperatur skraplania poniżej 20 °C</translation>
+    </message>
+    <message>
+        <source>Kälteleistung zu groß</source>
+        <translation>Zbyt duża wydajność chłodnicza</translation>
+    </message>
+    <message>
+        <source>Kein größerer Verdichter verfügbar</source>
+        <translation>Brak większej sprężarki</translation>
+    </message>
+    <message>
+        <source>Return oder Doppelklick für nähere Informationen</source>
+        <translation>Enter lub dwukrotne kliknięcie – więcej informacji</translation>
+    </message>
+    <message>
+        <source>Zurück</source>
+        <translation>Wstecz</translation>
     </message>
 </context>
 <context>

@@ -17,7 +17,7 @@
     </message>
 </context>
 <context>
-    <name>QObject</name>
+    <name>Hilfe</name>
     <message>
         <source>Hilfe</source>
         <translation>Ajuda</translation>
@@ -51,6 +51,34 @@
     <message>
         <source>PDF-Dateien (*.pdf)</source>
         <translation>Ficheiros PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Kältemittel: %1</source>
+        <translation>Refrigerante: %1</translation>
+    </message>
+    <message>
+        <source>Lufteintritt: %1</source>
+        <translation>Entrada de ar: %1</translation>
+    </message>
+    <message>
+        <source>Kälteleistung: %1</source>
+        <translation>Capacidade frigorífica: %1</translation>
+    </message>
+    <message>
+        <source>Aggregate</source>
+        <translation>Unidades</translation>
+    </message>
+    <message>
+        <source>Verdichter</source>
+        <translation>Compressores</translation>
+    </message>
+    <message>
+        <source>Einheiten: %1</source>
+        <translation>Unidades: %1</translation>
+    </message>
+    <message>
+        <source>Datum: %1</source>
+        <translation>Data: %1</translation>
     </message>
 </context>
 <context>
@@ -90,14 +118,6 @@
         <translation>Configurações</translation>
     </message>
     <message>
-        <source>Wahlen Sie die Einheiten, in denen gerechnet werden soll !!</source>
-        <translation>Selecione as unidades a serem usadas nos cálculos !!</translation>
-    </message>
-    <message>
-        <source>Kalteleistung:</source>
-        <translation>Capacidade frigorífica:</translation>
-    </message>
-    <message>
         <source>Antriebsleistung:</source>
         <translation>Potência de acionamento:</translation>
     </message>
@@ -112,6 +132,14 @@
     <message>
         <source>Abbrechen</source>
         <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Wählen Sie die Einheiten, in denen gerechnet werden soll !!</source>
+        <translation>Selecione as unidades a serem usadas nos cálculos !!</translation>
+    </message>
+    <message>
+        <source>Kälteleistung:</source>
+        <translation>Capacidade frigorífica:</translation>
     </message>
 </context>
 <context>
@@ -156,35 +184,35 @@
         <translation>OK</translation>
     </message>
     <message>
-        <source>max. Uberhitzung 10K !</source>
+        <source>max. Überhitzung 10K !</source>
         <translation>Superaquecimento máx. 10K !</translation>
     </message>
     <message>
-        <source>Zusatzkuhlung erforderlich</source>
+        <source>Zusatzkühlung erforderlich</source>
         <translation>Resfriamento adicional necessário</translation>
     </message>
     <message>
-        <source>Reduzierte Sauggastemp. und/oder Zusatzkuhlung notig.</source>
+        <source>Reduzierte Sauggastemp. und/oder Zusatzkühlung nötig.</source>
         <translation>Temp. do gás de sucção reduzida e/ou resfriamento adicional necessários.</translation>
     </message>
     <message>
-        <source>t0: Einsatzgrenze beachten !    t0 zu gross</source>
+        <source>t0: Einsatzgrenze beachten !    t0 zu groß</source>
         <translation>t0: observe o limite de aplicação !    t0 alta demais</translation>
     </message>
     <message>
-        <source>tc: Einsatzgrenze beachten !    tc zu gross</source>
+        <source>tc: Einsatzgrenze beachten !    tc zu groß</source>
         <translation>tc: observe o limite de aplicação !    tc alta demais</translation>
     </message>
     <message>
-        <source>Drehzahl: Einsatzgrenze beachten !  n zu gross</source>
+        <source>Drehzahl: Einsatzgrenze beachten !  n zu groß</source>
         <translation>Rotação: observe o limite de aplicação !  n alta demais</translation>
     </message>
     <message>
-        <source>Schaltvorgangen, Bergabfahrten im Schubbetrieb usw.</source>
+        <source>Schaltvorgängen, Bergabfahrten im Schubbetrieb usw.</source>
         <translation>trocas de marcha, descidas com freio motor etc.</translation>
     </message>
     <message>
-        <source>Maximale Leistungsaufnahme uberschritten !</source>
+        <source>Maximale Leistungsaufnahme überschritten !</source>
         <translation>Potência absorvida máxima excedida !</translation>
     </message>
 </context>
@@ -197,10 +225,6 @@
     <message>
         <source>Halbhermetische Verdichter</source>
         <translation>Compressores semi-herméticos</translation>
-    </message>
-    <message>
-        <source>Sauggasgekuhlt QN</source>
-        <translation>Resfriados pelo gás de sucção QN</translation>
     </message>
     <message>
         <source>einstufig</source>
@@ -219,24 +243,12 @@
         <translation>Compressores duplex</translation>
     </message>
     <message>
-        <source>Verdichtersatze mit Sammler</source>
-        <translation>Conjuntos de compressores com reservatório</translation>
-    </message>
-    <message>
-        <source>Verflussigungssatze luftgekuhlt</source>
-        <translation>Unidades condensadoras a ar</translation>
-    </message>
-    <message>
         <source>CO2 subkritisch</source>
         <translation>CO2 subcrítico</translation>
     </message>
     <message>
         <source>R410A</source>
         <translation>R410A</translation>
-    </message>
-    <message>
-        <source>Luftgekuhlt QM</source>
-        <translation>Resfriados a ar QM</translation>
     </message>
     <message>
         <source>Offene Motorverdichter CW</source>
@@ -247,16 +259,8 @@
         <translation>Compressores abertos J</translation>
     </message>
     <message>
-        <source>Verdichtersatze</source>
-        <translation>Conjuntos de compressores</translation>
-    </message>
-    <message>
         <source>NH3-Verdichter</source>
         <translation>Compressores NH3</translation>
-    </message>
-    <message>
-        <source>NH3-Verdichtersatze</source>
-        <translation>Conjuntos de compressores NH3</translation>
     </message>
     <message>
         <source>Fahrzeugverdichter W</source>
@@ -265,10 +269,6 @@
     <message>
         <source>Bus- und Bahnklimatisierung</source>
         <translation>Climatização de ônibus e trens</translation>
-    </message>
-    <message>
-        <source>Transportkuhlung</source>
-        <translation>Transporte refrigerado</translation>
     </message>
     <message>
         <source>   und andere Anwendungen</source>
@@ -289,10 +289,6 @@
     <message>
         <source>Motor KW/PS</source>
         <translation>Motor kW/cv</translation>
-    </message>
-    <message>
-        <source>Vorgangertyp</source>
-        <translation>Tipo antecessor</translation>
     </message>
     <message>
         <source>Hubvolumen (1450 1/min) m3/h</source>
@@ -321,10 +317,6 @@
     <message>
         <source>Italienisch</source>
         <translation>Italiano</translation>
-    </message>
-    <message>
-        <source>Franzosisch</source>
-        <translation>Francês</translation>
     </message>
     <message>
         <source>Polnisch</source>
@@ -395,16 +387,8 @@
         <translation>Info</translation>
     </message>
     <message>
-        <source>Zuruck</source>
-        <translation>Voltar</translation>
-    </message>
-    <message>
         <source>Von diesen Produkten sind hier keine weiteren Dokumentationen</source>
         <translation>Não há outras documentações destes produtos</translation>
-    </message>
-    <message>
-        <source>aufgefuhrt. Im Bedarsfall bitten wir um Anfrage.</source>
-        <translation>listadas aqui. Se necessário, entre em contato conosco.</translation>
     </message>
     <message>
         <source>Auswahlprogramm</source>
@@ -413,6 +397,54 @@
     <message>
         <source>Leider sind zu diesem Artikel keine Daten vorhanden !!!</source>
         <translation>Infelizmente não há dados para este artigo !!!</translation>
+    </message>
+    <message>
+        <source>Sauggasgekühlt QN</source>
+        <translation>Resfriados pelo gás de sucção QN</translation>
+    </message>
+    <message>
+        <source>Verdichtersätze mit Sammler</source>
+        <translation>Conjuntos de compressores com reservatório</translation>
+    </message>
+    <message>
+        <source>Verflüssigungssätze luftgekühlt</source>
+        <translation>Unidades condensadoras a ar</translation>
+    </message>
+    <message>
+        <source>Luftgekühlt QM</source>
+        <translation>Resfriados a ar QM</translation>
+    </message>
+    <message>
+        <source>Verdichtersätze</source>
+        <translation>Conjuntos de compressores</translation>
+    </message>
+    <message>
+        <source>NH3-Verdichtersätze</source>
+        <translation>Conjuntos de compressores NH3</translation>
+    </message>
+    <message>
+        <source>Transportkühlung</source>
+        <translation>Transporte refrigerado</translation>
+    </message>
+    <message>
+        <source>Vorgängertyp</source>
+        <translation>Tipo antecessor</translation>
+    </message>
+    <message>
+        <source>Französisch</source>
+        <translation>Francês</translation>
+    </message>
+    <message>
+        <source>Zurück</source>
+        <translation>Voltar</translation>
+    </message>
+    <message>
+        <source>aufgeführt. Im Bedarfsfall bitten wir um Anfrage.</source>
+        <translation>listadas aqui. Se necessário, entre em contato conosco.</translation>
+    </message>
+    <message>
+        <source>Für diese Adresse ist kein Programm eingerichtet, das sie öffnet.</source>
+        <translation>Não há nenhum programa configurado para abrir este endereço.</translation>
     </message>
 </context>
 <context>
@@ -516,30 +548,6 @@
         <translation>Unidades</translation>
     </message>
     <message>
-        <source>sauggasgekuhlt</source>
-        <translation>resfriados pelo gás de sucção</translation>
-    </message>
-    <message>
-        <source>luftgekuhlt</source>
-        <translation>resfriados a ar</translation>
-    </message>
-    <message>
-        <source>8/4-polig sauggasgekuhlt</source>
-        <translation>8/4 polos resfriados pelo gás de sucção</translation>
-    </message>
-    <message>
-        <source>zweistufig sauggasgekuhlt</source>
-        <translation>dois estágios resfriados pelo gás de sucção</translation>
-    </message>
-    <message>
-        <source>Duplex sauggasgekuhlt</source>
-        <translation>Duplex resfriados pelo gás de sucção</translation>
-    </message>
-    <message>
-        <source>Duplex luftgekuhlt</source>
-        <translation>Duplex resfriados a ar</translation>
-    </message>
-    <message>
         <source>einstufig</source>
         <translation>um estágio</translation>
     </message>
@@ -564,36 +572,8 @@
         <translation>com reservatório</translation>
     </message>
     <message>
-        <source>Verdichtersatze</source>
-        <translation>Conjuntos de compressores</translation>
-    </message>
-    <message>
-        <source>Halbhermetische Verdichtersatze</source>
-        <translation>Conjuntos de compressores semi-herméticos</translation>
-    </message>
-    <message>
-        <source>Halbhermetische Verflussigungssatze</source>
-        <translation>Unidades condensadoras semi-herméticas</translation>
-    </message>
-    <message>
-        <source>Offene Verdichtersatze</source>
-        <translation>Conjuntos de compressores abertos</translation>
-    </message>
-    <message>
-        <source>Kaltemittel:</source>
-        <translation>Refrigerante:</translation>
-    </message>
-    <message>
-        <source>Kalteleistung:</source>
-        <translation>Capacidade frigorífica:</translation>
-    </message>
-    <message>
         <source>Verdampfungstemperatur:</source>
         <translation>Temperatura de evaporação:</translation>
-    </message>
-    <message>
-        <source>Verflussigungstemperatur:</source>
-        <translation>Temperatura de condensação:</translation>
     </message>
     <message>
         <source>Lufteintrittstemperatur:</source>
@@ -604,14 +584,6 @@
         <translation>Temperatura do gás de sucção:</translation>
     </message>
     <message>
-        <source>Unterkuhlung:</source>
-        <translation>Sub-resfriamento:</translation>
-    </message>
-    <message>
-        <source>Gewunschte Kalteleistung eingeben</source>
-        <translation>Informe a capacidade frigorífica desejada</translation>
-    </message>
-    <message>
         <source>Frequenz:</source>
         <translation>Frequência:</translation>
     </message>
@@ -620,32 +592,12 @@
         <translation>Rotação:</translation>
     </message>
     <message>
-        <source>Fur Verflussigungstemperaturen unterhalb 20 C</source>
-        <translation>Para temperaturas de condensação abaixo de 20 °C</translation>
-    </message>
-    <message>
         <source>Leistungsdaten bitte anfragen.</source>
         <translation>Solicite os dados de desempenho.</translation>
     </message>
     <message>
-        <source>Kalteleistung zu gross</source>
-        <translation>Capacidade frigorífica muito alta</translation>
-    </message>
-    <message>
-        <source>Kein grosserer Verdichter verfugbar</source>
-        <translation>Nenhum compressor maior disponível</translation>
-    </message>
-    <message>
-        <source>Return oder Doppelklick fur nahere Informationen</source>
-        <translation>Enter ou clique duplo para mais informações</translation>
-    </message>
-    <message>
         <source>Suche starten</source>
         <translation>Iniciar pesquisa</translation>
-    </message>
-    <message>
-        <source>Zuruck</source>
-        <translation>Voltar</translation>
     </message>
     <message>
         <source>Hilfe</source>
@@ -662,6 +614,118 @@
     <message>
         <source>Seite</source>
         <translation>Página</translation>
+    </message>
+    <message>
+        <source>Keine Produkte erfüllen diese Suchkriterien.</source>
+        <translation>Nenhum produto satisfaz estes critérios de pesquisa.</translation>
+    </message>
+    <message>
+        <source>%1 Treffer: die Liste zeigt die %2, deren Kälteleistung der gewünschten am nächsten liegt.</source>
+        <translation>%1 resultados: a lista mostra os %2 cuja capacidade frigorífica é a mais próxima da pedida.</translation>
+    </message>
+    <message>
+        <source>Als CSV speichern</source>
+        <translation>Guardar como CSV</translation>
+    </message>
+    <message>
+        <source>Suchergebnis</source>
+        <translation>Resultado da pesquisa</translation>
+    </message>
+    <message>
+        <source>CSV-Dateien (*.csv)</source>
+        <translation>Ficheiros CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 kann nicht geschrieben werden: %2</source>
+        <translation>Não é possível gravar o ficheiro %1: %2</translation>
+    </message>
+    <message>
+        <source>Kopieren</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Als CSV speichern...</source>
+        <translation>Guardar como CSV...</translation>
+    </message>
+    <message>
+        <source>sauggasgekühlt</source>
+        <translation>resfriados pelo gás de sucção</translation>
+    </message>
+    <message>
+        <source>luftgekühlt</source>
+        <translation>resfriados a ar</translation>
+    </message>
+    <message>
+        <source>8/4-polig sauggasgekühlt</source>
+        <translation>8/4 polos resfriados pelo gás de sucção</translation>
+    </message>
+    <message>
+        <source>zweistufig sauggasgekühlt</source>
+        <translation>dois estágios resfriados pelo gás de sucção</translation>
+    </message>
+    <message>
+        <source>Duplex sauggasgekühlt</source>
+        <translation>Duplex resfriados pelo gás de sucção</translation>
+    </message>
+    <message>
+        <source>Duplex luftgekühlt</source>
+        <translation>Duplex resfriados a ar</translation>
+    </message>
+    <message>
+        <source>Verdichtersätze</source>
+        <translation>Conjuntos de compressores</translation>
+    </message>
+    <message>
+        <source>Halbhermetische Verdichtersätze</source>
+        <translation>Conjuntos de compressores semi-herméticos</translation>
+    </message>
+    <message>
+        <source>Halbhermetische Verflüssigungssätze</source>
+        <translation>Unidades condensadoras semi-herméticas</translation>
+    </message>
+    <message>
+        <source>Offene Verdichtersätze</source>
+        <translation>Conjuntos de compressores abertos</translation>
+    </message>
+    <message>
+        <source>Kältemittel:</source>
+        <translation>Refrigerante:</translation>
+    </message>
+    <message>
+        <source>Kälteleistung:</source>
+        <translation>Capacidade frigorífica:</translation>
+    </message>
+    <message>
+        <source>Verflüssigungstemperatur:</source>
+        <translation>Temperatura de condensação:</translation>
+    </message>
+    <message>
+        <source>Unterkühlung:</source>
+        <translation>Sub-resfriamento:</translation>
+    </message>
+    <message>
+        <source>Gewünschte Kälteleistung eingeben</source>
+        <translation>Informe a capacidade frigorífica desejada</translation>
+    </message>
+    <message>
+        <source>Für Verflüssigungstemperaturen unterhalb 20 °C</source>
+        <translation>Para temperaturas de condensação abaixo de 20 °C</translation>
+    </message>
+    <message>
+        <source>Kälteleistung zu groß</source>
+        <translation>Capacidade frigorífica muito alta</translation>
+    </message>
+    <message>
+        <source>Kein größerer Verdichter verfügbar</source>
+        <translation>Nenhum compressor maior disponível</translation>
+    </message>
+    <message>
+        <source>Return oder Doppelklick für nähere Informationen</source>
+        <translation>Enter ou clique duplo para mais informações</translation>
+    </message>
+    <message>
+        <source>Zurück</source>
+        <translation>Voltar</translation>
     </message>
 </context>
 <context>

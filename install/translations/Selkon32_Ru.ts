@@ -17,7 +17,7 @@
     </message>
 </context>
 <context>
-    <name>QObject</name>
+    <name>Hilfe</name>
     <message>
         <source>Hilfe</source>
         <translation>Справка</translation>
@@ -51,6 +51,34 @@
     <message>
         <source>PDF-Dateien (*.pdf)</source>
         <translation>Файлы PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Kältemittel: %1</source>
+        <translation>Хладагент: %1</translation>
+    </message>
+    <message>
+        <source>Lufteintritt: %1</source>
+        <translation>Вход воздуха: %1</translation>
+    </message>
+    <message>
+        <source>Kälteleistung: %1</source>
+        <translation>Холодопроизводительность: %1</translation>
+    </message>
+    <message>
+        <source>Aggregate</source>
+        <translation>Агрегаты</translation>
+    </message>
+    <message>
+        <source>Verdichter</source>
+        <translation>Компрессоры</translation>
+    </message>
+    <message>
+        <source>Einheiten: %1</source>
+        <translation>Единицы: %1</translation>
+    </message>
+    <message>
+        <source>Datum: %1</source>
+        <translation>Дата: %1</translation>
     </message>
 </context>
 <context>
@@ -90,14 +118,6 @@
         <translation>Настройки</translation>
     </message>
     <message>
-        <source>Wahlen Sie die Einheiten, in denen gerechnet werden soll !!</source>
-        <translation>Выберите единицы измерения для расчётов !!</translation>
-    </message>
-    <message>
-        <source>Kalteleistung:</source>
-        <translation>Холодопроизводительность:</translation>
-    </message>
-    <message>
         <source>Antriebsleistung:</source>
         <translation>Мощность привода:</translation>
     </message>
@@ -112,6 +132,14 @@
     <message>
         <source>Abbrechen</source>
         <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Wählen Sie die Einheiten, in denen gerechnet werden soll !!</source>
+        <translation>Выберите единицы измерения для расчётов !!</translation>
+    </message>
+    <message>
+        <source>Kälteleistung:</source>
+        <translation>Холодопроизводительность:</translation>
     </message>
 </context>
 <context>
@@ -156,35 +184,35 @@
         <translation>OK</translation>
     </message>
     <message>
-        <source>max. Uberhitzung 10K !</source>
+        <source>max. Überhitzung 10K !</source>
         <translation>Макс. перегрев 10K !</translation>
     </message>
     <message>
-        <source>Zusatzkuhlung erforderlich</source>
+        <source>Zusatzkühlung erforderlich</source>
         <translation>Требуется дополнительное охлаждение</translation>
     </message>
     <message>
-        <source>Reduzierte Sauggastemp. und/oder Zusatzkuhlung notig.</source>
+        <source>Reduzierte Sauggastemp. und/oder Zusatzkühlung nötig.</source>
         <translation>Требуется пониженная темп. всасываемого пара и/или дополнительное охлаждение.</translation>
     </message>
     <message>
-        <source>t0: Einsatzgrenze beachten !    t0 zu gross</source>
+        <source>t0: Einsatzgrenze beachten !    t0 zu groß</source>
         <translation>t0: соблюдайте границы применения !    t0 слишком высокая</translation>
     </message>
     <message>
-        <source>tc: Einsatzgrenze beachten !    tc zu gross</source>
+        <source>tc: Einsatzgrenze beachten !    tc zu groß</source>
         <translation>tc: соблюдайте границы применения !    tc слишком высокая</translation>
     </message>
     <message>
-        <source>Drehzahl: Einsatzgrenze beachten !  n zu gross</source>
+        <source>Drehzahl: Einsatzgrenze beachten !  n zu groß</source>
         <translation>Частота вращения: соблюдайте границы применения !  n слишком высокая</translation>
     </message>
     <message>
-        <source>Schaltvorgangen, Bergabfahrten im Schubbetrieb usw.</source>
+        <source>Schaltvorgängen, Bergabfahrten im Schubbetrieb usw.</source>
         <translation>переключении передач, спуске под уклон с торможением двигателем и т. п.</translation>
     </message>
     <message>
-        <source>Maximale Leistungsaufnahme uberschritten !</source>
+        <source>Maximale Leistungsaufnahme überschritten !</source>
         <translation>Превышена максимальная потребляемая мощность !</translation>
     </message>
 </context>
@@ -197,10 +225,6 @@
     <message>
         <source>Halbhermetische Verdichter</source>
         <translation>Полугерметичные компрессоры</translation>
-    </message>
-    <message>
-        <source>Sauggasgekuhlt QN</source>
-        <translation>С охлаждением всасываемым паром QN</translation>
     </message>
     <message>
         <source>einstufig</source>
@@ -219,24 +243,12 @@
         <translation>Сдвоенные компрессоры</translation>
     </message>
     <message>
-        <source>Verdichtersatze mit Sammler</source>
-        <translation>Компрессорные агрегаты с ресивером</translation>
-    </message>
-    <message>
-        <source>Verflussigungssatze luftgekuhlt</source>
-        <translation>Компрессорно-конденсаторные агрегаты с воздушным охлаждением</translation>
-    </message>
-    <message>
         <source>CO2 subkritisch</source>
         <translation>CO2 докритический</translation>
     </message>
     <message>
         <source>R410A</source>
         <translation>R410A</translation>
-    </message>
-    <message>
-        <source>Luftgekuhlt QM</source>
-        <translation>С воздушным охлаждением QM</translation>
     </message>
     <message>
         <source>Offene Motorverdichter CW</source>
@@ -247,16 +259,8 @@
         <translation>Открытые компрессоры J</translation>
     </message>
     <message>
-        <source>Verdichtersatze</source>
-        <translation>Компрессорные агрегаты</translation>
-    </message>
-    <message>
         <source>NH3-Verdichter</source>
         <translation>Компрессоры NH3</translation>
-    </message>
-    <message>
-        <source>NH3-Verdichtersatze</source>
-        <translation>Компрессорные агрегаты NH3</translation>
     </message>
     <message>
         <source>Fahrzeugverdichter W</source>
@@ -265,10 +269,6 @@
     <message>
         <source>Bus- und Bahnklimatisierung</source>
         <translation>Кондиционирование автобусов и железнодорожного транспорта</translation>
-    </message>
-    <message>
-        <source>Transportkuhlung</source>
-        <translation>Транспортный холод</translation>
     </message>
     <message>
         <source>   und andere Anwendungen</source>
@@ -289,10 +289,6 @@
     <message>
         <source>Motor KW/PS</source>
         <translation>Двиг. kW/л.с.</translation>
-    </message>
-    <message>
-        <source>Vorgangertyp</source>
-        <translation>Предшествующий тип</translation>
     </message>
     <message>
         <source>Hubvolumen (1450 1/min) m3/h</source>
@@ -321,10 +317,6 @@
     <message>
         <source>Italienisch</source>
         <translation>Итальянский</translation>
-    </message>
-    <message>
-        <source>Franzosisch</source>
-        <translation>Французский</translation>
     </message>
     <message>
         <source>Polnisch</source>
@@ -395,16 +387,8 @@
         <translation>О программе</translation>
     </message>
     <message>
-        <source>Zuruck</source>
-        <translation>Назад</translation>
-    </message>
-    <message>
         <source>Von diesen Produkten sind hier keine weiteren Dokumentationen</source>
         <translation>Другая документация по этим изделиям здесь</translation>
-    </message>
-    <message>
-        <source>aufgefuhrt. Im Bedarsfall bitten wir um Anfrage.</source>
-        <translation>не приводится. При необходимости просим обращаться к нам.</translation>
     </message>
     <message>
         <source>Auswahlprogramm</source>
@@ -413,6 +397,54 @@
     <message>
         <source>Leider sind zu diesem Artikel keine Daten vorhanden !!!</source>
         <translation>К сожалению, данные по этому артикулу отсутствуют !!!</translation>
+    </message>
+    <message>
+        <source>Sauggasgekühlt QN</source>
+        <translation>С охлаждением всасываемым паром QN</translation>
+    </message>
+    <message>
+        <source>Verdichtersätze mit Sammler</source>
+        <translation>Компрессорные агрегаты с ресивером</translation>
+    </message>
+    <message>
+        <source>Verflüssigungssätze luftgekühlt</source>
+        <translation>Компрессорно-конденсаторные агрегаты с воздушным охлаждением</translation>
+    </message>
+    <message>
+        <source>Luftgekühlt QM</source>
+        <translation>С воздушным охлаждением QM</translation>
+    </message>
+    <message>
+        <source>Verdichtersätze</source>
+        <translation>Компрессорные агрегаты</translation>
+    </message>
+    <message>
+        <source>NH3-Verdichtersätze</source>
+        <translation>Компрессорные агрегаты NH3</translation>
+    </message>
+    <message>
+        <source>Transportkühlung</source>
+        <translation>Транспортный холод</translation>
+    </message>
+    <message>
+        <source>Vorgängertyp</source>
+        <translation>Предшествующий тип</translation>
+    </message>
+    <message>
+        <source>Französisch</source>
+        <translation>Французский</translation>
+    </message>
+    <message>
+        <source>Zurück</source>
+        <translation>Назад</translation>
+    </message>
+    <message>
+        <source>aufgeführt. Im Bedarfsfall bitten wir um Anfrage.</source>
+        <translation>не приводится. При необходимости просим обращаться к нам.</translation>
+    </message>
+    <message>
+        <source>Für diese Adresse ist kein Programm eingerichtet, das sie öffnet.</source>
+        <translation>Не настроена программа, которая открывает этот адрес.</translation>
     </message>
 </context>
 <context>
@@ -516,30 +548,6 @@
         <translation>Агрегаты</translation>
     </message>
     <message>
-        <source>sauggasgekuhlt</source>
-        <translation>с охлаждением всасываемым паром</translation>
-    </message>
-    <message>
-        <source>luftgekuhlt</source>
-        <translation>с воздушным охлаждением</translation>
-    </message>
-    <message>
-        <source>8/4-polig sauggasgekuhlt</source>
-        <translation>8/4-полюсные с охлаждением всасываемым паром</translation>
-    </message>
-    <message>
-        <source>zweistufig sauggasgekuhlt</source>
-        <translation>двухступенчатые с охлаждением всасываемым паром</translation>
-    </message>
-    <message>
-        <source>Duplex sauggasgekuhlt</source>
-        <translation>Сдвоенные с охлаждением всасываемым паром</translation>
-    </message>
-    <message>
-        <source>Duplex luftgekuhlt</source>
-        <translation>Сдвоенные с воздушным охлаждением</translation>
-    </message>
-    <message>
         <source>einstufig</source>
         <translation>одноступенчатые</translation>
     </message>
@@ -564,36 +572,8 @@
         <translation>с ресивером</translation>
     </message>
     <message>
-        <source>Verdichtersatze</source>
-        <translation>Компрессорные агрегаты</translation>
-    </message>
-    <message>
-        <source>Halbhermetische Verdichtersatze</source>
-        <translation>Полугерметичные компрессорные агрегаты</translation>
-    </message>
-    <message>
-        <source>Halbhermetische Verflussigungssatze</source>
-        <translation>Полугерметичные компрессорно-конденсаторные агрегаты</translation>
-    </message>
-    <message>
-        <source>Offene Verdichtersatze</source>
-        <translation>Компрессорные агрегаты с открытыми компрессорами</translation>
-    </message>
-    <message>
-        <source>Kaltemittel:</source>
-        <translation>Хладагент:</translation>
-    </message>
-    <message>
-        <source>Kalteleistung:</source>
-        <translation>Холодопроизводительность:</translation>
-    </message>
-    <message>
         <source>Verdampfungstemperatur:</source>
         <translation>Температура кипения:</translation>
-    </message>
-    <message>
-        <source>Verflussigungstemperatur:</source>
-        <translation>Температура конденсации:</translation>
     </message>
     <message>
         <source>Lufteintrittstemperatur:</source>
@@ -604,14 +584,6 @@
         <translation>Температура всасываемого пара:</translation>
     </message>
     <message>
-        <source>Unterkuhlung:</source>
-        <translation>Переохлаждение:</translation>
-    </message>
-    <message>
-        <source>Gewunschte Kalteleistung eingeben</source>
-        <translation>Введите требуемую холодопроизводительность</translation>
-    </message>
-    <message>
         <source>Frequenz:</source>
         <translation>Частота:</translation>
     </message>
@@ -620,32 +592,12 @@
         <translation>Частота вращения:</translation>
     </message>
     <message>
-        <source>Fur Verflussigungstemperaturen unterhalb 20 C</source>
-        <translation>Для температур конденсации ниже 20 °C</translation>
-    </message>
-    <message>
         <source>Leistungsdaten bitte anfragen.</source>
         <translation>Данные о производительности — по запросу.</translation>
     </message>
     <message>
-        <source>Kalteleistung zu gross</source>
-        <translation>Слишком большая холодопроизводительность</translation>
-    </message>
-    <message>
-        <source>Kein grosserer Verdichter verfugbar</source>
-        <translation>Более крупный компрессор отсутствует</translation>
-    </message>
-    <message>
-        <source>Return oder Doppelklick fur nahere Informationen</source>
-        <translation>Enter или двойной щелчок — подробная информация</translation>
-    </message>
-    <message>
         <source>Suche starten</source>
         <translation>Начать поиск</translation>
-    </message>
-    <message>
-        <source>Zuruck</source>
-        <translation>Назад</translation>
     </message>
     <message>
         <source>Hilfe</source>
@@ -662,6 +614,118 @@
     <message>
         <source>Seite</source>
         <translation>Страница</translation>
+    </message>
+    <message>
+        <source>Keine Produkte erfüllen diese Suchkriterien.</source>
+        <translation>Нет изделий, отвечающих этим критериям поиска.</translation>
+    </message>
+    <message>
+        <source>%1 Treffer: die Liste zeigt die %2, deren Kälteleistung der gewünschten am nächsten liegt.</source>
+        <translation>Найдено %1: в списке %2 с холодопроизводительностью, ближайшей к заданной.</translation>
+    </message>
+    <message>
+        <source>Als CSV speichern</source>
+        <translation>Сохранить как CSV</translation>
+    </message>
+    <message>
+        <source>Suchergebnis</source>
+        <translation>Результат поиска</translation>
+    </message>
+    <message>
+        <source>CSV-Dateien (*.csv)</source>
+        <translation>Файлы CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 kann nicht geschrieben werden: %2</source>
+        <translation>Не удаётся записать файл %1: %2</translation>
+    </message>
+    <message>
+        <source>Kopieren</source>
+        <translation>Копировать</translation>
+    </message>
+    <message>
+        <source>Als CSV speichern...</source>
+        <translation>Сохранить как CSV...</translation>
+    </message>
+    <message>
+        <source>sauggasgekühlt</source>
+        <translation>с охлаждением всасываемым паром</translation>
+    </message>
+    <message>
+        <source>luftgekühlt</source>
+        <translation>с воздушным охлаждением</translation>
+    </message>
+    <message>
+        <source>8/4-polig sauggasgekühlt</source>
+        <translation>8/4-полюсные с охлаждением всасываемым паром</translation>
+    </message>
+    <message>
+        <source>zweistufig sauggasgekühlt</source>
+        <translation>двухступенчатые с охлаждением всасываемым паром</translation>
+    </message>
+    <message>
+        <source>Duplex sauggasgekühlt</source>
+        <translation>Сдвоенные с охлаждением всасываемым паром</translation>
+    </message>
+    <message>
+        <source>Duplex luftgekühlt</source>
+        <translation>Сдвоенные с воздушным охлаждением</translation>
+    </message>
+    <message>
+        <source>Verdichtersätze</source>
+        <translation>Компрессорные агрегаты</translation>
+    </message>
+    <message>
+        <source>Halbhermetische Verdichtersätze</source>
+        <translation>Полугерметичные компрессорные агрегаты</translation>
+    </message>
+    <message>
+        <source>Halbhermetische Verflüssigungssätze</source>
+        <translation>Полугерметичные компрессорно-конденсаторные агрегаты</translation>
+    </message>
+    <message>
+        <source>Offene Verdichtersätze</source>
+        <translation>Компрессорные агрегаты с открытыми компрессорами</translation>
+    </message>
+    <message>
+        <source>Kältemittel:</source>
+        <translation>Хладагент:</translation>
+    </message>
+    <message>
+        <source>Kälteleistung:</source>
+        <translation>Холодопроизводительность:</translation>
+    </message>
+    <message>
+        <source>Verflüssigungstemperatur:</source>
+        <translation>Температура конденсации:</translation>
+    </message>
+    <message>
+        <source>Unterkühlung:</source>
+        <translation>Переохлаждение:</translation>
+    </message>
+    <message>
+        <source>Gewünschte Kälteleistung eingeben</source>
+        <translation>Введите требуемую холодопроизводительность</translation>
+    </message>
+    <message>
+        <source>Für Verflüssigungstemperaturen unterhalb 20 °C</source>
+        <translation>Для температур конденсации ниже 20 °C</translation>
+    </message>
+    <message>
+        <source>Kälteleistung zu groß</source>
+        <translation>Слишком большая холодопроизводительность</translation>
+    </message>
+    <message>
+        <source>Kein größerer Verdichter verfügbar</source>
+        <translation>Более крупный компрессор отсутствует</translation>
+    </message>
+    <message>
+        <source>Return oder Doppelklick für nähere Informationen</source>
+        <translation>Enter или двойной щелчок — подробная информация</translation>
+    </message>
+    <message>
+        <source>Zurück</source>
+        <translation>Назад</translation>
     </message>
 </context>
 <context>

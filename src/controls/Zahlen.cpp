@@ -76,6 +76,11 @@ bool TasteErlaubt(QChar zeichen, const QString& text) {
     return zeichen == komma && !text.contains(komma);
 }
 
+QChar EingabeZeichen(QChar zeichen) {
+    if (zeichen == QLatin1Char('.') || zeichen == QLatin1Char(',')) return DezimalZeichen();
+    return zeichen;
+}
+
 QString TextFormatieren(const QString& text, int nachKomma, double eingangsWert) {
     double wert = 0;
     if (!ZahlLesen(TausenderEntfernen(text), &wert)) wert = eingangsWert;

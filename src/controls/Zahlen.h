@@ -19,6 +19,10 @@ QString ZahlMitNachKomma(double wert, int nachKomma);
 // The keystroke rule: digits, "+", "-", the decimal separator when `text` has none yet, and every
 // control character except carriage return.
 bool TasteErlaubt(QChar zeichen, const QString& text);
+// The character a typed one stands for: "." and "," both are the locale's decimal separator (a
+// German user types the point of the number pad, an English one may type the comma); every other
+// character stands for itself.
+QChar EingabeZeichen(QChar zeichen);
 // What an unfocused field shows after the program wrote `text`: the number in the field's format, or
 // the entry value in that format when the text is no number.
 QString TextFormatieren(const QString& text, int nachKomma, double eingangsWert);

@@ -94,6 +94,21 @@ const TBerichtFeld* TBerichtBand::Feld(const QString& feldName) const {
     return const_cast<TBerichtBand*>(this)->Feld(feldName);
 }
 
+void SeitenNummernEinsetzen(std::vector<TBerichtSeite>& seiten) {
+    const QString gesamt = QString::number(seiten.size());
+    for (TBerichtSeite& seite : seiten) {
+        const QString nummer = QString::number(seite.nummer);
+        const auto einsetzen = [&](TBerichtBand& band) {
+            for (TBerichtFeld& f : band.felder)
+                f.text.replace(QLatin1String("[Page#]"), nummer).replace(QLatin1String("[Pages#]"), gesamt);
+        };
+        einsetzen(seite.kopf);
+        for (TBerichtBand& b : seite.daten)
+            einsetzen(b);
+        einsetzen(seite.fuss);
+    }
+}
+
 QPageLayout A4OhneRaender() {
     return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0),
                        QPageLayout::Millimeter);

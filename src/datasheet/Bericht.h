@@ -58,6 +58,10 @@ struct TBerichtRaender {
 };
 constexpr double kA4Breite = 210, kA4Hoehe = 297; // mm
 
+// Page numbers are written when all pages are prepared: "[Page#]" in any field of a prepared page
+// becomes its number and "[Pages#]" the number of pages ("Seite [Page#]/[Pages#]").
+void SeitenNummernEinsetzen(std::vector<TBerichtSeite>& seiten);
+
 // A4 portrait without margins of the device's own: the bands carry their margins.
 QPageLayout A4OhneRaender();
 // Height of the device's paper in millimetres.

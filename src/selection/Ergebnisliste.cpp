@@ -5,6 +5,7 @@
 #include "Einheiten.h"
 #include "Suchwerte.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 namespace {
@@ -36,6 +37,55 @@ QString TemperaturText(double celsius, bool fahrenheit) {
 
 } // namespace
 
+QString ErgebnisHinweis(const TErgebnisse& erg) {
+    if (erg.Anzahl == 0)
+        return QCoreApplication::translate("TFrmSuche", "Keine Produkte erfüllen diese Suchkriterien.");
+    if (erg.Gekuerzt())
+        return QCoreApplication::translate("TFrmSuche",
+                                           "%1 Treffer: die Liste zeigt die %2, deren Kälteleistung der "
+                                           "gewünschten am nächsten liegt.")
+            .arg(erg.Gefunden)
+            .arg(erg.Anzahl);
+    return {};
+}
+
+QString TabellenText(const QStringList& kopf, const std::vector<QStringList>& zeilen, QChar trenner) {
+    const auto zelle = [trenner](QString t) {
+        if (t.contains(trenner) || t.contains(QLatin1Char('"')) || t.contains(QLatin1Char('\n')) ||
+            t.contains(QLatin1Char('\r'))) {
+            t.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+            t = QLatin1Char('"') + t + QLatin1Char('"');
+        }
+        return t;
+    };
+    const auto zeile = [&](const QStringList& z) {
+        QStringList teile;
+        for (const QString& t : z)
+            teile << zelle(t);
+        return teile.join(trenner) + QLatin1Char('\n');
+    };
+    QString text = zeile(kopf);
+    for (const QStringList& z : zeilen)
+        text += zeile(z);
+    return text;
+}
+
+QChar CsvTrenner() {
+    return QLocale().decimalPoint() == QLatin1String(",") ? QLatin1Char(';') : QLatin1Char(',');
+}
+
+QStringList ErgebnisKopf(const TEinheiten& einheiten) {
+    return {QCoreApplication::translate("TFrmSuche", "Typ"), LeistungsKopf(einheiten)};
+}
+
+std::vector<QStringList> ErgebnisZeilen(const TErgebnisAnzeige& anzeige) {
+    std::vector<QStringList> zeilen;
+    zeilen.reserve(anzeige.Zeilen.size());
+    for (const TErgebnisZeile& z : anzeige.Zeilen)
+        zeilen.push_back({z.Typ, z.Leistung});
+    return zeilen;
+}
+
 QString LeistungFormatieren(double wert) {
     const QString s = ZahlFormatieren(0, 2, wert);
     const QLocale l;
@@ -57,7 +107,7 @@ QString LeistungsKopf(const TEinheiten& einheiten) {
 TErgebnisAnzeige Sortieren(TErgebnisse& erg, double gewuenscht, double t0Celsius,
                            const TEinheiten& einheiten) {
     TErgebnisAnzeige a;
-    const int n = std::min(erg.Anzahl, TErgebnisse::kMax);
+    const int n = erg.Anzahl;
     for (int i = 0; i < n; ++i)
         erg.Satz[i].SortKey = erg.Satz[i].Q0;
     NachSortKeySortieren(erg);
@@ -94,7 +144,7 @@ TErgebnisAnzeige Sortieren(TErgebnisse& erg, double gewuenscht, double t0Celsius
 TTechnikAufruf TechnikAufrufVorbereiten(TDataModule1& dm, const TErgebnisse& erg, const TTechnikWahl& wahl,
                                         TVorgaben& vorgaben, const TEinheiten& einheiten) {
     TTechnikAufruf t;
-    const int n = std::min(erg.Anzahl, TErgebnisse::kMax);
+    const int n = erg.Anzahl;
     TTable& artikel = dm.Oeffnen(dm.TBArtikel);
     for (int i = 0; i < n; ++i) {
         const vd& r = erg.Satz[i];

@@ -8,6 +8,7 @@
 #include "SucheKern.h"
 
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 class TDataModule1;
@@ -31,6 +32,20 @@ struct TErgebnisAnzeige {
 // unit, `t0Celsius` the evaporating temperature of the page in °C.
 TErgebnisAnzeige Sortieren(TErgebnisse& erg, double gewuenscht, double t0Celsius,
                            const TEinheiten& einheiten);
+
+// What the list area says about the last search: that nothing was found, that the list holds only
+// the matches closest to the requested capacity, or nothing ("").
+QString ErgebnisHinweis(const TErgebnisse& erg);
+
+// The result rows as text for the clipboard (separator '\t') or a CSV file (CsvTrenner()): the
+// header line and one line per row, each ended by a line break. A cell holding the separator, a
+// quote or a line break is quoted, its quotes doubled.
+QString TabellenText(const QStringList& kopf, const std::vector<QStringList>& zeilen, QChar trenner);
+// ';' where the locale writes a decimal comma (so that the numbers stay in one cell), else ','.
+QChar CsvTrenner();
+// The grid's header and rows of the results, as the search page shows them (Sortieren).
+QStringList ErgebnisKopf(const TEinheiten& einheiten);
+std::vector<QStringList> ErgebnisZeilen(const TErgebnisAnzeige& anzeige);
 
 // Header of the capacity column: "Qo   " and the capacity unit.
 QString LeistungsKopf(const TEinheiten& einheiten);

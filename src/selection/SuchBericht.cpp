@@ -2,8 +2,10 @@
 
 #include "Defs.h"
 #include "Stil.h"
+#include "SucheKern.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <algorithm>
 #include <cmath>
 
@@ -18,6 +20,20 @@ constexpr int kSpalten = 6;
 constexpr double kBreite = kA4Breite - TSuchBericht::kRaender.links - TSuchBericht::kRaender.rechts;
 constexpr double kKopfHoehe = 34, kZeilenHoehe = 6, kFussHoehe = 10;
 constexpr double kRahmenOben = 24, kRahmenHoehe = 8;
+// The lines of the search sit between the rule under the logo and the column frame.
+constexpr double kSucheOben = 21.5, kSucheZeile = 5;
+constexpr int kSucheZeilen = 2;
+
+// A number with up to two decimals in the locale's notation, none written when they are zero.
+QString Kurz(double wert) {
+    const QLocale l;
+    QString s = l.toString(wert, 'f', 2);
+    const QString komma = l.decimalPoint();
+    while (s.endsWith(QLatin1Char('0')))
+        s.chop(1);
+    if (s.endsWith(komma)) s.chop(komma.size());
+    return s == QLatin1String("-0") ? QStringLiteral("0") : s;
+}
 
 // Column c (0..5) of the header frame and the data line: the type gets the wide first column, the
 // five number columns share the rest. The texts keep 1.5 mm from the column edges.
@@ -53,15 +69,41 @@ QImage DruckLogo() {
     return {};
 }
 
+QStringList SuchBeschreibung(const TSuchAnfrage& a, const QString& kaeltemittel, const QDate& datum) {
+    const TEinheiten& e = a.Anzeige;
+    const bool f = e.CommittedTemperatureIndex() == 1;
+    const QString grad = f ? QStringLiteral("°F") : QStringLiteral("°C");
+    const auto temperatur = [&](double c) { return Kurz(f ? CelsiusToFahrenheit(c) : c) + ' ' + grad; };
+    const QString leistungEinheit = e.CommittedCapacityIndex() != 0 && !e.CapacityText().isEmpty()
+                                        ? e.CapacityText()
+                                        : QStringLiteral("kW");
+    const double leistung = e.CommittedCapacityIndex() != 0 ? e.CapacityFromKW(a.Leistung) : a.Leistung;
+    const QString abstand = QStringLiteral("     ");
+    const QString zeile1 =
+        SuchDruck::tr("Kältemittel: %1").arg(kaeltemittel) + abstand + QStringLiteral("t0: ") +
+        temperatur(a.T0) + abstand +
+        (a.Aggregate ? SuchDruck::tr("Lufteintritt: %1") : QStringLiteral("tc: %1")).arg(temperatur(a.Tc)) +
+        abstand + SuchDruck::tr("Kälteleistung: %1").arg(Kurz(leistung) + ' ' + leistungEinheit);
+    const QString einheiten =
+        QStringList{leistungEinheit, f ? QStringLiteral("°F, R") : QStringLiteral("°C, K")}.join(
+            QStringLiteral(", "));
+    const QString zeile2 = (a.Aggregate ? SuchDruck::tr("Aggregate") : SuchDruck::tr("Verdichter")) +
+                           abstand + SuchDruck::tr("Einheiten: %1").arg(einheiten) + abstand +
+                           SuchDruck::tr("Datum: %1").arg(QLocale().toString(datum, QLocale::ShortFormat));
+    return {zeile1, zeile2};
+}
+
 TSuchBericht::TSuchBericht(const QStringList& kopf, const std::vector<QStringList>& zeilen,
-                           const QString& seiteText) {
+                           const QString& seiteText, const QStringList& suche) {
+    const double mehr = suche.isEmpty() ? 0 : kSucheZeilen * kSucheZeile;
+    kopfHoehe_ = kKopfHoehe + mehr;
     raster_.reserve(zeilen.size() + 1);
     raster_.push_back(kopf);
     raster_.insert(raster_.end(), zeilen.begin(), zeilen.end());
 
     TBerichtBand kopfBand;
     kopfBand.name = QStringLiteral("PageHeader1");
-    kopfBand.hoehe = kKopfHoehe;
+    kopfBand.hoehe = kopfHoehe_;
     kopfBand.bildRechteck = QRectF(0, 0, 60, 17);
     kopfBand.bild = DruckLogo();
     if (kopfBand.bild.isNull())
@@ -69,10 +111,14 @@ TSuchBericht::TSuchBericht(const QStringList& kopf, const std::vector<QStringLis
                                    Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("OSTREL"), 22, true,
                                    CyanBlau()});
     kopfBand.linien.push_back(QLineF(0, 19.5, kBreite, 19.5));
-    kopfBand.rahmen.push_back(QRectF(0, kRahmenOben, kBreite, kRahmenHoehe));
+    for (int z = 0; z < std::min<int>(kSucheZeilen, suche.size()); ++z)
+        kopfBand.felder.push_back({QStringLiteral("Suche%1").arg(z + 1),
+                                   QRectF(0, kSucheOben + z * kSucheZeile, kBreite, kSucheZeile),
+                                   Qt::AlignLeft | Qt::AlignVCenter, suche.at(z), 9});
+    kopfBand.rahmen.push_back(QRectF(0, kRahmenOben + mehr, kBreite, kRahmenHoehe));
     for (int c = 0; c < kSpalten; ++c)
-        kopfBand.felder.push_back(
-            {Memo(1 + c), Spalte(c, kRahmenOben, kRahmenHoehe), SpaltenAusrichtung(c), QString(), 10, true});
+        kopfBand.felder.push_back({Memo(1 + c), Spalte(c, kRahmenOben + mehr, kRahmenHoehe),
+                                   SpaltenAusrichtung(c), QString(), 10, true});
 
     TBerichtBand daten;
     daten.name = QStringLiteral("MasterData1");
@@ -99,7 +145,7 @@ TSuchBericht::TSuchBericht(const QStringList& kopf, const std::vector<QStringLis
     for (int c = 0; c < kSpalten; ++c)
         pageHeader->Feld(Memo(1 + c))->text = kopf.value(c);
     pageFooter->Feld(Memo(13))->text = seiteText;
-    pageFooter->Feld(Memo(14))->text = QStringLiteral("[Page#]");
+    pageFooter->Feld(Memo(14))->text = QStringLiteral("[Page#]/[Pages#]");
 
     masterData->vorDemDruck = [this](TBerichtBand& band) {
         const QStringList& zeile = raster_.at(zeile_);
@@ -117,7 +163,7 @@ TBerichtBand* TSuchBericht::Band(const QString& bandName) {
 }
 
 int TSuchBericht::ZeilenProSeite(double seitenHoehe) const {
-    const double platz = seitenHoehe - kRaender.oben - kRaender.unten - kKopfHoehe - kFussHoehe;
+    const double platz = seitenHoehe - kRaender.oben - kRaender.unten - kopfHoehe_ - kFussHoehe;
     return std::max(1, static_cast<int>(std::floor(platz / kZeilenHoehe + 1e-9)));
 }
 
@@ -134,8 +180,6 @@ std::vector<TBerichtSeite> TSuchBericht::Vorbereiten(double seitenHoehe) {
         seite.nummer = static_cast<int>(seiten.size()) + 1;
         seite.kopf = kopf;
         seite.fuss = fuss;
-        for (TBerichtFeld& f : seite.fuss.felder)
-            f.text.replace(QLatin1String("[Page#]"), QString::number(seite.nummer));
         seiten.push_back(std::move(seite));
     };
     neueSeite();
@@ -147,19 +191,21 @@ std::vector<TBerichtSeite> TSuchBericht::Vorbereiten(double seitenHoehe) {
         gedruckt.vorDemDruck = nullptr;
         seiten.back().daten.push_back(std::move(gedruckt));
     }
+    // The second pass: the number of pages is known only now.
+    SeitenNummernEinsetzen(seiten);
     return seiten;
 }
 
 bool SuchergebnisPdf(const QString& datei, const QStringList& kopf, const std::vector<QStringList>& zeilen,
-                     const QString& seiteText, QString* fehler) {
-    TSuchBericht bericht(kopf, zeilen, seiteText);
+                     const QString& seiteText, QString* fehler, const QStringList& suche) {
+    TSuchBericht bericht(kopf, zeilen, seiteText, suche);
     return BerichtPdf(
         datei, SuchDruck::tr("Suchergebnis"), [&](double hoehe) { return bericht.Vorbereiten(hoehe); },
         TSuchBericht::kRaender, fehler);
 }
 
 int SuchergebnisSeiten(const QStringList& kopf, const std::vector<QStringList>& zeilen,
-                       const QString& seiteText) {
-    TSuchBericht bericht(kopf, zeilen, seiteText);
+                       const QString& seiteText, const QStringList& suche) {
+    TSuchBericht bericht(kopf, zeilen, seiteText, suche);
     return static_cast<int>(bericht.Vorbereiten().size());
 }

@@ -11,7 +11,10 @@
 #include "OCHART.h"
 #include "Zugriff.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
+#include <numeric>
 #include <optional>
 
 namespace {
@@ -146,7 +149,7 @@ bool FarbeInnen(int farbe) {
 }
 
 void Sortieren(TErgebnisse& erg, double vd::*schluessel) {
-    const int n = std::min(erg.Anzahl, TErgebnisse::kMax);
+    const int n = erg.Anzahl;
     for (int s = 0; s < n; ++s) {
         int m = s;
         for (int j = s + 1; j < n; ++j)
@@ -188,24 +191,60 @@ TOChart SucheChart() {
     return chart;
 }
 
+vd& TErgebnisse::Neu() {
+    if (Anzahl >= static_cast<int>(Satz.size())) Satz.resize(std::max<std::size_t>(kMax, Satz.size() * 2));
+    vd& r = Satz[Anzahl++];
+    r = vd{};
+    return r;
+}
+
 void SucheAusfuehren(TDataModule1& dm, TStoff& stoff, const TSuchAnfrage& anfrage, TErgebnisse& erg,
                      TOChart* chart) {
     std::optional<TOChart> eigener;
     if (!chart) chart = &eigener.emplace(SucheChart());
     TSuchAnfrage a = anfrage;
+    const int grenze = erg.Grenze;
+    erg.Grenze = std::numeric_limits<int>::max();
+    erg.Gefunden = 0;
+    // The limit comes back also when an engine fails.
+    struct GrenzeZurueck {
+        TErgebnisse& erg;
+        int grenze;
+        ~GrenzeZurueck() { erg.Grenze = grenze; }
+    } zurueck{erg, grenze};
     if (!a.Aggregate) {
         a.Chart = chart;
         SearchCompressors(dm, stoff, a, erg);
-        return;
+    } else {
+        if (dm.Kondensatoren.empty()) KondErstellen(dm);
+        if (dm.Aggregate.empty()) AggErstellen(dm);
+        a.Chart = nullptr; // the units are checked against their bounds only
+        SearchCondensingUnits(dm, stoff, a, erg);
+        if (a.Familien.RBVQMR || a.Familien.RBVQNR || a.Familien.RBJRX) {
+            a.Chart = chart;
+            SaetzeSuchen(dm, stoff, a, erg);
+        }
     }
-    if (dm.Kondensatoren.empty()) KondErstellen(dm);
-    if (dm.Aggregate.empty()) AggErstellen(dm);
-    a.Chart = nullptr; // the units are checked against their bounds only
-    SearchCondensingUnits(dm, stoff, a, erg);
-    if (a.Familien.RBVQMR || a.Familien.RBVQNR || a.Familien.RBJRX) {
-        a.Chart = chart;
-        SaetzeSuchen(dm, stoff, a, erg);
-    }
+    NaechsteBehalten(erg, anfrage.Leistung, grenze);
+}
+
+void NaechsteBehalten(TErgebnisse& erg, double leistung, int grenze) {
+    erg.Gefunden = erg.Anzahl;
+    if (erg.Anzahl <= grenze) return;
+    std::vector<int> nr(static_cast<std::size_t>(erg.Anzahl));
+    std::iota(nr.begin(), nr.end(), 0);
+    std::stable_sort(nr.begin(), nr.end(), [&](int x, int y) {
+        return std::fabs(erg.Satz[x].Q0 - leistung) < std::fabs(erg.Satz[y].Q0 - leistung);
+    });
+    nr.resize(static_cast<std::size_t>(std::max(0, grenze)));
+    std::sort(nr.begin(), nr.end());
+    std::vector<vd> behalten;
+    behalten.reserve(nr.size());
+    for (int i : nr)
+        behalten.push_back(std::move(erg.Satz[i]));
+    erg.Satz = std::move(behalten);
+    erg.Anzahl = static_cast<int>(erg.Satz.size());
+    if (erg.Satz.size() < TErgebnisse::kMax) erg.Satz.resize(TErgebnisse::kMax);
 }
 
 QString KaeltemittelEintrag(const QString& listenText) {
@@ -314,7 +353,7 @@ void SearchCompressors(TDataModule1& dm, TStoff& stoff, TSuchAnfrage& anfrage, T
         }
         bool erzeugt = false;
         OperatingPoint op;
-        if (ok && erg.Anzahl < TErgebnisse::kMax) {
+        if (ok && !erg.Voll()) {
             op.T0 = t0;
             op.Tc = tc;
             op.SuctionGasTemp = anfrage.SuctionGasTemp;
@@ -324,9 +363,8 @@ void SearchCompressors(TDataModule1& dm, TStoff& stoff, TSuchAnfrage& anfrage, T
             op.Frequency = anfrage.Frequency;
             ok = Berechnen(dm, stoff, op);
         }
-        if (ok && erg.Anzahl < TErgebnisse::kMax) {
-            vd& r = erg.Satz[erg.Anzahl++];
-            r = vd{};
+        if (ok && !erg.Voll()) {
+            vd& r = erg.Neu();
             erzeugt = true;
             r.Current = AufHundertstel(CalcCurrent(dm, t0, tc, anfrage.Speed, anfrage.Frequency));
             r.Refrigerant = dm.TBKMittelS.AsString(kAshrae);
@@ -362,7 +400,7 @@ void SearchCompressors(TDataModule1& dm, TStoff& stoff, TSuchAnfrage& anfrage, T
         }
         if (umgeleitet) zurueck();
         L.Next();
-        if (L.Eof() || erzeugt || (ok && erg.Anzahl >= TErgebnisse::kMax)) {
+        if (L.Eof() || erzeugt || (ok && erg.Voll())) {
             A.Next();
             L.First();
         }
@@ -381,7 +419,7 @@ void SearchCondensingUnits(TDataModule1& dm, TStoff& stoff, TSuchAnfrage& anfrag
     const bool mitLeistung = anfrage.MitLeistung && anfrage.Leistung >= 0.001;
 
     const int anzahl = static_cast<int>(std::min<std::size_t>(dm.Aggregate.size(), kMaxAggregate));
-    for (int i = 1; i <= anzahl && erg.Anzahl < TErgebnisse::kMax; ++i) {
+    for (int i = 1; i <= anzahl && !erg.Voll(); ++i) {
         const aggrec& e = dm.Aggregate[i - 1];
         double t0 = anfrage.T0, tle = anfrage.Tc;
 
@@ -436,8 +474,7 @@ void SearchCondensingUnits(TDataModule1& dm, TStoff& stoff, TSuchAnfrage& anfrag
         const EnvelopeResult g = EnvelopeTest(dm, t0, bp.Tc, anfrage.SuctionGasTemp);
         if (!(g.T0Min - 5 <= t0 && t0 <= g.T0Max + 5 && g.TcMin <= bp.Tc && bp.Tc <= g.TcMax + 5)) continue;
 
-        vd& v = erg.Satz[erg.Anzahl++];
-        v = vd{};
+        vd& v = erg.Neu();
         v.ScanIndex = static_cast<qint16>(i);
         v.ScanIndex2 = 0;
         v.CondenserIndex = static_cast<qint16>(c);

@@ -7,7 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
-#include <array>
+#include <vector>
 
 class TDataModule1;
 class TStoff;
@@ -38,12 +38,21 @@ struct vd {
     qint32 Row = 0;        // grid row showing the record, -1 when hidden
 };
 
-// The result list: a fixed number of records and the count in use. The program holds one
-// (Ergebnisse, in Defs.h); hits beyond the last record are not added.
+// The result list: the records in use and how many the list may hold. The program holds one
+// (Ergebnisse, in Defs.h). The engines add no record beyond `Grenze`; SucheAusfuehren lets them
+// find every match and keeps the `Grenze` closest to the requested capacity.
 struct TErgebnisse {
     static constexpr int kMax = 501;
-    std::array<vd, kMax> Satz;
+    std::vector<vd> Satz = std::vector<vd>(kMax);
     int Anzahl = 0;
+    int Grenze = kMax;
+    // Matches of the last SucheAusfuehren, also those the list could not hold.
+    int Gefunden = 0;
+
+    bool Voll() const { return Anzahl >= Grenze; }
+    bool Gekuerzt() const { return Gefunden > Anzahl; }
+    // The next record, emptied; the list grows when a search lets it hold more than kMax.
+    vd& Neu();
 };
 
 // The engines set the global LukoGruppe (Defs.h): true while the results are condensing units.
@@ -97,6 +106,9 @@ TOChart SucheChart();
 // sets pass at that temperature as condensing temperature. The envelope check draws on `chart`
 // (a chart of its own from SucheChart() when none is given). Builds the condenser and unit
 // tables when they are empty. The request's families and refrigerant list are used as given.
+// Every match is found; when there are more than erg.Grenze, the list keeps those whose capacity
+// is closest to the requested one (a large catalogue would otherwise fill it with the first
+// articles in catalogue order), sorted by capacity, and erg.Gefunden tells how many there were.
 void SucheAusfuehren(TDataModule1& dm, TStoff& stoff, const TSuchAnfrage& anfrage, TErgebnisse& erg,
                      TOChart* chart = nullptr);
 
@@ -124,6 +136,10 @@ void SaetzeSuchen(TDataModule1& dm, TStoff& stoff, TSuchAnfrage& anfrage, TErgeb
 // Temperatures are drawn in °F when `fahrenheit` is set.
 bool ChartCheck(const TDataModule1& dm, TOChart& chart, const EnvelopeResult& grenzen, double t0, double tc,
                 bool fahrenheit);
+
+// Keeps the `grenze` records whose Q0 is closest to `leistung` (kW; ties: the earlier record),
+// in their order; Gefunden becomes the count before.
+void NaechsteBehalten(TErgebnisse& erg, double leistung, int grenze);
 
 // Selection sort of the first `anzahl` records by key ascending: the first smallest record is
 // exchanged into each position in turn.

@@ -3,6 +3,7 @@
 #include "Defs.h"
 #include "Einheiten.h"
 
+#include <QLocale>
 #include <cmath>
 #include <initializer_list>
 
@@ -213,6 +214,38 @@ TFeldTexte FeldTexteAusSuchwerten(const TSuchwerte& w, const TEinheiten& einheit
     double kw = 0;
     if (einheiten.CommittedCapacityIndex() != 0 && FeldZahl(t.Q0, &kw))
         t.Q0 = ZahlFormatieren(0, 0, einheiten.CapacityFromKW(kw));
+    return t;
+}
+
+TFeldTexte FeldTexteUmrechnen(const TFeldTexte& felder, const TEinheiten& alt, const TEinheiten& neu) {
+    TFeldTexte t = felder;
+    const bool vonF = Fahrenheit(alt), nachF = Fahrenheit(neu);
+    const auto umrechnen = [](QString& text, const auto& f) {
+        double wert = 0;
+        if (!FeldZahl(text, &wert)) return;
+        // Two decimals at most, and none written when they are zero: -10 °C gives 14 °F, not 14,00.
+        QString s = ZahlFormatieren(0, 2, f(wert));
+        const QString komma = QLocale().decimalPoint();
+        if (s.contains(komma)) {
+            while (s.endsWith(QLatin1Char('0')))
+                s.chop(1);
+            if (s.endsWith(komma)) s.chop(komma.size());
+        }
+        if (s == QLatin1String("-0")) s = QStringLiteral("0");
+        text = s;
+    };
+    if (vonF != nachF) {
+        for (QString* s : {&t.T0, &t.Tc, &t.Ts})
+            umrechnen(*s,
+                      [vonF](double v) { return vonF ? FahrenheitToCelsius(v) : CelsiusToFahrenheit(v); });
+        umrechnen(t.Dtu, [vonF](double v) { return vonF ? RankineToKelvin(v) : KelvinToRankine(v); });
+    }
+    const int vonQ = alt.CommittedCapacityIndex(), nachQ = neu.CommittedCapacityIndex();
+    if (vonQ != nachQ)
+        umrechnen(t.Q0, [&](double v) {
+            const double kw = vonQ != 0 ? alt.CapacityToKW(v) : v;
+            return nachQ != 0 ? neu.CapacityFromKW(kw) : kw;
+        });
     return t;
 }
 

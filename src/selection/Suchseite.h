@@ -76,6 +76,9 @@ struct TFeldTexte {
 // What the fields show for stored texts: in °F mode the temperatures and the subcooling converted,
 // in another capacity unit the capacity converted, both as whole numbers.
 TFeldTexte FeldTexteAusSuchwerten(const TSuchwerte& w, const TEinheiten& einheiten);
+// The fields' texts shown in the units `alt` written in the units `neu` (after a change in the units
+// dialog), with up to two decimals; a text that is no number stays as it is.
+TFeldTexte FeldTexteUmrechnen(const TFeldTexte& felder, const TEinheiten& alt, const TEinheiten& neu);
 // And what is stored for the fields: in °C, K and kW. Throws SelkonError when a text that needs
 // converting is no number.
 TFeldTexte SpeicherTexte(const TFeldTexte& felder, const TEinheiten& einheiten);

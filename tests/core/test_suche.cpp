@@ -16,6 +16,8 @@
 #include <QFile>
 #include <QLocale>
 #include <QRegularExpression>
+#include <algorithm>
+#include <cmath>
 #include <gtest/gtest.h>
 #include <set>
 
@@ -204,6 +206,44 @@ TEST(SucheHilfen, RefrigerantEntryRoundingAndSort) {
     EXPECT_TRUE(f.rbQNW);
     EXPECT_EQ(f.Flag("RBXX"), nullptr);
     EXPECT_EQ(TFamilien::Namen().size(), 16);
+}
+
+TEST(SucheHilfen, AFullListKeepsTheMatchesClosestToTheRequest) {
+    const double q0[] = {1, 9, 30, 11, 10.5, 2, 50, 8};
+    const struct {
+        const char* fall;
+        int grenze;
+        std::vector<double> behalten; // in list order
+    } faelle[] = {
+        {"room for all", 8, {1, 9, 30, 11, 10.5, 2, 50, 8}},
+        {"three closest to 10", 3, {9, 11, 10.5}},
+        {"tie: the earlier record", 2, {9, 10.5}},
+        {"one", 1, {10.5}},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        TErgebnisse erg;
+        for (double q : q0)
+            erg.Neu().Q0 = q;
+        NaechsteBehalten(erg, 10, f.grenze);
+        EXPECT_EQ(erg.Gefunden, 8);
+        EXPECT_EQ(erg.Gekuerzt(), f.grenze < 8);
+        std::vector<double> liste;
+        for (int i = 0; i < erg.Anzahl; ++i)
+            liste.push_back(erg.Satz[i].Q0);
+        EXPECT_EQ(liste, f.behalten);
+    }
+    // The list grows past kMax while a search collects every match.
+    TErgebnisse gross;
+    gross.Grenze = 2 * TErgebnisse::kMax;
+    for (int i = 0; !gross.Voll(); ++i) {
+        vd& r = gross.Neu();
+        r.Q0 = i;
+    }
+    NaechsteBehalten(gross, 0, TErgebnisse::kMax);
+    EXPECT_EQ(gross.Anzahl, TErgebnisse::kMax);
+    EXPECT_EQ(gross.Gefunden, 2 * TErgebnisse::kMax);
+    EXPECT_EQ(gross.Satz[TErgebnisse::kMax - 1].Q0, TErgebnisse::kMax - 1);
 }
 
 TEST_F(SucheTest, CompressorPassListsOnePointPerArticleSorted) {

@@ -137,9 +137,82 @@ TEST_F(SuchwerteTest, FieldsShowStoredValuesInTheDisplayUnits) {
     EXPECT_THROW(SpeicherTexte({"1", "-", "1", "1", "1"}, einheiten), SelkonError);
 }
 
+TEST_F(SuchwerteTest, FieldsFollowAUnitsChangeWithTheirValues) {
+    TEinheiten celsius = einheiten;
+    Fahrenheit();
+    einheiten.SelectCapacity(1); // Btu/h
+    einheiten.Commit();
+    const struct {
+        const char* fall;
+        TFeldTexte vorher;
+        const TEinheiten* von;
+        const TEinheiten* nach;
+        TFeldTexte nachher;
+    } faelle[] = {
+        {"°C, kW -> °F, Btu/h",
+         {"10", "-10", "45", "20", "5"},
+         &celsius,
+         &einheiten,
+         {"34130", "14", "113", "68", "9"}},
+        {"and back", {"34130", "14", "113", "68", "9"}, &einheiten, &celsius, {"10", "-10", "45", "20", "5"}},
+        {"decimals kept, at most two",
+         {"7,5", "-12,5", "40", "20", "0"},
+         &celsius,
+         &einheiten,
+         {"25597,5", "9,5", "104", "68", "0"}},
+        {"a text that is no number stays",
+         {"", "kalt", "45", "20", "0"},
+         &celsius,
+         &einheiten,
+         {"", "kalt", "113", "68", "0"}},
+        {"same units, same texts",
+         {"10", "-10,25", "45", "20", "0"},
+         &celsius,
+         &celsius,
+         {"10", "-10,25", "45", "20", "0"}},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        const TFeldTexte t = FeldTexteUmrechnen(f.vorher, *f.von, *f.nach);
+        EXPECT_EQ(t.Q0, f.nachher.Q0);
+        EXPECT_EQ(t.T0, f.nachher.T0);
+        EXPECT_EQ(t.Tc, f.nachher.Tc);
+        EXPECT_EQ(t.Ts, f.nachher.Ts);
+        EXPECT_EQ(t.Dtu, f.nachher.Dtu);
+    }
+}
+
 // ---- result list ----------------------------------------------------------------------------
 
 using ErgebnislisteTest = DeutschesGebietsschema;
+
+TEST_F(ErgebnislisteTest, NoteForAnEmptyAndForACutList) {
+    TErgebnisse erg;
+    EXPECT_EQ(ErgebnisHinweis(erg), "Keine Produkte erfüllen diese Suchkriterien.");
+    Fuellen(erg, {Ergebnis("QN 6", 5)});
+    erg.Gefunden = 1;
+    EXPECT_EQ(ErgebnisHinweis(erg), "");
+    erg.Gefunden = 2345;
+    EXPECT_TRUE(ErgebnisHinweis(erg).startsWith("2345 Treffer: die Liste zeigt die 1,"))
+        << ErgebnisHinweis(erg).toStdString();
+}
+
+TEST_F(ErgebnislisteTest, RowsAsTextForTheClipboardAndCsv) {
+    const QStringList kopf{"Typ", "Qo   kW"};
+    const std::vector<QStringList> zeilen{
+        {"QN 6-0,75", "5,43"}, {"UQN 12", "2 x  1.234,50"}, {"Q \"N\"", ""}};
+    EXPECT_EQ(CsvTrenner(), ';'); // a decimal comma: the cells are separated by semicolons
+    EXPECT_EQ(TabellenText(kopf, zeilen, '\t'),
+              "Typ\tQo   kW\nQN 6-0,75\t5,43\nUQN 12\t2 x  1.234,50\n\"Q \"\"N\"\"\"\t\n");
+    EXPECT_EQ(TabellenText(kopf, zeilen, ';'),
+              "Typ;Qo   kW\nQN 6-0,75;5,43\nUQN 12;2 x  1.234,50\n\"Q \"\"N\"\"\";\n");
+    // With a decimal point the separator is the comma, and a cell holding one is quoted.
+    QLocale::setDefault(QLocale::c());
+    EXPECT_EQ(CsvTrenner(), ',');
+    EXPECT_EQ(TabellenText(kopf, {{"QN 6-0,75", "1,234.50"}}, ','),
+              "Typ,Qo   kW\n\"QN 6-0,75\",\"1,234.50\"\n");
+    EXPECT_EQ(TabellenText(kopf, {}, ','), "Typ,Qo   kW\n");
+}
 
 TEST_F(ErgebnislisteTest, SortsAndPreselectsTheFirstRowThatReachesTheRequest) {
     TErgebnisse erg;

@@ -59,6 +59,8 @@ private slots:
     void tastenfilter_data();
     void tastenfilter();
     void enterErreichtFensterNicht();
+    void englischesKommaIstDerPunkt();
+    void enterMitEmpfaengerMeldetSich();
     void getippterTextBleibt();
     void setzer_data();
     void setzer();
@@ -171,9 +173,13 @@ void TstControls::tastenfilter_data() {
     QTest::newRow("Vorzeichen erlaubt") << "-+3"
                                         << "-+3"
                                         << "";
-    QTest::newRow("Punkt ist kein Dezimalzeichen") << "2.5"
-                                                   << "25"
-                                                   << ".";
+    // The point of the number pad is the decimal comma; once there is one, a second is refused.
+    QTest::newRow("Punkt ist das Dezimalkomma") << "2.5"
+                                                << "2,5"
+                                                << "";
+    QTest::newRow("Punkt nach dem Komma") << "1,5."
+                                          << "1,5"
+                                          << ",";
     QTest::newRow("Blank") << "1 2"
                            << "12"
                            << " ";
@@ -215,6 +221,30 @@ void TstControls::enterErreichtFensterNicht() {
     QTest::keyClick(f.feld, Qt::Key_Escape);
     QCOMPARE(spy.count(), 2);
     QCOMPARE(f.w.tasten, QList<int>{Qt::Key_Escape});
+}
+
+void TstControls::englischesKommaIstDerPunkt() {
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom)); // init() sets German again
+    FeldFenster f;
+    QVERIFY(f.aktiv());
+    f.feld->setFocus();
+    QTest::keyClicks(f.feld, QStringLiteral("12,5"));
+    QCOMPARE(f.feld->text(), QStringLiteral("12.5"));
+    QCOMPARE(f.feld->AsFloat(), 12.5);
+}
+
+void TstControls::enterMitEmpfaengerMeldetSich() {
+    FeldFenster f;
+    QVERIFY(f.aktiv());
+    f.feld->setFocus();
+    QSignalSpy abgelehnt(f.feld, &TOEdit::TasteAbgelehnt);
+    int eingaben = 0;
+    QObject::connect(f.feld, &TOEdit::EingabeTaste, f.feld, [&] { ++eingaben; });
+    QTest::keyClick(f.feld, Qt::Key_Return);
+    QTest::keyClick(f.feld, Qt::Key_Enter);
+    QCOMPARE(eingaben, 2);
+    QCOMPARE(abgelehnt.count(), 0);
+    QVERIFY(f.w.tasten.isEmpty());
 }
 
 void TstControls::getippterTextBleibt() {

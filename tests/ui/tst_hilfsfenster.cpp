@@ -165,7 +165,7 @@ void TstHilfsfenster::warnfensterUebersetztNeu() {
     QEvent sprache(QEvent::LanguageChange);
     QApplication::sendEvent(&w, &sprache);
     QCOMPARE(w.windowTitle(), QStringLiteral("Hinweise"));
-    QCOMPARE(w.Label28->text(), QStringLiteral("Schaltvorgangen, Bergabfahrten im Schubbetrieb usw."));
+    QCOMPARE(w.Label28->text(), QStringLiteral("Schaltvorgängen, Bergabfahrten im Schubbetrieb usw."));
     QCOMPARE(w.OKBtn->text(), QStringLiteral("OK"));
 }
 

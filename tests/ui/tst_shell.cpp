@@ -4,7 +4,9 @@
 #include "Defs.h"
 #include "Einheiten.h"
 #include "EinheitenDialog.h"
+#include "Hilfe.h"
 #include "OForm.h"
+#include "Sprache.h"
 #include "Start.h"
 #include "WinPaths.h"
 
@@ -14,12 +16,16 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QStackedWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTextBrowser>
 #include <QTimer>
 #include <QTreeWidget>
+#include <QWindow>
 #include <QtTest>
 
 namespace {
@@ -77,17 +83,31 @@ private slots:
             QCOMPARE(Sprachnummer, 1);
             QCOMPARE(m.Beenden1->text(), QStringLiteral("&Beenden"));
             // The units dialog comes up before the window can be used.
+            // It stands centred on the main window, which is drawn behind it.
             bool gezeigt = false;
+            QPoint mitte;
+            bool fensterDa = false;
             QTimer warten;
             connect(&warten, &QTimer::timeout, [&] {
                 if (!m.FrmEinheiten()->isVisible()) return;
                 gezeigt = true;
                 warten.stop();
+                mitte = m.FrmEinheiten()->frameGeometry().center();
+                fensterDa = m.windowHandle() && m.windowHandle()->isExposed() && m.TV1->isVisible() &&
+                            m.TV1->topLevelItemCount() > 0;
                 m.FrmEinheiten()->BitBtn2Click(); // Cancel without choice: kW, kW, °C stored
             });
             warten.start(20);
+            m.move(140, 60);
             m.show();
             QTRY_VERIFY(gezeigt);
+            QVERIFY(fensterDa);
+            QVERIFY2((mitte - m.frameGeometry().center()).manhattanLength() <= 4,
+                     qPrintable(QStringLiteral("%1,%2 / %3,%4")
+                                    .arg(mitte.x())
+                                    .arg(mitte.y())
+                                    .arg(m.frameGeometry().center().x())
+                                    .arg(m.frameGeometry().center().y())));
             QFile units(ini + "/units.dat");
             QVERIFY(units.open(QIODevice::ReadOnly));
             QCOMPARE(units.readAll(), QByteArray("0\n0\n0\n"));
@@ -177,6 +197,135 @@ private slots:
         QCOMPARE(m.StringGrid1->item(1, 1)->text(), QStringLiteral("12,5/6,2"));
     }
 
+    // The group picture comes with the group, however the user reached it.
+    void groupPictureShowsBetweenGroupsAndAfterALanguageSwitch() {
+        TFrmMenue m(dm_.get(), dok_->path());
+        m.show();
+        QTreeWidgetItem* qn = m.TV1->topLevelItem(1)->child(0);
+        for (QTreeWidgetItem* gruppe : {qn->child(0), qn->child(1), qn->child(0)}) {
+            m.TV1->setCurrentItem(gruppe);
+            m.TV1Click(); // straight from group to group, never over the start page
+            QCOMPARE(m.Seiten->currentWidget(), m.Gruppenseite);
+            QVERIFY2(!m.ImageKlein->pixmap().isNull(), qPrintable(gruppe->text(0)));
+        }
+        m.SpracheClick(2);
+        QVERIFY(!m.ImageKlein->pixmap().isNull());
+        m.SpracheClick(1);
+    }
+
+    // Captions follow the language; Qt adds the program's name to every dialog's title in it too.
+    void captionsFollowTheLanguage() {
+        TFrmMenue m(dm_.get(), dok_->path());
+        QCOMPARE(m.windowTitle(), QStringLiteral("Ostrel - Auswahlprogramm"));
+        m.SpracheClick(2);
+        QCOMPARE(m.windowTitle(), QStringLiteral("Ostrel - Selection program"));
+        QCOMPARE(QGuiApplication::applicationDisplayName(), m.windowTitle());
+        QVERIFY2(m.LblVersion->text().startsWith(m.windowTitle()), qPrintable(m.LblVersion->text()));
+        m.SpracheClick(1);
+        QCOMPARE(QGuiApplication::applicationDisplayName(), QStringLiteral("Ostrel - Auswahlprogramm"));
+    }
+
+    // Qt's own dialogs speak the chosen language (Debian's qt6-translations-l10n).
+    void qtsOwnDialogsFollowTheLanguage() {
+        if (QtUebersetzungsDatei(3).isEmpty() || !QFile::exists(QtUebersetzungsDatei(3)))
+            QSKIP("Qt's translations are not installed");
+        TFrmMenue m(dm_.get(), dok_->path());
+        const struct {
+            int nummer;
+            const char* drucken;
+        } faelle[] = {{1, "Drucken"}, {3, "Imprimer"}, {2, "Print"}};
+        for (const auto& f : faelle) {
+            m.SpracheClick(f.nummer);
+            QCOMPARE(QCoreApplication::translate("QPrintPreviewDialog", "Print"),
+                     QString::fromUtf8(f.drucken));
+        }
+        m.SpracheClick(1);
+    }
+
+    void treeFontsArePointSizes() {
+        TFrmMenue m(dm_.get(), dok_->path());
+        QTreeWidgetItem* wurzel = m.TV1->topLevelItem(1);
+        const QList<std::pair<QTreeWidgetItem*, int>> knoten{
+            {wurzel, 13}, {wurzel->child(0), 11}, {wurzel->child(0)->child(0), 10}};
+        for (const auto& [k, punkt] : knoten) {
+            QCOMPARE(k->font(0).pointSize(), punkt);
+            QCOMPARE(k->font(0).pixelSize(), -1);
+        }
+    }
+
+    // Without a browser or mail program the user gets the address to copy.
+    void addressWithoutAProgramIsShown() {
+        EinheitenGewaehlt();
+        QFile cfg(prog_->path() + "/Selkon.cfg");
+        QVERIFY(cfg.open(QIODevice::WriteOnly));
+        cfg.write("[Hersteller]\nWebseite=https://www.ostrel.example\nMail=info@ostrel.example\n");
+        cfg.close();
+        TFrmMenue m(dm_.get(), dok_->path());
+        m.show();
+        QList<QUrl> versucht;
+        m.AdresseOeffner = [&](const QUrl& u) {
+            versucht << u;
+            return false;
+        };
+        const struct {
+            QAction* aktion;
+            QLabel* label;
+            const char* adresse;
+        } faelle[] = {{m.Internet1, nullptr, "https://www.ostrel.example"},
+                      {nullptr, m.LblMail, "info@ostrel.example"}};
+        for (const auto& f : faelle) {
+            if (f.aktion) f.aktion->trigger();
+            if (f.label) QTest::mouseClick(f.label, Qt::LeftButton);
+            auto* box = m.findChild<QMessageBox*>("AdresseHinweis");
+            QVERIFY2(box && box->isVisible(), f.adresse);
+            QVERIFY2(box->text().contains(QLatin1String(f.adresse)), qPrintable(box->text()));
+            box->close();
+            QTRY_VERIFY(!m.findChild<QMessageBox*>("AdresseHinweis"));
+        }
+        QCOMPARE(versucht,
+                 (QList<QUrl>{QUrl("https://www.ostrel.example"), QUrl("mailto:info@ostrel.example")}));
+    }
+
+    // The help window belongs to the main window: centred on it, one window, and it goes with it.
+    void helpWindowBelongsToTheMainWindow() {
+        EinheitenGewaehlt(); // no first-start dialog in the way
+        auto m = std::make_unique<TFrmMenue>(dm_.get(), dok_->path());
+        m->move(100, 50);
+        m->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m.get()));
+        m->Hilfe1->trigger();
+        QPointer<QTextBrowser> hilfe = HilfeFenster();
+        QVERIFY(hilfe && hilfe->isVisible());
+        QCOMPARE(hilfe->parentWidget(), m.get());
+        QVERIFY(hilfe->isWindow());
+        // Centred on the main window as far as the screen allows: never partly off the screen.
+        const QRect schirm = m->screen()->availableGeometry();
+        QVERIFY2(schirm.contains(hilfe->frameGeometry()),
+                 qPrintable(QStringLiteral("%5,%6 %7x%8: %1,%2 %3x%4")
+                                .arg(schirm.x())
+                                .arg(schirm.y())
+                                .arg(schirm.width())
+                                .arg(schirm.height())
+                                .arg(hilfe->x())
+                                .arg(hilfe->y())
+                                .arg(hilfe->width())
+                                .arg(hilfe->height())));
+        QRect erwartet(QPoint(0, 0), hilfe->frameGeometry().size());
+        erwartet.moveCenter(m->frameGeometry().center());
+        erwartet.moveLeft(std::clamp(erwartet.left(), schirm.left(), schirm.right() - erwartet.width()));
+        erwartet.moveTop(std::clamp(erwartet.top(), schirm.top(), schirm.bottom() - erwartet.height()));
+        const QPoint abstand = hilfe->frameGeometry().topLeft() - erwartet.topLeft();
+        QVERIFY2(abstand.manhattanLength() <= 4,
+                 qPrintable(QStringLiteral("%1,%2").arg(abstand.x()).arg(abstand.y())));
+        QTest::keyClick(m.get(), Qt::Key_F1);
+        QCOMPARE(HilfeFenster(), hilfe.data());
+        // Closing the main window leaves no window behind to keep the program running.
+        m->close();
+        for (QWidget* w : QApplication::topLevelWidgets())
+            QVERIFY2(!w->isVisible(), qPrintable(w->objectName()));
+        QTRY_VERIFY(!hilfe);
+    }
+
     void searchNodeOpensTheSearchArea() {
         TFrmMenue m(dm_.get(), dok_->path());
         m.show();
@@ -245,6 +394,14 @@ private slots:
     }
 
 private:
+    // Units chosen on an earlier start.
+    void EinheitenGewaehlt() {
+        QDir().mkpath(dok_->path() + "/OstrelSelkon");
+        QFile units(dok_->path() + "/OstrelSelkon/units.dat");
+        QVERIFY(units.open(QIODevice::WriteOnly));
+        units.write("0\n0\n0\n");
+    }
+
     std::unique_ptr<QTemporaryDir> prog_, dok_;
     std::unique_ptr<TDataModule1> dm_;
 };

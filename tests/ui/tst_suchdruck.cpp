@@ -3,6 +3,7 @@
 #include "Drucker.h"
 #include "SuchBericht.h"
 #include "SuchDruck.h"
+#include "SucheKern.h"
 
 #include <QAction>
 #include <QApplication>
@@ -86,6 +87,9 @@ private slots:
     void dreiErgebnisseDreiZeilen();
     void dreiErgebnisseImPdf();
     void felderDerBaender();
+    void sucheBeschreiben_data();
+    void sucheBeschreiben();
+    void sucheAufJederSeite();
     void seitenumbruch_data();
     void seitenumbruch();
     void seitenImPdf();
@@ -128,7 +132,8 @@ void TstSuchDruck::dreiErgebnisseImPdf() {
              (QStringList{"QN 6-0,75 5,43", "QN 8-1 7,90", "UQN 12-2 2 x 6,25"}));
     QVERIFY2(seiten[0].contains(QRegularExpression(QStringLiteral("Typ\\s+Qo\\s+kW"))),
              qPrintable(seiten[0]));
-    QVERIFY2(seiten[0].contains(QRegularExpression(QStringLiteral("Seite\\s+1\\b"))), qPrintable(seiten[0]));
+    QVERIFY2(seiten[0].contains(QRegularExpression(QStringLiteral("Seite\\s+1/1\\b"))),
+             qPrintable(seiten[0]));
 }
 
 void TstSuchDruck::felderDerBaender() {
@@ -156,7 +161,7 @@ void TstSuchDruck::felderDerBaender() {
         for (int m = 1; m <= 6; ++m)
             QCOMPARE(seite.kopf.Feld(QStringLiteral("memo%1").arg(m))->text, fall.memos[m - 1]);
         QCOMPARE(seite.fuss.Feld("Memo13")->text, QStringLiteral("Page"));
-        QCOMPARE(seite.fuss.Feld("Memo14")->text, QStringLiteral("1"));
+        QCOMPARE(seite.fuss.Feld("Memo14")->text, QStringLiteral("1/1"));
         QVERIFY(seite.fuss.Feld("Memo13")->ausrichtung & Qt::AlignRight);
     }
 
@@ -167,6 +172,71 @@ void TstSuchDruck::felderDerBaender() {
     for (int m = 8; m <= 12; ++m)
         QVERIFY2(daten->Feld(QStringLiteral("Memo%1").arg(m))->ausrichtung & Qt::AlignRight,
                  qPrintable(QString::number(m)));
+}
+
+void TstSuchDruck::sucheBeschreiben_data() {
+    QTest::addColumn<bool>("aggregate");
+    QTest::addColumn<bool>("fahrenheit");
+    QTest::addColumn<QString>("zeile1");
+    QTest::addColumn<QString>("zeile2");
+    QTest::newRow("Verdichter in °C und kW")
+        << false << false
+        << "Kältemittel: R404A, R507     t0: -10 °C     tc: 45 °C     Kälteleistung: 12,5 kW"
+        << "Verdichter     Einheiten: kW, °C, K     Datum: 03.02.25";
+    // The request is kept in °C and kW; the description is written in the units the list shows.
+    QTest::newRow("Aggregate in °F und Btu/h")
+        << true << true
+        << "Kältemittel: R404A, R507     t0: 14 °F     Lufteintritt: 113 °F     Kälteleistung: 42.662,5 Btu/h"
+        << "Aggregate     Einheiten: Btu/h, °F, R     Datum: 03.02.25";
+}
+
+void TstSuchDruck::sucheBeschreiben() {
+    QFETCH(bool, aggregate);
+    QFETCH(bool, fahrenheit);
+    TSuchAnfrage a;
+    a.Aggregate = aggregate;
+    a.T0 = -10;
+    a.Tc = 45;
+    a.Leistung = 12.5;
+    a.Anzeige.SelectCapacity(fahrenheit ? 1 : 0);
+    a.Anzeige.SelectPower(0);
+    a.Anzeige.SelectTemperature(fahrenheit ? 1 : 0);
+    a.Anzeige.Commit();
+    const QStringList zeilen = SuchBeschreibung(a, QStringLiteral("R404A, R507"), QDate(2025, 2, 3));
+    QCOMPARE(zeilen.size(), 2);
+    QTEST(zeilen[0], "zeile1");
+    QTEST(zeilen[1], "zeile2");
+}
+
+void TstSuchDruck::sucheAufJederSeite() {
+    const QStringList suche{QStringLiteral("Kältemittel: R134a     t0: -10 °C"),
+                            QStringLiteral("Verdichter")};
+    TSuchBericht ohne(kKopf, {}, kSeite);
+    TSuchBericht mit(kKopf, {}, kSeite, suche);
+    // The search's lines take room from the rows, not from the margins.
+    QVERIFY(mit.ZeilenProSeite() < ohne.ZeilenProSeite());
+    const int n = mit.ZeilenProSeite();
+    const std::vector<QStringList> liste = Zeilen(n + 3);
+    TSuchBericht bericht(kKopf, liste, kSeite, suche);
+    const std::vector<TBerichtSeite> seiten = bericht.Vorbereiten();
+    QCOMPARE(seiten.size(), size_t(2));
+    for (const TBerichtSeite& seite : seiten) {
+        QCOMPARE(seite.kopf.Feld("Suche1")->text, suche[0]);
+        QCOMPARE(seite.kopf.Feld("Suche2")->text, suche[1]);
+        QCOMPARE(seite.fuss.Feld("Memo14")->text, QStringLiteral("%1/2").arg(seite.nummer));
+    }
+
+    const QString datei = tmp_->filePath(QStringLiteral("suche.pdf"));
+    QString fehler;
+    QVERIFY2(SuchergebnisPdf(datei, kKopf, liste, kSeite, &fehler, suche), qPrintable(fehler));
+    const QStringList text = PdfSeiten(datei);
+    if (text.isEmpty()) QSKIP("pdftotext is not installed");
+    QCOMPARE(text.size(), 2);
+    for (int s = 0; s < 2; ++s) {
+        QVERIFY2(text[s].contains(QStringLiteral("Kältemittel: R134a")), qPrintable(text[s]));
+        QVERIFY2(text[s].contains(QRegularExpression(QStringLiteral("Seite\\s+%1/2\\b").arg(s + 1))),
+                 qPrintable(text[s]));
+    }
 }
 
 void TstSuchDruck::seitenumbruch_data() {
@@ -199,7 +269,7 @@ void TstSuchDruck::seitenumbruch() {
         QCOMPARE(seite.kopf.Feld("Memo1")->text, QStringLiteral("Typ"));
         QCOMPARE(seite.kopf.Feld("Memo2")->text, QStringLiteral("Qo   kW"));
         QCOMPARE(seite.fuss.Feld("Memo13")->text, kSeite);
-        QCOMPARE(seite.fuss.Feld("Memo14")->text, QString::number(s + 1));
+        QCOMPARE(seite.fuss.Feld("Memo14")->text, QStringLiteral("%1/%2").arg(s + 1).arg(seiten.size()));
         // Every row once, in the order of the grid.
         for (const TBerichtBand& zeile : seite.daten) {
             QCOMPARE(zeile.Feld("Memo7")->text, liste[naechste][0]);
@@ -230,7 +300,7 @@ void TstSuchDruck::seitenImPdf() {
     for (int s = 0; s < seiten.size(); ++s) {
         const QString& text = seiten[s];
         QVERIFY2(text.contains(QRegularExpression(QStringLiteral("Typ\\s+Qo\\s+kW"))), qPrintable(text));
-        QVERIFY2(text.contains(QRegularExpression(QStringLiteral("Seite\\s+%1\\b").arg(s + 1))),
+        QVERIFY2(text.contains(QRegularExpression(QStringLiteral("Seite\\s+%1/3\\b").arg(s + 1))),
                  qPrintable(text));
         const QStringList daten = DatenZeilen(text, QRegularExpression(QStringLiteral("Typ \\d{3}")));
         QCOMPARE(daten.size(), erwartet[s]);

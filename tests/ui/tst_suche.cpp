@@ -4,6 +4,7 @@
 #include "Defs.h"
 #include "Einheiten.h"
 #include "EinheitenDialog.h"
+#include "Ergebnisliste.h"
 #include "ILKStoffNeu.h"
 #include "OEdit.h"
 #include "OSpinEdit.h"
@@ -17,6 +18,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -300,6 +302,151 @@ private slots:
         QCOMPARE(geoeffnet.size(), size_t(2));
     }
 
+    // A units change while the page is open: the fields keep their values in the new units, the
+    // results are shown again in them, and the next search searches what was asked for.
+    void unitsChangeConvertsFieldsAndResults() {
+        TFrmSuche s(dm_.get(), stoff_.get(), nullptr);
+        s.show();
+        s.KMListe->setCurrentItem(s.KMListe->findItems("R404A, R507", Qt::MatchExactly).value(0));
+        s.t0->setText("-10");
+        s.tc->setText("40");
+        s.Q0->setText("10");
+        s.OKBtnClick();
+        QVERIFY(Ergebnisse.Anzahl > 1);
+        const int zeilen = s.stgSuche->rowCount();
+        const QString typ = s.stgSuche->item(0, 0)->text();
+        const double kw = Zellenleistung(s.stgSuche->item(0, 1)->text());
+
+        Einheiten.SelectTemperature(1);
+        Einheiten.SelectCapacity(1); // Btu/h
+        Einheiten.Commit();
+        EinhLabelsSetzen(&s); // what the units dialog does to every window before it tells them
+        s.EinheitenWechsel();
+        QCOMPARE(s.t0->text(), QStringLiteral("14"));
+        QCOMPARE(s.tc->text(), QStringLiteral("104"));
+        QCOMPARE(s.ts->text(), QStringLiteral("68"));
+        QCOMPARE(s.Q0->text(), QStringLiteral("34130"));
+        QCOMPARE(s.EinheitT0->text(), QStringLiteral("°F"));
+        QCOMPARE(s.EinheitQ0->text(), QStringLiteral("Btu/h"));
+        QCOMPARE(s.stgSuche->horizontalHeaderItem(1)->text(), QStringLiteral("Qo   Btu/h"));
+        QCOMPARE(s.stgSuche->rowCount(), zeilen);
+        QCOMPARE(s.stgSuche->item(0, 0)->text(), typ);
+        QVERIFY(std::abs(Zellenleistung(s.stgSuche->item(0, 1)->text()) - kw * 3413) < 0.01);
+
+        // Searching again finds the same compressors and stores °C and kW.
+        s.OKBtnClick();
+        QCOMPARE(s.stgSuche->rowCount(), zeilen);
+        QCOMPARE(Vorgaben.t0, -10.0);
+        const TSuchwerte w = SuchwerteDekodieren(*SuchwerteLesen(IniVerz + "/search.ini"));
+        QCOMPARE(w.T0, QStringLiteral("-10"));
+        QCOMPARE(w.Tc, QStringLiteral("40"));
+        QCOMPARE(w.Leistung, QStringLiteral("10"));
+    }
+
+    void enterEmptyResultsAndStaleResults() {
+        TFrmSuche s(dm_.get(), stoff_.get(), nullptr);
+        s.show();
+        QVERIFY(!s.BitBtn3->isEnabled());
+        s.KMListe->setCurrentItem(s.KMListe->findItems("R404A, R507", Qt::MatchExactly).value(0));
+        // Enter in a field starts the search.
+        s.t0->setFocus();
+        s.t0->setText("-10");
+        QTest::keyClick(s.t0, Qt::Key_Return);
+        QVERIFY(s.Panel1->isVisible());
+        QVERIFY(Ergebnisse.Anzahl > 0);
+        QVERIFY(s.BitBtn3->isEnabled());
+        QVERIFY(!s.LabelErgebnis->isVisible());
+
+        // A point no compressor reaches: the list area says so, and there is nothing to print.
+        s.t0->setText("-90");
+        s.tc->setFocus();
+        QTest::keyClick(s.tc, Qt::Key_Enter);
+        QCOMPARE(Ergebnisse.Anzahl, 0);
+        QVERIFY(s.Panel1->isVisible());
+        QVERIFY(s.LabelErgebnis->isVisible());
+        QCOMPARE(s.LabelErgebnis->text(), QStringLiteral("Keine Produkte erfüllen diese Suchkriterien."));
+        QVERIFY(!s.BitBtn3->isEnabled());
+        QCOMPARE(s.ErgebnisText(QLatin1Char(';')), QString());
+
+        // Results, then another family or mode: the old results and their notes go.
+        s.t0->setText("-10");
+        s.Q0->setText("100000");
+        s.OKBtnClick();
+        QVERIFY(Ergebnisse.Anzahl > 0);
+        QVERIFY(s.Panel8->isVisible()); // capacity too large
+        s.RBQM->click();
+        QCOMPARE(Ergebnisse.Anzahl, 0);
+        QVERIFY(!s.Panel1->isVisible() && !s.Panel8->isVisible() && !s.LabelErgebnis->isVisible());
+        QVERIFY(!s.BitBtn3->isEnabled());
+        s.OKBtnClick();
+        QVERIFY(s.BitBtn3->isEnabled());
+        s.rbSatz->click();
+        QVERIFY(!s.Panel1->isVisible() && !s.BitBtn3->isEnabled());
+        // Leaving the page hides the results: nothing is left to print when it comes back.
+        s.OKBtnClick();
+        QVERIFY(s.BitBtn3->isEnabled());
+        s.CancelBtn->click();
+        QVERIFY(!s.BitBtn3->isEnabled());
+    }
+
+    // More matches than the list holds: it keeps those closest to the requested capacity, sorted
+    // by capacity, and says that it was cut.
+    void aFullListKeepsTheClosestCapacities() {
+        TFrmSuche s(dm_.get(), stoff_.get(), nullptr);
+        s.show();
+        s.KMListe->setCurrentItem(s.KMListe->findItems("R404A, R507", Qt::MatchExactly).value(0));
+        s.OKBtnClick();
+        const int alle = Ergebnisse.Anzahl;
+        QVERIFY(alle > 10);
+        std::vector<double> q;
+        for (int i = 0; i < alle; ++i)
+            q.push_back(Ergebnisse.Satz[i].Q0);
+        const double gewuenscht = q[alle / 2];
+        std::vector<double> erwartet = q;
+        std::stable_sort(erwartet.begin(), erwartet.end(), [&](double x, double y) {
+            return std::abs(x - gewuenscht) < std::abs(y - gewuenscht);
+        });
+        erwartet.resize(5);
+        std::sort(erwartet.begin(), erwartet.end());
+
+        Ergebnisse.Grenze = 5; // a list of five stands for the full one
+        s.Q0->setText(QLocale().toString(gewuenscht));
+        s.OKBtnClick();
+        QCOMPARE(Ergebnisse.Grenze, 5);
+        QCOMPARE(Ergebnisse.Anzahl, 5);
+        QCOMPARE(Ergebnisse.Gefunden, alle);
+        std::vector<double> behalten;
+        for (int i = 0; i < Ergebnisse.Anzahl; ++i)
+            behalten.push_back(Ergebnisse.Satz[i].Q0);
+        QCOMPARE(behalten, erwartet);
+        QVERIFY(s.LabelErgebnis->isVisible());
+        QVERIFY2(s.LabelErgebnis->text().startsWith(QStringLiteral("%1 Treffer").arg(alle)),
+                 qPrintable(s.LabelErgebnis->text()));
+    }
+
+    void resultRowsToClipboardAndCsv() {
+        TFrmSuche s(dm_.get(), stoff_.get(), nullptr);
+        s.show();
+        s.KMListe->setCurrentItem(s.KMListe->findItems("R404A, R507", Qt::MatchExactly).value(0));
+        s.OKBtnClick();
+        QVERIFY(Ergebnisse.Anzahl > 0);
+        s.ErgebnisKopieren();
+        const QStringList zeilen = QApplication::clipboard()->text().split('\n', Qt::SkipEmptyParts);
+        QCOMPARE(zeilen.size(), s.stgSuche->rowCount() + 1);
+        QCOMPARE(zeilen[0], QStringLiteral("Typ\tQo   kW"));
+        QCOMPARE(zeilen[1], s.stgSuche->item(0, 0)->text() + '\t' + s.stgSuche->item(0, 1)->text());
+
+        const QString datei = ini_->filePath("liste.csv");
+        QVERIFY(s.ErgebnisCsvSpeichern(datei));
+        QFile f(datei);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray inhalt = f.readAll();
+        QVERIFY(inhalt.startsWith("\xEF\xBB\xBF"));
+        QCOMPARE(QString::fromUtf8(inhalt.mid(3)), s.ErgebnisText(QLatin1Char(';')));
+        QVERIFY(QString::fromUtf8(inhalt).contains(QStringLiteral("Typ;Qo   kW\n")));
+        QVERIFY_THROWS_EXCEPTION(SelkonError, s.ErgebnisCsvSpeichern(ini_->filePath("fehlt/liste.csv")));
+    }
+
     // The page and `selkon-cli select` run one core function: the same request lists the same rows.
     void pageAndCommandLineListTheSameRows_data() {
         QTest::addColumn<bool>("aggregate");
@@ -383,6 +530,16 @@ private slots:
         const QStringList zeilen =
             QString::fromUtf8(cli.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         QCOMPARE(zeilen, seite);
+
+        // --csv prints what the grid's context menu saves; --pdf writes the printed list.
+        const QString pdf = ini_->filePath("liste.pdf");
+        cli.start(QStringLiteral(SELKON_DIR "/selkon-cli"), args + QStringList{"--csv", "--pdf", pdf});
+        QVERIFY(cli.waitForFinished(60000));
+        QCOMPARE(cli.exitCode(), 0);
+        QCOMPARE(QString::fromUtf8(cli.readAllStandardOutput()), s.ErgebnisText(CsvTrenner()));
+        QFile f(pdf);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QVERIFY(f.read(5) == "%PDF-");
     }
 
     void livesInTheMainWindowsSearchArea() {

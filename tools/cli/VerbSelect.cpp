@@ -4,7 +4,9 @@
 
 #include "DM.h"
 #include "Defs.h"
+#include "Ergebnisliste.h"
 #include "ILKStoffNeu.h"
+#include "SuchBericht.h"
 #include "SucheKern.h"
 #include "Suchseite.h"
 
@@ -108,6 +110,26 @@ int VerbSelect(const CliArgs& a) {
 
     TErgebnisse& erg = Ergebnisse;
     SucheAusfuehren(dm, stoff, anfrage, erg);
+    // On standard error, so that a list piped on stays a list.
+    if (erg.Gekuerzt()) Fehlerausgabe(ErgebnisHinweis(erg));
+
+    const auto pdf = a.option(QStringLiteral("pdf"));
+    const bool csv = a.flag(QStringLiteral("csv"));
+    if (pdf || csv) {
+        // The rows of the search page's grid, in its units (kW, °C) and language (German).
+        const TErgebnisAnzeige anzeige = Sortieren(erg, anfrage.Leistung, anfrage.T0, anfrage.Anzeige);
+        const QStringList kopf = ErgebnisKopf(anfrage.Anzeige);
+        const std::vector<QStringList> zeilen = ErgebnisZeilen(anzeige);
+        if (pdf) {
+            QString fehler;
+            const QStringList suche =
+                SuchBeschreibung(anfrage, ListenEintragFinden(*kaeltemittel), QDate::currentDate());
+            if (!SuchergebnisPdf(*pdf, kopf, zeilen, QStringLiteral("Seite"), &fehler, suche))
+                throw SelkonError(fehler);
+        }
+        if (csv) Ausgabe(TabellenText(kopf, zeilen, CsvTrenner()).chopped(1));
+        return 0;
+    }
 
     if (a.flag(QStringLiteral("json"))) {
         QJsonArray liste;

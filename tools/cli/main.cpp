@@ -3,16 +3,19 @@
 //   selkon-cli [--prog DIR] dump TABLE [--filter EXPR] [--order FIELDS]
 //   selkon-cli [--prog DIR] props FLUID OPERATION ARG...
 //   selkon-cli [--prog DIR] point --article ID --refrigerant NAME --t0 X (--tc X | --tle X) ...
-//   selkon-cli [--prog DIR] select --refrigerant NAME --t0 X --tc X [--units] ...
+//   selkon-cli [--prog DIR] select --refrigerant NAME --t0 X --tc X [--units] ... [--csv] [--pdf FILE]
 #include "Cli.h"
 
 #include "Defs.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QGuiApplication>
 #include <cstdio>
 #include <functional>
 #include <map>
+#include <memory>
+#include <string_view>
 
 namespace {
 
@@ -27,7 +30,8 @@ const std::map<QString, Verb>& Verbs() {
         {QStringLiteral("dump"), {VerbDump, {}}},
         {QStringLiteral("props"), {VerbProps, {}}},
         {QStringLiteral("point"), {VerbPoint, {QStringLiteral("json")}}},
-        {QStringLiteral("select"), {VerbSelect, {QStringLiteral("json"), QStringLiteral("units")}}},
+        {QStringLiteral("select"),
+         {VerbSelect, {QStringLiteral("json"), QStringLiteral("units"), QStringLiteral("csv")}}},
         {QStringLiteral("technik"),
          {VerbTechnik,
           {QStringLiteral("json"), QStringLiteral("slow-winding"), QStringLiteral("from-browser")}}},
@@ -44,7 +48,7 @@ void Gebrauch() {
         "  point --article ID --refrigerant NAME --t0 X (--tc X | --tle X) [--tsuc X]\n"
         "        [--subcool X] [--superheat X] [--speed N] [--hz F] [--json]\n"
         "  select --refrigerant NAME --t0 X --tc X [--tsuc X] [--subcool X] [--capacity X]\n"
-        "         [--hz 50|60] [--speed N] [--units] [--families LIST] [--json]\n"
+        "         [--hz 50|60] [--speed N] [--units] [--families LIST] [--json | --csv] [--pdf FILE]\n"
         "  technik --article ID [--refrigerant NAME] [--t0 X] [--tc X] [--tle X] [--tsuc X]\n"
         "          [--subcool X] [--superheat X] [--hz F] [--hz2 F] [--speed N] [--slow-winding]\n"
         "          [--from-browser] [--language CODE] [--display-units C,P,T] [--json]"));
@@ -107,8 +111,14 @@ void Fehlerausgabe(const QString& text) {
 }
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    QStringList args = app.arguments().mid(1);
+    // A PDF is drawn with fonts, which need the GUI application; it needs no display.
+    bool zeichnen = false;
+    for (int i = 1; i < argc; ++i)
+        zeichnen = zeichnen || std::string_view(argv[i]) == "--pdf";
+    if (zeichnen && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    std::unique_ptr<QCoreApplication> app = zeichnen ? std::make_unique<QGuiApplication>(argc, argv)
+                                                     : std::make_unique<QCoreApplication>(argc, argv);
+    QStringList args = app->arguments().mid(1);
     std::optional<QString> prog;
     if (args.size() >= 2 && args[0] == QLatin1String("--prog")) {
         prog = args[1];

@@ -95,7 +95,7 @@ DemoErgebnis DemoInstallationSchreiben(const DemoAuftrag& a) {
               "Kontaktseite=https://www.ostrel.example/kontakt/\n"
               "Mail=info@ostrel.example\n"
               "MailCn=china@ostrel.example\n"
-              "Adresse=Ostrel Kaeltetechnik GmbH - Industriestrasse 12 - 71034 Musterstadt\n");
+              "Adresse=Ostrel Kältetechnik GmbH - Industriestraße 12 - 71034 Musterstadt\n");
 
     // The log.
     int kapazitaet = 0;

@@ -6,6 +6,7 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLocale>
+#include <QMetaMethod>
 
 TOEdit::TOEdit(QWidget* parent) : QLineEdit(parent) {
     connect(this, &QLineEdit::textChanged, this, &TOEdit::TextGeaendert);
@@ -33,7 +34,23 @@ void TOEdit::keyPressEvent(QKeyEvent* event) {
     const bool befehl = (event->modifiers() & (Qt::AltModifier | Qt::MetaModifier)) &&
                         !(event->modifiers() & Qt::ControlModifier);
     const bool eingabe = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (eingabe && isSignalConnected(QMetaMethod::fromSignal(&TOEdit::EingabeTaste))) {
+        event->accept();
+        emit EingabeTaste();
+        return;
+    }
     const QString zeichen = event->text();
+    if (!befehl && !eingabe && zeichen.size() == 1 && EingabeZeichen(zeichen.front()) != zeichen.front()) {
+        const QChar komma = EingabeZeichen(zeichen.front());
+        event->accept();
+        if (TasteErlaubt(komma, text())) {
+            insert(QString(komma));
+        } else {
+            QApplication::beep();
+            emit TasteAbgelehnt(komma);
+        }
+        return;
+    }
     if (eingabe || (!befehl && !zeichen.isEmpty() && !TasteErlaubt(zeichen.front(), text()))) {
         // Accepted, so that neither the window's key handler nor a default button sees the key.
         event->accept();

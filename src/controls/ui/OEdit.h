@@ -40,6 +40,8 @@ public:
 signals:
     // A keystroke was refused (the beep has sounded).
     void TasteAbgelehnt(QChar zeichen);
+    // Return or Enter was pressed. Without a receiver the key is refused (TasteAbgelehnt with '\r').
+    void EingabeTaste();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

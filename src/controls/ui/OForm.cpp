@@ -129,7 +129,7 @@ bool HilfetasteBehandeln(QWidget* fenster, QKeyEvent* event) {
     if (event->key() != Qt::Key_F1 || event->modifiers() != Qt::NoModifier) return false;
     QWidget* fokus = fenster->focusWidget();
     const int kontext = HilfeKontext(fokus && fenster->isAncestorOf(fokus) ? fokus : fenster);
-    Ausfuehren(fenster, [kontext] { HilfeZeigen(kontext); });
+    Ausfuehren(fenster, [kontext, fenster] { HilfeZeigen(kontext, fenster); });
     event->accept();
     return true;
 }

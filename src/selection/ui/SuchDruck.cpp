@@ -25,7 +25,7 @@ class SuchDruck {
 } // namespace
 
 void SuchergebnisDrucken(QWidget* parent, const QStringList& kopf, const std::vector<QStringList>& zeilen,
-                         const QString& seiteText) {
+                         const QString& seiteText, const QStringList& suche) {
     // The report places its bands in its own margins on the paper the user chose.
     QPrinter& drucker = ProgrammDrucker();
     drucker.setFullPage(true);
@@ -37,7 +37,7 @@ void SuchergebnisDrucken(QWidget* parent, const QStringList& kopf, const std::ve
     vorschau.setWindowTitle(SuchDruck::tr("Suchergebnis drucken"));
     QObject::connect(&vorschau, &QPrintPreviewDialog::paintRequested, &vorschau, [&](QPrinter* ziel) {
         // The page setup of the preview may have chosen another paper: the pages follow its height.
-        TSuchBericht bericht(kopf, zeilen, seiteText);
+        TSuchBericht bericht(kopf, zeilen, seiteText, suche);
         BerichtZeichnen(bericht.Vorbereiten(SeitenHoehe(*ziel)), *ziel, TSuchBericht::kRaender);
     });
 
@@ -57,7 +57,7 @@ void SuchergebnisDrucken(QWidget* parent, const QStringList& kopf, const std::ve
             if (datei.isEmpty()) return;
             if (QFileInfo(datei).suffix().isEmpty()) datei += QStringLiteral(".pdf");
             QString fehler;
-            if (!SuchergebnisPdf(datei, kopf, zeilen, seiteText, &fehler))
+            if (!SuchergebnisPdf(datei, kopf, zeilen, seiteText, &fehler, suche))
                 QMessageBox::critical(&vorschau, SuchDruck::tr("Als PDF speichern"), fehler);
         });
     }

@@ -8,5 +8,6 @@
 
 class QWidget;
 
+// `suche`: the lines stating the search on every page (SuchBeschreibung).
 void SuchergebnisDrucken(QWidget* parent, const QStringList& kopf, const std::vector<QStringList>& zeilen,
-                         const QString& seiteText);
+                         const QString& seiteText, const QStringList& suche = {});

@@ -13,6 +13,7 @@
 #include "OSpinEdit.h"
 #include "SpinKnopf.h"
 #include "Start.h"
+#include "SuchBericht.h"
 #include "SuchDruck.h"
 #include "SucheKern.h"
 #include "Suchseite.h"
@@ -21,6 +22,10 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QDate>
+#include <QDir>
+#include <QFileDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -28,12 +33,15 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSaveFile>
 #include <QScopeGuard>
 #include <QScrollBar>
+#include <QStandardPaths>
 #include <QTableWidget>
 #include <QTimer>
 #include <QToolButton>
@@ -80,6 +88,8 @@ TFrmSuche::TFrmSuche(TDataModule1* dm, TStoff* stoff, TFrmMenue* menue, QWidget*
     Panel1->hide();
     Panel8->hide();
     Panel10->hide();
+    BitBtn3->setEnabled(false);
+    feldEinheiten_ = Einheiten;
     if (menue_) {
         // Sized to the search area and following it.
         menue_->Suchbereich->installEventFilter(this);
@@ -134,16 +144,101 @@ void TFrmSuche::showEvent(QShowEvent* e) {
     if (e->spontaneous()) return;
     if (menue_ && menue_->FrmEinheiten())
         connect(menue_->FrmEinheiten(), &TFrmEinheiten::EinheitenGeaendert, this,
-                &TFrmSuche::einheitenGeaendert, Qt::UniqueConnection);
+                &TFrmSuche::EinheitenWechsel, Qt::UniqueConnection);
     Ausfuehren(this, [this] { Anzeigen(); });
     (rbSatz->isChecked() ? rbSatz : rbVerdichter)->setFocus();
 }
 
-void TFrmSuche::einheitenGeaendert() {
+void TFrmSuche::EinheitenWechsel() {
     Ausfuehren(this, [this] {
+        // The numbers go with their labels: a field keeps its value, not its digits, so that the
+        // next search and search.ini get what the user asked for.
+        const TFeldTexte neu = FeldTexteUmrechnen(
+            {Q0->text(), t0->text(), tc->text(), ts->text(), dtu->text()}, feldEinheiten_, Einheiten);
+        Q0->setText(neu.Q0);
+        t0->setText(neu.T0);
+        tc->setText(neu.Tc);
+        ts->setText(neu.Ts);
+        dtu->setText(neu.Dtu);
+        feldEinheiten_ = Einheiten;
+        letzteAnfrage_.Anzeige = Einheiten;
         EinhLabelsSetzen(this);
         gridKopfSetzen();
+        // The results are kept in kW and °C: shown again, they are in the new units.
+        if (Panel1->isVisible()) Sortieren();
     });
+}
+
+void TFrmSuche::ErgebnisseLoeschen() {
+    Ergebnisse.Anzahl = 0;
+    Ergebnisse.Gefunden = 0;
+    const QSignalBlocker sperre(stgSuche);
+    stgSuche->clearContents();
+    stgSuche->setRowCount(1);
+    Panel1->hide();
+    Panel8->hide();
+    LabelErgebnis->clear();
+    LabelErgebnis->hide();
+    BitBtn3->setEnabled(false);
+}
+
+QString TFrmSuche::ErgebnisText(QChar trenner) const {
+    if (Ergebnisse.Anzahl <= 0) return {};
+    QStringList kopf;
+    for (int c = 0; c < stgSuche->columnCount(); ++c) {
+        const QTableWidgetItem* k = stgSuche->horizontalHeaderItem(c);
+        kopf << (k ? k->text() : QString());
+    }
+    std::vector<QStringList> zeilen;
+    for (int r = 0; r < stgSuche->rowCount(); ++r) {
+        QStringList z;
+        for (int c = 0; c < stgSuche->columnCount(); ++c) {
+            const QTableWidgetItem* i = stgSuche->item(r, c);
+            z << (i ? i->text() : QString());
+        }
+        zeilen.push_back(z);
+    }
+    return TabellenText(kopf, zeilen, trenner);
+}
+
+void TFrmSuche::ErgebnisKopieren() {
+    const QString text = ErgebnisText(QLatin1Char('\t'));
+    if (!text.isEmpty()) QApplication::clipboard()->setText(text);
+}
+
+bool TFrmSuche::ErgebnisCsvSpeichern(QString datei) {
+    const QString text = ErgebnisText(CsvTrenner());
+    if (text.isEmpty()) return false;
+    const QString titel = texte_.Uebersetzt(QT_TRANSLATE_NOOP("TFrmSuche", "Als CSV speichern"));
+    if (datei.isEmpty()) {
+        QString ordner = DokVerz;
+        if (ordner.isEmpty()) ordner = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        datei = QFileDialog::getSaveFileName(
+            this, titel,
+            PfadVerbinden(ordner, texte_.Uebersetzt(QT_TRANSLATE_NOOP("TFrmSuche", "Suchergebnis")) + ".csv"),
+            texte_.Uebersetzt(QT_TRANSLATE_NOOP("TFrmSuche", "CSV-Dateien (*.csv)")));
+        if (datei.isEmpty()) return false;
+    }
+    QSaveFile f(datei);
+    // With the byte-order mark spreadsheets read the umlauts as UTF-8.
+    if (!f.open(QIODevice::WriteOnly) || f.write("\xEF\xBB\xBF" + text.toUtf8()) < 0 || !f.commit())
+        throw SelkonError(
+            texte_
+                .Uebersetzt(QT_TRANSLATE_NOOP("TFrmSuche", "Die Datei %1 kann nicht geschrieben werden: %2"))
+                .arg(QDir::toNativeSeparators(datei), f.errorString()));
+    return true;
+}
+
+void TFrmSuche::ergebnisMenue(const QPoint& pos) {
+    if (Ergebnisse.Anzahl <= 0) return;
+    QMenu menue(this);
+    menue.setObjectName(QStringLiteral("ErgebnisMenue"));
+    QAction* kopieren = menue.addAction(texte_.Uebersetzt(QT_TRANSLATE_NOOP("TFrmSuche", "Kopieren")));
+    QAction* speichern =
+        menue.addAction(texte_.Uebersetzt(QT_TRANSLATE_NOOP("TFrmSuche", "Als CSV speichern...")));
+    connect(kopieren, &QAction::triggered, this, Aktion(this, &TFrmSuche::ErgebnisKopieren));
+    connect(speichern, &QAction::triggered, this, Aktion(this, [this] { ErgebnisCsvSpeichern(); }));
+    menue.exec(stgSuche->viewport()->mapToGlobal(pos));
 }
 
 void TFrmSuche::keyPressEvent(QKeyEvent* e) {
@@ -263,6 +358,7 @@ void TFrmSuche::Anzeigen() {
         dtu->setText(QStringLiteral("0"));
     }
     EinhLabelsSetzen(this);
+    feldEinheiten_ = Einheiten;
     t0Change();
     tcChange();
 }
@@ -405,6 +501,8 @@ void TFrmSuche::OKBtnClick() {
         if (!dm_ || !stoff_)
             throw SelkonError(QStringLiteral("No product tables or property service to search with."));
         SucheAusfuehren(*dm_, *stoff_, a, Ergebnisse, &SucheOChart);
+        letzteAnfrage_ = a;
+        letztesKaeltemittel_ = Kaeltemittel();
     }
     Sortieren();
     Panel1->show();
@@ -430,18 +528,24 @@ void TFrmSuche::Sortieren() {
         stgSuche->setItem(r, 1, new QTableWidgetItem(da ? a.Zeilen[r].Leistung : QString()));
     }
     Panel8->setVisible(a.Panel8);
+    const QString hinweis = ErgebnisHinweis(Ergebnisse);
+    LabelErgebnis->setText(hinweis);
+    LabelErgebnis->setVisible(!hinweis.isEmpty());
+    BitBtn3->setEnabled(Ergebnisse.Anzahl > 0);
     stgSuche->setCurrentCell(a.Gewaehlt - 1, 0);
     oben_ = a.Oben;
     stgSuche->verticalScrollBar()->setValue(oben_ - 1);
 }
 
 void TFrmSuche::CancelBtnClick() {
+    // The results go out of sight, and with them what could be printed.
     Panel1->hide();
+    BitBtn3->setEnabled(false);
     if (menue_) menue_->SuchbereichVerlassen();
 }
 
 void TFrmSuche::BitBtn1Click() {
-    HilfeZeigen(kHilfeThema);
+    HilfeZeigen(kHilfeThema, this);
 }
 
 void TFrmSuche::BitBtn2Click() {
@@ -459,6 +563,7 @@ void TFrmSuche::BitBtn2Click() {
 }
 
 void TFrmSuche::BitBtn3Click() {
+    if (Ergebnisse.Anzahl <= 0) return;
     // Six columns as the report has them; the grid fills the first two.
     QStringList kopf;
     for (int c = 0; c < 6; ++c) {
@@ -474,5 +579,6 @@ void TFrmSuche::BitBtn3Click() {
         }
         zeilen.push_back(z);
     }
-    SuchergebnisDrucken(this, kopf, zeilen, texte_.Uebersetzt(QT_TRANSLATE_NOOP("TFrmSuche", "Seite")));
+    SuchergebnisDrucken(this, kopf, zeilen, texte_.Uebersetzt(QT_TRANSLATE_NOOP("TFrmSuche", "Seite")),
+                        SuchBeschreibung(letzteAnfrage_, letztesKaeltemittel_, QDate::currentDate()));
 }

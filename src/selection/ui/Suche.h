@@ -87,6 +87,7 @@ public:
 
     // Results.
     TPanel* Panel1 = nullptr;
+    QLabel* LabelErgebnis = nullptr; // nothing found, or the list holds only the closest matches
     QTableWidget* stgSuche = nullptr;
     QPushButton* BitBtn2 = nullptr; // hidden: opens the selected result
 
@@ -118,6 +119,17 @@ public:
     void BitBtn3Click();
     // Shows the results of the last search in the grid.
     void Sortieren();
+    // The units were changed in the units dialog: the fields are written in the new units, the
+    // results shown in them again, then the unit labels follow.
+    void EinheitenWechsel();
+    // A changed mode or family makes the results of the last search stale: they go with their notes.
+    void ErgebnisseLoeschen();
+    // The grid's header and result rows as text (TabellenText); "" without results.
+    QString ErgebnisText(QChar trenner) const;
+    // The grid's context menu: the rows to the clipboard, tab-separated, or into a CSV file (asked
+    // for when `datei` is empty). False when there was nothing to save or the user cancelled.
+    void ErgebnisKopieren();
+    bool ErgebnisCsvSpeichern(QString datei = QString());
     // The selected refrigerant item ("" when none).
     QString Kaeltemittel() const;
 
@@ -147,7 +159,7 @@ private:
     QLabel* beschriftung(QCheckBox* kaestchen, const char* text);
     bool fahrenheit() const;
     SuchFeld feldVon(const TOEdit* feld) const;
-    void einheitenGeaendert();
+    void ergebnisMenue(const QPoint& pos);
 
     TDataModule1* dm_;
     TStoff* stoff_;
@@ -158,6 +170,9 @@ private:
     bool lufteintritt_ = false; // the second temperature is the air inlet temperature
     int oben_ = 1;              // first visible grid row after the last search
     TTechnikAufruf aufruf_;
+    TEinheiten feldEinheiten_;   // the units the fields' texts are written in
+    TSuchAnfrage letzteAnfrage_; // the search the results come from, for the printed list
+    QString letztesKaeltemittel_;
     std::vector<std::pair<QCheckBox*, bool TFamilien::*>> kaestchen_;
     QHash<QObject*, QCheckBox*> beschriftungen_; // a click on the text toggles its box
     TFensterTexte texte_{"TFrmSuche"};

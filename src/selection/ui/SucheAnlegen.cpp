@@ -83,8 +83,12 @@ void TFrmSuche::anlegenFamilien(QVBoxLayout* links) {
     modus->addWidget(rbSatz);
     modus->addStretch();
     links->addLayout(modus);
-    connect(rbVerdichter, &QRadioButton::clicked, this, Aktion(this, &TFrmSuche::ModusClick));
-    connect(rbSatz, &QRadioButton::clicked, this, Aktion(this, &TFrmSuche::ModusClick));
+    // A changed mode or family makes the shown results stale.
+    for (QRadioButton* r : {rbVerdichter, rbSatz})
+        connect(r, &QRadioButton::clicked, this, Aktion(this, [this] {
+                    ErgebnisseLoeschen();
+                    ModusClick();
+                }));
 
     struct Familie {
         QCheckBox** kaestchen;
@@ -117,11 +121,15 @@ void TFrmSuche::anlegenFamilien(QVBoxLayout* links) {
                 g->addWidget(k, zeile, 0);
                 g->addWidget(beschriftung(k, f.text), zeile++, 1);
                 if (verdichter)
-                    connect(k, &QCheckBox::clicked, this,
-                            Aktion(this, [this, k] { VerdichterFamilieClick(k); }));
+                    connect(k, &QCheckBox::clicked, this, Aktion(this, [this, k] {
+                                ErgebnisseLoeschen();
+                                VerdichterFamilieClick(k);
+                            }));
                 else
-                    connect(k, &QCheckBox::clicked, this,
-                            Aktion(this, [this, k] { AggregatFamilieClick(k); }));
+                    connect(k, &QCheckBox::clicked, this, Aktion(this, [this, k] {
+                                ErgebnisseLoeschen();
+                                AggregatFamilieClick(k);
+                            }));
             }
             g->setRowMinimumHeight(zeile++, 4);
         }
@@ -129,14 +137,14 @@ void TFrmSuche::anlegenFamilien(QVBoxLayout* links) {
     };
     familienPanel(
         Panel7, "Panel7", {{&LabelHalbhermetisch, "LabelHalbhermetisch"}, {&LabelOffen, "LabelOffen"}},
-        {{{&RBQN, "RBQN", "QN", QT_TRANSLATE_NOOP("TFrmSuche", "sauggasgekuhlt"), &TFamilien::RBQN},
-          {&RBQM, "RBQM", "QM", QT_TRANSLATE_NOOP("TFrmSuche", "luftgekuhlt"), &TFamilien::RBQM},
-          {&RB84, "RB84", "QN", QT_TRANSLATE_NOOP("TFrmSuche", "8/4-polig sauggasgekuhlt"), &TFamilien::RB84},
-          {&rbQNW, "rbQNW", "QNW", QT_TRANSLATE_NOOP("TFrmSuche", "zweistufig sauggasgekuhlt"),
+        {{{&RBQN, "RBQN", "QN", QT_TRANSLATE_NOOP("TFrmSuche", "sauggasgekühlt"), &TFamilien::RBQN},
+          {&RBQM, "RBQM", "QM", QT_TRANSLATE_NOOP("TFrmSuche", "luftgekühlt"), &TFamilien::RBQM},
+          {&RB84, "RB84", "QN", QT_TRANSLATE_NOOP("TFrmSuche", "8/4-polig sauggasgekühlt"), &TFamilien::RB84},
+          {&rbQNW, "rbQNW", "QNW", QT_TRANSLATE_NOOP("TFrmSuche", "zweistufig sauggasgekühlt"),
            &TFamilien::rbQNW},
-          {&RBUQN, "RBUQN", "UQN", QT_TRANSLATE_NOOP("TFrmSuche", "Duplex sauggasgekuhlt"),
+          {&RBUQN, "RBUQN", "UQN", QT_TRANSLATE_NOOP("TFrmSuche", "Duplex sauggasgekühlt"),
            &TFamilien::RBUQN},
-          {&RBUQM, "RBUQM", "UQM", QT_TRANSLATE_NOOP("TFrmSuche", "Duplex luftgekuhlt"), &TFamilien::RBUQM}},
+          {&RBUQM, "RBUQM", "UQM", QT_TRANSLATE_NOOP("TFrmSuche", "Duplex luftgekühlt"), &TFamilien::RBUQM}},
          {{&RBJ, "RBJ", "J", QT_TRANSLATE_NOOP("TFrmSuche", "einstufig"), &TFamilien::RBJ},
           {&RBWY, "RBWY", "WY", QT_TRANSLATE_NOOP("TFrmSuche", "zweistufig"), &TFamilien::RBWY},
           {&RBW, "RBW", "W", QT_TRANSLATE_NOOP("TFrmSuche", "Fahrzeugverdichter"), &TFamilien::RBW}}},
@@ -150,14 +158,14 @@ void TFrmSuche::anlegenFamilien(QVBoxLayout* links) {
          {&LabelOffeneSaetze, "LabelOffeneSaetze"}},
         {{{&RBVQNR, "RBVQNR", "VQN", QT_TRANSLATE_NOOP("TFrmSuche", "mit Sammler"), &TFamilien::RBVQNR},
           {&RBVQMR, "RBVQMR", "VQM", QT_TRANSLATE_NOOP("TFrmSuche", "mit Sammler"), &TFamilien::RBVQMR}},
-         {{&RBVQNL, "RBVQNL", "VQN", QT_TRANSLATE_NOOP("TFrmSuche", "luftgekuhlt"), &TFamilien::RBVQNL},
-          {&RBVQML, "RBVQML", "VQM", QT_TRANSLATE_NOOP("TFrmSuche", "luftgekuhlt"), &TFamilien::RBVQML}},
-         {{&RBJRX, "RBJRX", "JRX", QT_TRANSLATE_NOOP("TFrmSuche", "Verdichtersatze"), &TFamilien::RBJRX}}},
+         {{&RBVQNL, "RBVQNL", "VQN", QT_TRANSLATE_NOOP("TFrmSuche", "luftgekühlt"), &TFamilien::RBVQNL},
+          {&RBVQML, "RBVQML", "VQM", QT_TRANSLATE_NOOP("TFrmSuche", "luftgekühlt"), &TFamilien::RBVQML}},
+         {{&RBJRX, "RBJRX", "JRX", QT_TRANSLATE_NOOP("TFrmSuche", "Verdichtersätze"), &TFamilien::RBJRX}}},
         false);
-    texte_.Text(LabelVerdichtersaetze, QT_TRANSLATE_NOOP("TFrmSuche", "Halbhermetische Verdichtersatze"));
+    texte_.Text(LabelVerdichtersaetze, QT_TRANSLATE_NOOP("TFrmSuche", "Halbhermetische Verdichtersätze"));
     texte_.Text(LabelVerfluessigungssaetze,
-                QT_TRANSLATE_NOOP("TFrmSuche", "Halbhermetische Verflussigungssatze"));
-    texte_.Text(LabelOffeneSaetze, QT_TRANSLATE_NOOP("TFrmSuche", "Offene Verdichtersatze"));
+                QT_TRANSLATE_NOOP("TFrmSuche", "Halbhermetische Verflüssigungssätze"));
+    texte_.Text(LabelOffeneSaetze, QT_TRANSLATE_NOOP("TFrmSuche", "Offene Verdichtersätze"));
     links->addStretch();
 
     // Boxes and the type field without a place on the page.
@@ -176,7 +184,7 @@ void TFrmSuche::anlegenFamilien(QVBoxLayout* links) {
 // Middle: refrigerant, operating conditions, frequency or speed, notes.
 void TFrmSuche::anlegenBedingungen(QVBoxLayout* mitte) {
     LabelKaeltemittel = Benannt(new QLabel(this), "LabelKaeltemittel");
-    texte_.Text(LabelKaeltemittel, QT_TRANSLATE_NOOP("TFrmSuche", "Kaltemittel:"));
+    texte_.Text(LabelKaeltemittel, QT_TRANSLATE_NOOP("TFrmSuche", "Kältemittel:"));
     LabelKaeltemittel->setFont(fett());
     mitte->addWidget(LabelKaeltemittel);
     KMListe = Benannt(new QListWidget(this), "KMListe");
@@ -219,12 +227,12 @@ void TFrmSuche::anlegenBedingungen(QVBoxLayout* mitte) {
     LabelTle = Benannt(new QLabel(this), "LabelTle");
     LabelTs = Benannt(new QLabel(this), "LabelTs");
     LabelDtu = Benannt(new QLabel(this), "LabelDtu");
-    texte_.Text(LabelQ0, QT_TRANSLATE_NOOP("TFrmSuche", "Kalteleistung:"));
+    texte_.Text(LabelQ0, QT_TRANSLATE_NOOP("TFrmSuche", "Kälteleistung:"));
     texte_.Text(LabelT0, QT_TRANSLATE_NOOP("TFrmSuche", "Verdampfungstemperatur:"));
-    texte_.Text(LabelTc, QT_TRANSLATE_NOOP("TFrmSuche", "Verflussigungstemperatur:"));
+    texte_.Text(LabelTc, QT_TRANSLATE_NOOP("TFrmSuche", "Verflüssigungstemperatur:"));
     texte_.Text(LabelTle, QT_TRANSLATE_NOOP("TFrmSuche", "Lufteintrittstemperatur:"));
     texte_.Text(LabelTs, QT_TRANSLATE_NOOP("TFrmSuche", "Sauggastemperatur:"));
-    texte_.Text(LabelDtu, QT_TRANSLATE_NOOP("TFrmSuche", "Unterkuhlung:"));
+    texte_.Text(LabelDtu, QT_TRANSLATE_NOOP("TFrmSuche", "Unterkühlung:"));
     QLabel* beschriftungen[] = {LabelQ0, LabelT0, LabelTc, LabelTs, LabelDtu};
     for (int i = 0; i < 5; ++i) {
         const Feld& f = feldDefs[i];
@@ -246,12 +254,17 @@ void TFrmSuche::anlegenBedingungen(QVBoxLayout* mitte) {
         felder->addWidget(s, i, 2);
         felder->addWidget(u, i, 3);
         connect(e, &QLineEdit::editingFinished, this, Aktion(this, [this, e] { FeldVerlassen(e); }));
+        // Enter in a field starts the search with the field's text checked as on leaving it.
+        connect(e, &TOEdit::EingabeTaste, this, Aktion(this, [this, e] {
+                    FeldVerlassen(e);
+                    OKBtnClick();
+                }));
         connect(s, &TSpinKnopf::Geklickt, this,
                 [this, e](int schritt) { Ausfuehren(this, [&] { SpinClick(e, schritt); }); });
     }
     felder->addWidget(LabelTle, 2, 0); // at the place of the condensing temperature, one of them shows
     felder->setColumnStretch(4, 1);
-    texte_.Hinweis(Q0, QT_TRANSLATE_NOOP("TFrmSuche", "Gewunschte Kalteleistung eingeben"));
+    texte_.Hinweis(Q0, QT_TRANSLATE_NOOP("TFrmSuche", "Gewünschte Kälteleistung eingeben"));
     ts->setToolTip(QStringLiteral("toh"));
     dtu->setToolTip(QStringLiteral("dtu"));
     connect(t0, &QLineEdit::textChanged, this, Aktion(this, &TFrmSuche::t0Change));
@@ -315,11 +328,11 @@ void TFrmSuche::anlegenBedingungen(QVBoxLayout* mitte) {
     };
     mitte->addSpacing(4);
     hinweisPanel(Panel10, "Panel10", Panel10Zeile1, Panel10Zeile2,
-                 QT_TRANSLATE_NOOP("TFrmSuche", "Fur Verflussigungstemperaturen unterhalb 20 C"),
+                 QT_TRANSLATE_NOOP("TFrmSuche", "Für Verflüssigungstemperaturen unterhalb 20 °C"),
                  QT_TRANSLATE_NOOP("TFrmSuche", "Leistungsdaten bitte anfragen."));
     hinweisPanel(Panel8, "Panel8", Panel8Zeile1, Panel8Zeile2,
-                 QT_TRANSLATE_NOOP("TFrmSuche", "Kalteleistung zu gross"),
-                 QT_TRANSLATE_NOOP("TFrmSuche", "Kein grosserer Verdichter verfugbar"));
+                 QT_TRANSLATE_NOOP("TFrmSuche", "Kälteleistung zu groß"),
+                 QT_TRANSLATE_NOOP("TFrmSuche", "Kein größerer Verdichter verfügbar"));
     mitte->addStretch();
 }
 
@@ -329,6 +342,12 @@ void TFrmSuche::anlegenErgebnisse(QHBoxLayout* spalten) {
     TagSetzen(Panel1, FarbeFensterblau);
     auto* p1 = new QVBoxLayout(Panel1);
     p1->setContentsMargins(0, 0, 0, 0);
+    LabelErgebnis = Benannt(new QLabel(Panel1), "LabelErgebnis");
+    LabelErgebnis->setWordWrap(true);
+    LabelErgebnis->setFont(fett());
+    LabelErgebnis->setContentsMargins(4, 4, 4, 4);
+    LabelErgebnis->hide();
+    p1->addWidget(LabelErgebnis);
     stgSuche = Benannt(new QTableWidget(Panel1), "stgSuche");
     stgSuche->setColumnCount(2);
     stgSuche->setRowCount(1);
@@ -352,7 +371,7 @@ void TFrmSuche::anlegenErgebnisse(QHBoxLayout* spalten) {
     gp.setColor(QPalette::Base, FensterBlau());
     stgSuche->setPalette(gp);
     texte_.Hinweis(stgSuche,
-                   QT_TRANSLATE_NOOP("TFrmSuche", "Return oder Doppelklick fur nahere Informationen"));
+                   QT_TRANSLATE_NOOP("TFrmSuche", "Return oder Doppelklick für nähere Informationen"));
     stgSuche->viewport()->installEventFilter(this);
     stgSuche->installEventFilter(this);
     connect(stgSuche, &QTableWidget::currentCellChanged, this, [this](int zeile) {
@@ -361,6 +380,8 @@ void TFrmSuche::anlegenErgebnisse(QHBoxLayout* spalten) {
         Ausfuehren(this, [this] { BitBtn2Click(); });
     });
     connect(stgSuche, &QTableWidget::cellDoubleClicked, this, Aktion(this, &TFrmSuche::BitBtn2Click));
+    stgSuche->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(stgSuche, &QWidget::customContextMenuRequested, this, &TFrmSuche::ergebnisMenue);
     p1->addWidget(stgSuche);
     BitBtn2 = Benannt(new QPushButton(Panel1), "BitBtn2");
     BitBtn2->hide();
@@ -378,7 +399,7 @@ void TFrmSuche::anlegenKnoepfe(QVBoxLayout* haupt) {
     BitBtn3 = Benannt(new QPushButton(this), "BitBtn3");
     const std::pair<QPushButton*, const char*> knopfTexte[] = {
         {OKBtn, QT_TRANSLATE_NOOP("TFrmSuche", "Suche starten")},
-        {CancelBtn, QT_TRANSLATE_NOOP("TFrmSuche", "Zuruck")},
+        {CancelBtn, QT_TRANSLATE_NOOP("TFrmSuche", "Zurück")},
         {BitBtn1, QT_TRANSLATE_NOOP("TFrmSuche", "Hilfe")},
         {BitBtn3, QT_TRANSLATE_NOOP("TFrmSuche", "Suchergebnis drucken")},
     };

@@ -3,6 +3,7 @@
 #include "Defs.h"
 
 #include <QCoreApplication>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
 
@@ -11,6 +12,15 @@ namespace {
 // The translator of the chosen language is a child of the application object, found by its name:
 // no global, and it goes with the application.
 const char* const kUebersetzer = "SelkonUebersetzer";
+const char* const kQtUebersetzer = "QtUebersetzer";
+
+void Entfernen(QCoreApplication* app, const char* name) {
+    if (!app) return;
+    if (auto* alt = app->findChild<QTranslator*>(QLatin1String(name), Qt::FindDirectChildrenOnly)) {
+        QCoreApplication::removeTranslator(alt);
+        delete alt;
+    }
+}
 
 } // namespace
 
@@ -25,7 +35,7 @@ const SprachEintrag* SprachMenue() {
         {QT_TRANSLATE_NOOP("TFrmMenue", "Deutsch"), 1},
         {QT_TRANSLATE_NOOP("TFrmMenue", "Englisch"), 2},
         {QT_TRANSLATE_NOOP("TFrmMenue", "Italienisch"), 4},
-        {QT_TRANSLATE_NOOP("TFrmMenue", "Franzosisch"), 3},
+        {QT_TRANSLATE_NOOP("TFrmMenue", "Französisch"), 3},
         {QT_TRANSLATE_NOOP("TFrmMenue", "Polnisch"), 8},
         {QT_TRANSLATE_NOOP("TFrmMenue", "Portugiesisch"), 5},
         {QT_TRANSLATE_NOOP("TFrmMenue", "Russisch"), 7},
@@ -36,15 +46,30 @@ const SprachEintrag* SprachMenue() {
     return eintraege;
 }
 
+QString QtUebersetzungsDatei(int nummer) {
+    // Qt's catalogue has Brazilian Portuguese only, which reads well in Portugal too.
+    static const char* const codes[] = {"de", "", "fr", "it", "pt_BR", "es", "ru", "pl", "zh_CN", "ko"};
+    const char* code = nummer >= 1 && nummer <= 10 ? codes[nummer - 1] : "";
+    if (!*code) return {};
+    return QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_") +
+           QLatin1String(code) + QStringLiteral(".qm");
+}
+
 void SpracheSetzen(int nummer) {
     Sprachnummer = nummer;
     SprachCode = SprachCodeVonNummer(nummer);
     QCoreApplication* app = QCoreApplication::instance();
-    if (auto* alt =
-            app ? app->findChild<QTranslator*>(QLatin1String(kUebersetzer), Qt::FindDirectChildrenOnly)
-                : nullptr) {
-        QCoreApplication::removeTranslator(alt);
-        delete alt;
+    Entfernen(app, kUebersetzer);
+    Entfernen(app, kQtUebersetzer);
+    const QString qtDatei = QtUebersetzungsDatei(nummer);
+    if (app && !qtDatei.isEmpty()) {
+        auto* qt = new QTranslator(app);
+        qt->setObjectName(QLatin1String(kQtUebersetzer));
+        // Without the translation package Qt's dialogs stay English; the program's texts do not depend on it.
+        if (qt->load(qtDatei))
+            QCoreApplication::installTranslator(qt);
+        else
+            delete qt;
     }
     if (app && nummer >= 2 && nummer <= 10) {
         auto* t = new QTranslator(app);

@@ -23,6 +23,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -37,9 +38,12 @@
 #include <QSettings>
 #include <QStackedWidget>
 #include <QTableWidget>
+#include <QTextBrowser>
+#include <QTimer>
 #include <QToolTip>
 #include <QTreeWidget>
 #include <QUrl>
+#include <QWindow>
 
 QString InstallationsAdresse(const QString& schluessel) {
     QSettings s(DateiSuchen(ProgVerz, QStringLiteral("Selkon.cfg")), QSettings::IniFormat);
@@ -66,7 +70,6 @@ TFrmMenue::TFrmMenue(TDataModule1* dm, const QString& dokVerz, QWidget* parent)
     SpracheLaden();
     SpracheSetzen(Sprachnummer);
 
-    setWindowTitle(QStringLiteral("Ostrel - Auswahlprogramm"));
     setMinimumSize(900, 649);
     resize(900, 650);
     QPalette pal = palette();
@@ -124,7 +127,7 @@ void TFrmMenue::menuesAnlegen() {
     MenuHilfe->setObjectName(QStringLiteral("MenuHilfe"));
     Hilfe1 = MenuHilfe->addAction(QString());
     Hilfe1->setObjectName(QStringLiteral("Hilfe1"));
-    connect(Hilfe1, &QAction::triggered, this, Aktion(this, [] { HilfeZeigen(1); }));
+    connect(Hilfe1, &QAction::triggered, this, Aktion(this, [this] { HilfeZeigen(1, this); }));
     Hinweis1 = MenuHilfe->addAction(QString());
     Hinweis1->setObjectName(QStringLiteral("Hinweis1"));
     NeuInDieserVersion1 = MenuHilfe->addAction(QString());
@@ -152,6 +155,12 @@ void TFrmMenue::menuesAnlegen() {
 }
 
 void TFrmMenue::retranslateUi() {
+    // The caption in the language; Qt adds the program's name to the caption of every dialog, so
+    // that name follows the language too.
+    const QString titel =
+        QStringLiteral("Ostrel - ") + Uebersetzt(QT_TRANSLATE_NOOP("TFrmMenue", "Auswahlprogramm"));
+    QGuiApplication::setApplicationDisplayName(titel);
+    setWindowTitle(titel);
     Beenden1->setText(Uebersetzt(QT_TRANSLATE_NOOP("TFrmMenue", "&Beenden")));
     MenuOptionen->setTitle(Uebersetzt(QT_TRANSLATE_NOOP("TFrmMenue", "&Optionen")));
     Druckerauswahl1->setText(Uebersetzt(QT_TRANSLATE_NOOP("TFrmMenue", "&Druckerauswahl")));
@@ -167,11 +176,11 @@ void TFrmMenue::retranslateUi() {
     Internet1->setText(Uebersetzt(QT_TRANSLATE_NOOP("TFrmMenue", "Ostrel im Internet")));
     Kontakt1->setText(Uebersetzt(QT_TRANSLATE_NOOP("TFrmMenue", "Kontakt zu Ostrel")));
     Info1->setText(Uebersetzt(QT_TRANSLATE_NOOP("TFrmMenue", "Info")));
-    RueckBtn->setToolTip(Uebersetzt(QT_TRANSLATE_NOOP("TFrmMenue", "Zuruck")));
+    RueckBtn->setToolTip(Uebersetzt(QT_TRANSLATE_NOOP("TFrmMenue", "Zurück")));
     KeineDoku1->setText(Uebersetzt(
         QT_TRANSLATE_NOOP("TFrmMenue", "Von diesen Produkten sind hier keine weiteren Dokumentationen")));
     KeineDoku2->setText(
-        Uebersetzt(QT_TRANSLATE_NOOP("TFrmMenue", "aufgefuhrt. Im Bedarsfall bitten wir um Anfrage.")));
+        Uebersetzt(QT_TRANSLATE_NOOP("TFrmMenue", "aufgeführt. Im Bedarfsfall bitten wir um Anfrage.")));
     LblVersion->setText(windowTitle() + QStringLiteral(" ") + ProgrammVersion() + QStringLiteral(" "));
     Image1->setText(QStringLiteral("OSTREL  ·  ") +
                     Uebersetzt(QT_TRANSLATE_NOOP("TFrmMenue", "Auswahlprogramm")) + QStringLiteral("  ") +
@@ -213,7 +222,8 @@ void TFrmMenue::layoutAnpassen() {
     TV1->setGeometry(0, oben, baumBreite, hoehe);
     const int seitenX = suche ? 0 : baumBreite + 3;
     Seiten->setGeometry(seitenX, oben, std::max(0, w - seitenX - 3), hoehe);
-    RueckBtn->setGeometry(Seiten->x() + Seiten->width() - 30, oben + 24 + 4, 26, 22);
+    // In the header strip at its right end, where it covers neither the grid nor the LP/HP strip.
+    RueckBtn->setGeometry(Seiten->x() + Seiten->width() - 28, oben + 1, 26, 22);
     RueckBtn->raise();
 
     // Start page.
@@ -222,8 +232,10 @@ void TFrmMenue::layoutAnpassen() {
     LblVersion->setGeometry(10, std::max(0, Seiten->height() - 40), Seiten->width() - 20, 30);
     // Group page: header, grid, memo and picture below.
     const int sw = Seiten->width();
-    KopfLinks->setGeometry(0, 0, 125, 24);
-    KopfRechts->setGeometry(125, 0, std::max(0, sw - 125), 24);
+    // The right header starts where the left one ends, whatever width the first column has.
+    const int links = KopfLinks->minimumWidth() > 0 ? KopfLinks->minimumWidth() : 125;
+    KopfLinks->setGeometry(0, 0, links, 24);
+    KopfRechts->setGeometry(links, 0, std::max(0, sw - links), 24);
     int gridHoehe =
         std::min(std::max(60, StringGrid1->rowCount() * 20 + 4), std::max(60, Seiten->height() - 24 - 150));
     StringGrid1->setGeometry(0, 24, sw, gridHoehe);
@@ -250,14 +262,17 @@ void TFrmMenue::showEvent(QShowEvent* e) {
         TV1->collapseAll();
         delete splash_;
         splash_ = nullptr;
-        // First start: no units chosen yet, so the user picks them before anything else.
+        // First start: no units chosen yet, so the user picks them before anything else, once
+        // the window stands and is drawn behind the dialog.
         if (einheiten_ && einheiten_->KeineEnergieEinheit())
-            QMetaObject::invokeMethod(this, Aktion(this, [this] { EinheitenZeigen(); }),
-                                      Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this, [this] { ersteEinheiten(40); }, Qt::QueuedConnection);
     }
 }
 
 void TFrmMenue::closeEvent(QCloseEvent* e) {
+    // The help belongs to the main window and goes with it: it must not keep the program running.
+    if (QTextBrowser* hilfe = HilfeFenster()) hilfe->close();
     try {
         SpracheSpeichern();
     } catch (const SelkonError&) {
@@ -268,14 +283,31 @@ void TFrmMenue::closeEvent(QCloseEvent* e) {
 
 void TFrmMenue::keyPressEvent(QKeyEvent* e) {
     if (e->key() == Qt::Key_F1) {
-        HilfeZeigen(hilfeKontext_);
+        HilfeZeigen(hilfeKontext_, this);
         return;
     }
     QMainWindow::keyPressEvent(e);
 }
 
+void TFrmMenue::ersteEinheiten(int versuche) {
+    // The window manager places and maps the window a moment after show(): until then the dialog
+    // would be centred on a window that is not where it will be, and the window stays blank.
+    const QWindow* w = windowHandle();
+    if (versuche > 0 && (!w || !w->isExposed())) {
+        QTimer::singleShot(25, this, [this, versuche] { ersteEinheiten(versuche - 1); });
+        return;
+    }
+    repaint();
+    Ausfuehren(this, [this] { EinheitenZeigen(); });
+}
+
 void TFrmMenue::EinheitenZeigen() {
     if (!einheiten_) return;
+    // Centred on the main window, wherever that stands.
+    einheiten_->adjustSize();
+    QRect r(QPoint(0, 0), einheiten_->frameGeometry().size());
+    r.moveCenter(frameGeometry().center());
+    einheiten_->move(r.topLeft());
     einheiten_->exec();
 }
 
@@ -317,7 +349,20 @@ void TFrmMenue::adresseOeffnen(const QString& schluessel) {
     } else {
         adresse = InstallationsAdresse(schluessel);
     }
-    if (!adresse.isEmpty()) QDesktopServices::openUrl(QUrl(adresse));
+    if (adresse.isEmpty()) return;
+    if (AdresseOeffner(QUrl(adresse))) return;
+    // Without a web browser or mail program set up the user still gets the address.
+    const QString lesbar = adresse.startsWith(QLatin1String("mailto:")) ? adresse.mid(7) : adresse;
+    auto* box = new QMessageBox(
+        QMessageBox::Information, windowTitle(),
+        Uebersetzt(QT_TRANSLATE_NOOP("TFrmMenue",
+                                     "Für diese Adresse ist kein Programm eingerichtet, das sie öffnet.")) +
+            QStringLiteral("\n\n") + lesbar,
+        QMessageBox::Ok, this);
+    box->setObjectName(QStringLiteral("AdresseHinweis"));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    box->open();
 }
 
 void TFrmMenue::SpracheClick(int nummer) {

@@ -4,8 +4,10 @@
 
 #include "Browser.h"
 
+#include <QDesktopServices>
 #include <QMainWindow>
 #include <QPointer>
+#include <QUrl>
 #include <functional>
 #include <vector>
 
@@ -86,8 +88,13 @@ public:
     void TV1MouseMove(const QPoint& pos);
     // Shows the start page or group page again after the search area was used.
     void SuchbereichVerlassen();
-    // Opens the units dialog modally as the menu does.
+    // Opens the units dialog modally as the menu does, centred on the main window.
     void EinheitenZeigen();
+    // Opens a web or mail address with the desktop's program; false when there is none (the user
+    // is then shown the address). Tests replace it.
+    std::function<bool(const QUrl&)> AdresseOeffner = [](const QUrl& u) {
+        return QDesktopServices::openUrl(u);
+    };
     // Recreates the units dialog (after a language switch).
     void EinheitenNeu();
 
@@ -109,6 +116,11 @@ private:
     void suchbereichZeigen();
     void gruppentextZeigen();
     void adresseOeffnen(const QString& schluessel);
+    void ersteEinheiten(int versuche);
+    // The picture of a tree node: its own, its group's in the tables, or its root's; bildKnoten
+    // tells whose it is and its file ("" for a root's picture).
+    QTreeWidgetItem* bildKnoten(QTreeWidgetItem* item, QString* bildDatei) const;
+    QPixmap knotenBild(QTreeWidgetItem* item) const;
     QPixmap wurzelBild(int gruppe) const;
     QTreeWidgetItem* wurzelVon(QTreeWidgetItem* item) const;
 

@@ -123,7 +123,7 @@ void TFrmMenue::browserAnlegen() {
     StringGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     StringGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
     // Odd rows in the window colour (two-stage lists shift by their header row); column 4 is
-    // left-aligned on the article level; the style draws the selected cell.
+    // left-aligned on the article level.
     TGridDelegate::Regeln zellen;
     zellen.fensterfarbe = [this](int zeile) {
         const bool ungerade = zeile % 2 == 1;
@@ -132,7 +132,8 @@ void TFrmMenue::browserAnlegen() {
     zellen.links = [this](const QModelIndex& i) {
         return i.column() == 0 || (i.column() == 4 && Artikelebene());
     };
-    zellen.auswahlInTitelfarbe = false;
+    // A selected cell keeps its alignment and takes the program's selection colour.
+    zellen.auswahlInTitelfarbe = true;
     zellen.normaleSchrift = true;
     zellen.rand = QMargins(2, 2, 3, 0);
     StringGrid1->setItemDelegate(new TGridDelegate(zellen, StringGrid1));
@@ -204,8 +205,9 @@ void TFrmMenue::baumFuellen() {
         item->setData(0, kRolleGruppe, k.gruppe);
         item->setData(0, kRolleEbene, k.ebene);
         item->setData(0, kRolleText, QString::fromUtf8(k.caption));
+        // Point sizes, so that the leaves stay readable and easy to hit on any screen.
         QFont f(QStringLiteral("Arial"));
-        f.setPixelSize(k.ebene == 0 ? 13 : k.ebene == 1 ? 11 : 10);
+        f.setPointSize(k.ebene == 0 ? 13 : k.ebene == 1 ? 11 : 10);
         if (k.ebene == 0) f.setBold(true);
         item->setFont(0, f);
         eltern[k.ebene] = item;
@@ -234,6 +236,24 @@ void TFrmMenue::TV1MouseMove(const QPoint& pos) {
         letzterHover_ = nullptr;
         return;
     }
+    QString datei;
+    QTreeWidgetItem* knoten = bildKnoten(item, &datei);
+    if (knoten == letzterHover_) return;
+    letzterHover_ = knoten;
+    const QPixmap bild = knotenBild(item);
+    if (bild.isNull()) {
+        Collage->show();
+        Vorschau->hide();
+        return;
+    }
+    const Bildgroesse g = VorschauGroesse(bild.width(), bild.height());
+    vorschauBild_ = bild.scaled(g.breite, g.hoehe, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    Vorschau->setPixmap(vorschauBild_);
+    Vorschau->show();
+    Collage->hide();
+}
+
+QTreeWidgetItem* TFrmMenue::bildKnoten(QTreeWidgetItem* item, QString* bildDatei) const {
     // The node's own picture, the picture of its group in the tables, or its root's picture.
     QString datei;
     QTreeWidgetItem* knoten = item;
@@ -241,8 +261,7 @@ void TFrmMenue::TV1MouseMove(const QPoint& pos) {
         const int g = knoten->data(0, kRolleGruppe).toInt();
         const int ebene = knoten->data(0, kRolleEbene).toInt();
         if (ebene == 0) break;
-        const QString eigen = HoverBildDatei(g, ebene);
-        datei = BildDatei(eigen);
+        datei = BildDatei(HoverBildDatei(g, ebene));
         if (!datei.isEmpty()) break;
         if (dm_) {
             try {
@@ -256,23 +275,19 @@ void TFrmMenue::TV1MouseMove(const QPoint& pos) {
         }
         knoten = wurzelVon(knoten);
     }
-    if (knoten == letzterHover_) return;
-    letzterHover_ = knoten;
+    *bildDatei = datei;
+    return knoten;
+}
+
+QPixmap TFrmMenue::knotenBild(QTreeWidgetItem* item) const {
+    QString datei;
+    const QTreeWidgetItem* knoten = bildKnoten(item, &datei);
     QPixmap bild;
     if (!datei.isEmpty())
         bild.load(datei);
     else if (knoten)
         bild = wurzelBild(knoten->data(0, kRolleGruppe).toInt());
-    if (bild.isNull()) {
-        Collage->show();
-        Vorschau->hide();
-        return;
-    }
-    const Bildgroesse g = VorschauGroesse(bild.width(), bild.height());
-    vorschauBild_ = bild.scaled(g.breite, g.hoehe, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    Vorschau->setPixmap(vorschauBild_);
-    Vorschau->show();
-    Collage->hide();
+    return bild;
 }
 
 void TFrmMenue::gruppentextZeigen() {
@@ -294,10 +309,12 @@ void TFrmMenue::TV1Click() {
     if (!item) return;
     gruppe_ = item->data(0, kRolleGruppe).toInt();
     const int ebene = item->data(0, kRolleEbene).toInt();
-    if (!vorschauBild_.isNull() && Vorschau->isVisible())
-        ImageKlein->setPixmap(vorschauBild_);
-    else
+    // The group's own picture, whichever way the user came to the group.
+    const QPixmap bild = knotenBild(item);
+    if (bild.isNull())
         ImageKlein->clear();
+    else
+        ImageKlein->setPixmap(bild);
 
     if (ebene == 0 && item->childCount() == 0 && gruppe_ == -1) {
         RueckBtn->hide();

@@ -90,19 +90,19 @@ void TFrmHinweise::HinweiseAktualisieren() {
 
 void TFrmHinweise::retranslateUi() {
     setWindowTitle(tr("Hinweise"));
-    Label15->setText(tr("max. Uberhitzung 10K !"));
-    zusatzk->setText(tr("Zusatzkuhlung erforderlich"));
-    Label26->setText(tr("Reduzierte Sauggastemp. und/oder Zusatzkuhlung notig."));
+    Label15->setText(tr("max. Überhitzung 10K !"));
+    zusatzk->setText(tr("Zusatzkühlung erforderlich"));
+    Label26->setText(tr("Reduzierte Sauggastemp. und/oder Zusatzkühlung nötig."));
     Label25->setText(tr("Einsatzgrenze beachten ! (t0, tc, toh)"));
-    anwendt01->setText(tr("t0: Einsatzgrenze beachten !    t0 zu gross"));
+    anwendt01->setText(tr("t0: Einsatzgrenze beachten !    t0 zu groß"));
     anwendt02->setText(tr("t0: Einsatzgrenze beachten !    t0 zu klein"));
-    anwendtc1->setText(tr("tc: Einsatzgrenze beachten !    tc zu gross"));
+    anwendtc1->setText(tr("tc: Einsatzgrenze beachten !    tc zu groß"));
     anwendtc2->setText(tr("tc: Einsatzgrenze beachten !    tc zu klein"));
-    anwendn1->setText(tr("Drehzahl: Einsatzgrenze beachten !  n zu gross"));
+    anwendn1->setText(tr("Drehzahl: Einsatzgrenze beachten !  n zu groß"));
     anwendn2->setText(tr("Drehzahl: Einsatzgrenze beachten !    n zu klein "));
     Label27->setText(tr("Spitzendrehzahlbereich 3000 ... 3500 1/min z.B. bei"));
-    Label28->setText(tr("Schaltvorgangen, Bergabfahrten im Schubbetrieb usw."));
-    LeistAufn->setText(tr("Maximale Leistungsaufnahme uberschritten !"));
+    Label28->setText(tr("Schaltvorgängen, Bergabfahrten im Schubbetrieb usw."));
+    LeistAufn->setText(tr("Maximale Leistungsaufnahme überschritten !"));
     LeistAufn2->setText(tr("Siehe Technische Daten."));
     OKBtn->setText(tr("OK"));
     // Labels size themselves to their text, except the two of fixed width.

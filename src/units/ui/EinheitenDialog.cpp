@@ -123,8 +123,8 @@ TFrmEinheiten::TFrmEinheiten(QWidget* parent) : TODialog(parent) {
 void TFrmEinheiten::retranslateUi() {
     setWindowTitle(tr("Einheiten"));
     Label1->setText(tr("Einstellungen"));
-    Label29->setText(tr("Wahlen Sie die Einheiten, in denen gerechnet werden soll !!"));
-    Label22->setText(tr("Kalteleistung:"));
+    Label29->setText(tr("Wählen Sie die Einheiten, in denen gerechnet werden soll !!"));
+    Label22->setText(tr("Kälteleistung:"));
     Label3->setText(tr("Antriebsleistung:"));
     Label4->setText(tr("Temperatur:"));
     BitBtn1->setText(tr("OK"));
