@@ -729,6 +729,153 @@
     </message>
 </context>
 <context>
+    <name>TFrmTechnik</name>
+    <message>
+        <source>&quot;%1&quot; ist keine gültige Zahl.</source>
+        <translation>&quot;%1&quot; 不是有效的数字。</translation>
+    </message>
+    <message>
+        <source>Die Stoffwerte des Kältemittels fehlen: keine Leistungsdaten.</source>
+        <translation>缺少制冷剂物性数据：无法计算性能数据。</translation>
+    </message>
+    <message>
+        <source>Suchergebnis drucken</source>
+        <translation>打印搜索结果</translation>
+    </message>
+    <message>
+        <source>Zurück</source>
+        <translation>返回</translation>
+    </message>
+    <message>
+        <source>Alternativer Verdichter</source>
+        <translation>备选压缩机</translation>
+    </message>
+    <message>
+        <source>Diese Seite einklinken</source>
+        <translation>停靠此页面</translation>
+    </message>
+    <message>
+        <source>Techn. Daten</source>
+        <translation>技术数据</translation>
+    </message>
+    <message>
+        <source>Lieferumfang</source>
+        <translation>供货范围</translation>
+    </message>
+    <message>
+        <source>Zubehör</source>
+        <translation>附件</translation>
+    </message>
+    <message>
+        <source>Maße</source>
+        <translation>外形尺寸</translation>
+    </message>
+    <message>
+        <source>Einsatzgrenzen</source>
+        <translation>运行范围</translation>
+    </message>
+    <message>
+        <source>Leistungstabelle</source>
+        <translation>性能表</translation>
+    </message>
+    <message>
+        <source>Ausschreibungstexte</source>
+        <translation>招标技术文本</translation>
+    </message>
+    <message>
+        <source>Kältemittel</source>
+        <translation>制冷剂</translation>
+    </message>
+    <message>
+        <source>Frequenz</source>
+        <translation>频率</translation>
+    </message>
+    <message>
+        <source>Frequenz Verdichter 2</source>
+        <translation>压缩机 2 频率</translation>
+    </message>
+    <message>
+        <source>Drehzahl</source>
+        <translation>转速</translation>
+    </message>
+    <message>
+        <source>Verdampfungstemperatur</source>
+        <translation>蒸发温度</translation>
+    </message>
+    <message>
+        <source>Verflüssigungstemperatur</source>
+        <translation>冷凝温度</translation>
+    </message>
+    <message>
+        <source>Lufteintrittstemperatur</source>
+        <translation>进风温度</translation>
+    </message>
+    <message>
+        <source>Unterkühlung</source>
+        <translation>过冷度</translation>
+    </message>
+    <message>
+        <source>Sauggastemperatur</source>
+        <translation>吸气温度</translation>
+    </message>
+    <message>
+        <source>Überhitzung (Verdampfer)</source>
+        <translation>过热度（蒸发器）</translation>
+    </message>
+    <message>
+        <source>Frequenz Verdichter 1</source>
+        <translation>压缩机 1 频率</translation>
+    </message>
+    <message>
+        <source>Verdichterkälteleistung</source>
+        <translation>压缩机制冷量</translation>
+    </message>
+    <message>
+        <source>Verdampferkälteleistung</source>
+        <translation>蒸发器制冷量</translation>
+    </message>
+    <message>
+        <source>Leistungsaufnahme</source>
+        <translation>输入功率</translation>
+    </message>
+    <message>
+        <source>Stromaufnahme</source>
+        <translation>电流</translation>
+    </message>
+    <message>
+        <source>Drehmoment</source>
+        <translation>扭矩</translation>
+    </message>
+    <message>
+        <source>Kälteleistungszahl (COP)</source>
+        <translation>制冷系数（COP）</translation>
+    </message>
+    <message>
+        <source>Verflüssigungsleistung</source>
+        <translation>冷凝热量</translation>
+    </message>
+    <message>
+        <source>Massenstrom</source>
+        <translation>质量流量</translation>
+    </message>
+    <message>
+        <source>Temperatur am Zwischenkühleraustritt</source>
+        <translation>中间冷却器出口温度</translation>
+    </message>
+    <message>
+        <source>Antriebsleistung</source>
+        <translation>驱动功率</translation>
+    </message>
+    <message>
+        <source>Motor</source>
+        <translation>电机</translation>
+    </message>
+    <message>
+        <source>Technische Daten</source>
+        <translation>技术数据</translation>
+    </message>
+</context>
+<context>
     <name>TFrmZertHinweis</name>
     <message>
         <source>Hinweis zur Zertifizierung</source>

@@ -729,6 +729,153 @@
     </message>
 </context>
 <context>
+    <name>TFrmTechnik</name>
+    <message>
+        <source>&quot;%1&quot; ist keine gültige Zahl.</source>
+        <translation>&quot;%1&quot; is not a valid number.</translation>
+    </message>
+    <message>
+        <source>Die Stoffwerte des Kältemittels fehlen: keine Leistungsdaten.</source>
+        <translation>The refrigerant&apos;s properties are missing: no performance data.</translation>
+    </message>
+    <message>
+        <source>Suchergebnis drucken</source>
+        <translation>Print search result</translation>
+    </message>
+    <message>
+        <source>Zurück</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Alternativer Verdichter</source>
+        <translation>Alternative compressor</translation>
+    </message>
+    <message>
+        <source>Diese Seite einklinken</source>
+        <translation>Dock this page</translation>
+    </message>
+    <message>
+        <source>Techn. Daten</source>
+        <translation>Tech. data</translation>
+    </message>
+    <message>
+        <source>Lieferumfang</source>
+        <translation>Scope of supply</translation>
+    </message>
+    <message>
+        <source>Zubehör</source>
+        <translation>Accessories</translation>
+    </message>
+    <message>
+        <source>Maße</source>
+        <translation>Dimensions</translation>
+    </message>
+    <message>
+        <source>Einsatzgrenzen</source>
+        <translation>Application limits</translation>
+    </message>
+    <message>
+        <source>Leistungstabelle</source>
+        <translation>Performance table</translation>
+    </message>
+    <message>
+        <source>Ausschreibungstexte</source>
+        <translation>Specification texts</translation>
+    </message>
+    <message>
+        <source>Kältemittel</source>
+        <translation>Refrigerant</translation>
+    </message>
+    <message>
+        <source>Frequenz</source>
+        <translation>Frequency</translation>
+    </message>
+    <message>
+        <source>Frequenz Verdichter 2</source>
+        <translation>Frequency compressor 2</translation>
+    </message>
+    <message>
+        <source>Drehzahl</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>Verdampfungstemperatur</source>
+        <translation>Evaporating temperature</translation>
+    </message>
+    <message>
+        <source>Verflüssigungstemperatur</source>
+        <translation>Condensing temperature</translation>
+    </message>
+    <message>
+        <source>Lufteintrittstemperatur</source>
+        <translation>Air inlet temperature</translation>
+    </message>
+    <message>
+        <source>Unterkühlung</source>
+        <translation>Subcooling</translation>
+    </message>
+    <message>
+        <source>Sauggastemperatur</source>
+        <translation>Suction gas temperature</translation>
+    </message>
+    <message>
+        <source>Überhitzung (Verdampfer)</source>
+        <translation>Superheat (evaporator)</translation>
+    </message>
+    <message>
+        <source>Frequenz Verdichter 1</source>
+        <translation>Frequency compressor 1</translation>
+    </message>
+    <message>
+        <source>Verdichterkälteleistung</source>
+        <translation>Compressor refrigerating capacity</translation>
+    </message>
+    <message>
+        <source>Verdampferkälteleistung</source>
+        <translation>Evaporator capacity</translation>
+    </message>
+    <message>
+        <source>Leistungsaufnahme</source>
+        <translation>Power input</translation>
+    </message>
+    <message>
+        <source>Stromaufnahme</source>
+        <translation>Current</translation>
+    </message>
+    <message>
+        <source>Drehmoment</source>
+        <translation>Torque</translation>
+    </message>
+    <message>
+        <source>Kälteleistungszahl (COP)</source>
+        <translation>Coefficient of performance (COP)</translation>
+    </message>
+    <message>
+        <source>Verflüssigungsleistung</source>
+        <translation>Condenser capacity</translation>
+    </message>
+    <message>
+        <source>Massenstrom</source>
+        <translation>Mass flow</translation>
+    </message>
+    <message>
+        <source>Temperatur am Zwischenkühleraustritt</source>
+        <translation>Intermediate cooler outlet temperature</translation>
+    </message>
+    <message>
+        <source>Antriebsleistung</source>
+        <translation>Shaft power</translation>
+    </message>
+    <message>
+        <source>Motor</source>
+        <translation>Motor</translation>
+    </message>
+    <message>
+        <source>Technische Daten</source>
+        <translation>Technical data</translation>
+    </message>
+</context>
+<context>
     <name>TFrmZertHinweis</name>
     <message>
         <source>Hinweis zur Zertifizierung</source>

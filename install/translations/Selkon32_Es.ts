@@ -729,6 +729,153 @@
     </message>
 </context>
 <context>
+    <name>TFrmTechnik</name>
+    <message>
+        <source>&quot;%1&quot; ist keine gültige Zahl.</source>
+        <translation>&quot;%1&quot; no es un número válido.</translation>
+    </message>
+    <message>
+        <source>Die Stoffwerte des Kältemittels fehlen: keine Leistungsdaten.</source>
+        <translation>Faltan las propiedades del refrigerante: no hay datos de rendimiento.</translation>
+    </message>
+    <message>
+        <source>Suchergebnis drucken</source>
+        <translation>Imprimir resultado de la búsqueda</translation>
+    </message>
+    <message>
+        <source>Zurück</source>
+        <translation>Atrás</translation>
+    </message>
+    <message>
+        <source>Alternativer Verdichter</source>
+        <translation>Otro compresor</translation>
+    </message>
+    <message>
+        <source>Diese Seite einklinken</source>
+        <translation>Acoplar esta página</translation>
+    </message>
+    <message>
+        <source>Techn. Daten</source>
+        <translation>Datos técnicos</translation>
+    </message>
+    <message>
+        <source>Lieferumfang</source>
+        <translation>Alcance del suministro</translation>
+    </message>
+    <message>
+        <source>Zubehör</source>
+        <translation>Accesorios</translation>
+    </message>
+    <message>
+        <source>Maße</source>
+        <translation>Dimensiones</translation>
+    </message>
+    <message>
+        <source>Einsatzgrenzen</source>
+        <translation>Límites de aplicación</translation>
+    </message>
+    <message>
+        <source>Leistungstabelle</source>
+        <translation>Tabla de rendimiento</translation>
+    </message>
+    <message>
+        <source>Ausschreibungstexte</source>
+        <translation>Textos para pliegos</translation>
+    </message>
+    <message>
+        <source>Kältemittel</source>
+        <translation>Refrigerante</translation>
+    </message>
+    <message>
+        <source>Frequenz</source>
+        <translation>Frecuencia</translation>
+    </message>
+    <message>
+        <source>Frequenz Verdichter 2</source>
+        <translation>Frecuencia del compresor 2</translation>
+    </message>
+    <message>
+        <source>Drehzahl</source>
+        <translation>Velocidad</translation>
+    </message>
+    <message>
+        <source>Verdampfungstemperatur</source>
+        <translation>Temperatura de evaporación</translation>
+    </message>
+    <message>
+        <source>Verflüssigungstemperatur</source>
+        <translation>Temperatura de condensación</translation>
+    </message>
+    <message>
+        <source>Lufteintrittstemperatur</source>
+        <translation>Temperatura de entrada de aire</translation>
+    </message>
+    <message>
+        <source>Unterkühlung</source>
+        <translation>Subenfriamiento</translation>
+    </message>
+    <message>
+        <source>Sauggastemperatur</source>
+        <translation>Temperatura del gas de aspiración</translation>
+    </message>
+    <message>
+        <source>Überhitzung (Verdampfer)</source>
+        <translation>Recalentamiento (evaporador)</translation>
+    </message>
+    <message>
+        <source>Frequenz Verdichter 1</source>
+        <translation>Frecuencia del compresor 1</translation>
+    </message>
+    <message>
+        <source>Verdichterkälteleistung</source>
+        <translation>Potencia frigorífica del compresor</translation>
+    </message>
+    <message>
+        <source>Verdampferkälteleistung</source>
+        <translation>Potencia frigorífica del evaporador</translation>
+    </message>
+    <message>
+        <source>Leistungsaufnahme</source>
+        <translation>Potencia absorbida</translation>
+    </message>
+    <message>
+        <source>Stromaufnahme</source>
+        <translation>Intensidad absorbida</translation>
+    </message>
+    <message>
+        <source>Drehmoment</source>
+        <translation>Par</translation>
+    </message>
+    <message>
+        <source>Kälteleistungszahl (COP)</source>
+        <translation>Coeficiente de rendimiento (COP)</translation>
+    </message>
+    <message>
+        <source>Verflüssigungsleistung</source>
+        <translation>Potencia de condensación</translation>
+    </message>
+    <message>
+        <source>Massenstrom</source>
+        <translation>Caudal másico</translation>
+    </message>
+    <message>
+        <source>Temperatur am Zwischenkühleraustritt</source>
+        <translation>Temperatura a la salida del enfriador intermedio</translation>
+    </message>
+    <message>
+        <source>Antriebsleistung</source>
+        <translation>Potencia de accionamiento</translation>
+    </message>
+    <message>
+        <source>Motor</source>
+        <translation>Motor</translation>
+    </message>
+    <message>
+        <source>Technische Daten</source>
+        <translation>Datos técnicos</translation>
+    </message>
+</context>
+<context>
     <name>TFrmZertHinweis</name>
     <message>
         <source>Hinweis zur Zertifizierung</source>

@@ -729,6 +729,153 @@
     </message>
 </context>
 <context>
+    <name>TFrmTechnik</name>
+    <message>
+        <source>&quot;%1&quot; ist keine gültige Zahl.</source>
+        <translation>&quot;%1&quot; n&apos;est pas un nombre valide.</translation>
+    </message>
+    <message>
+        <source>Die Stoffwerte des Kältemittels fehlen: keine Leistungsdaten.</source>
+        <translation>Les propriétés du fluide frigorigène manquent : pas de données de performance.</translation>
+    </message>
+    <message>
+        <source>Suchergebnis drucken</source>
+        <translation>Imprimer le résultat de la recherche</translation>
+    </message>
+    <message>
+        <source>Zurück</source>
+        <translation>Retour</translation>
+    </message>
+    <message>
+        <source>Alternativer Verdichter</source>
+        <translation>Autre compresseur</translation>
+    </message>
+    <message>
+        <source>Diese Seite einklinken</source>
+        <translation>Ancrer cette page</translation>
+    </message>
+    <message>
+        <source>Techn. Daten</source>
+        <translation>Données techn.</translation>
+    </message>
+    <message>
+        <source>Lieferumfang</source>
+        <translation>Étendue de la fourniture</translation>
+    </message>
+    <message>
+        <source>Zubehör</source>
+        <translation>Accessoires</translation>
+    </message>
+    <message>
+        <source>Maße</source>
+        <translation>Dimensions</translation>
+    </message>
+    <message>
+        <source>Einsatzgrenzen</source>
+        <translation>Limites d&apos;utilisation</translation>
+    </message>
+    <message>
+        <source>Leistungstabelle</source>
+        <translation>Tableau de performances</translation>
+    </message>
+    <message>
+        <source>Ausschreibungstexte</source>
+        <translation>Textes de prescription</translation>
+    </message>
+    <message>
+        <source>Kältemittel</source>
+        <translation>Fluide frigorigène</translation>
+    </message>
+    <message>
+        <source>Frequenz</source>
+        <translation>Fréquence</translation>
+    </message>
+    <message>
+        <source>Frequenz Verdichter 2</source>
+        <translation>Fréquence compresseur 2</translation>
+    </message>
+    <message>
+        <source>Drehzahl</source>
+        <translation>Vitesse</translation>
+    </message>
+    <message>
+        <source>Verdampfungstemperatur</source>
+        <translation>Température d&apos;évaporation</translation>
+    </message>
+    <message>
+        <source>Verflüssigungstemperatur</source>
+        <translation>Température de condensation</translation>
+    </message>
+    <message>
+        <source>Lufteintrittstemperatur</source>
+        <translation>Température d&apos;entrée d&apos;air</translation>
+    </message>
+    <message>
+        <source>Unterkühlung</source>
+        <translation>Sous-refroidissement</translation>
+    </message>
+    <message>
+        <source>Sauggastemperatur</source>
+        <translation>Température des gaz aspirés</translation>
+    </message>
+    <message>
+        <source>Überhitzung (Verdampfer)</source>
+        <translation>Surchauffe (évaporateur)</translation>
+    </message>
+    <message>
+        <source>Frequenz Verdichter 1</source>
+        <translation>Fréquence compresseur 1</translation>
+    </message>
+    <message>
+        <source>Verdichterkälteleistung</source>
+        <translation>Puissance frigorifique du compresseur</translation>
+    </message>
+    <message>
+        <source>Verdampferkälteleistung</source>
+        <translation>Puissance frigorifique de l&apos;évaporateur</translation>
+    </message>
+    <message>
+        <source>Leistungsaufnahme</source>
+        <translation>Puissance absorbée</translation>
+    </message>
+    <message>
+        <source>Stromaufnahme</source>
+        <translation>Intensité absorbée</translation>
+    </message>
+    <message>
+        <source>Drehmoment</source>
+        <translation>Couple</translation>
+    </message>
+    <message>
+        <source>Kälteleistungszahl (COP)</source>
+        <translation>Coefficient de performance (COP)</translation>
+    </message>
+    <message>
+        <source>Verflüssigungsleistung</source>
+        <translation>Puissance de condensation</translation>
+    </message>
+    <message>
+        <source>Massenstrom</source>
+        <translation>Débit massique</translation>
+    </message>
+    <message>
+        <source>Temperatur am Zwischenkühleraustritt</source>
+        <translation>Température en sortie du refroidisseur intermédiaire</translation>
+    </message>
+    <message>
+        <source>Antriebsleistung</source>
+        <translation>Puissance d&apos;entraînement</translation>
+    </message>
+    <message>
+        <source>Motor</source>
+        <translation>Moteur</translation>
+    </message>
+    <message>
+        <source>Technische Daten</source>
+        <translation>Données techniques</translation>
+    </message>
+</context>
+<context>
     <name>TFrmZertHinweis</name>
     <message>
         <source>Hinweis zur Zertifizierung</source>

@@ -729,6 +729,153 @@
     </message>
 </context>
 <context>
+    <name>TFrmTechnik</name>
+    <message>
+        <source>&quot;%1&quot; ist keine gültige Zahl.</source>
+        <translation>&quot;%1&quot; non è un numero valido.</translation>
+    </message>
+    <message>
+        <source>Die Stoffwerte des Kältemittels fehlen: keine Leistungsdaten.</source>
+        <translation>Mancano le proprietà del refrigerante: nessun dato di prestazione.</translation>
+    </message>
+    <message>
+        <source>Suchergebnis drucken</source>
+        <translation>Stampa risultato della ricerca</translation>
+    </message>
+    <message>
+        <source>Zurück</source>
+        <translation>Indietro</translation>
+    </message>
+    <message>
+        <source>Alternativer Verdichter</source>
+        <translation>Altro compressore</translation>
+    </message>
+    <message>
+        <source>Diese Seite einklinken</source>
+        <translation>Aggancia questa pagina</translation>
+    </message>
+    <message>
+        <source>Techn. Daten</source>
+        <translation>Dati tecnici</translation>
+    </message>
+    <message>
+        <source>Lieferumfang</source>
+        <translation>Fornitura</translation>
+    </message>
+    <message>
+        <source>Zubehör</source>
+        <translation>Accessori</translation>
+    </message>
+    <message>
+        <source>Maße</source>
+        <translation>Dimensioni</translation>
+    </message>
+    <message>
+        <source>Einsatzgrenzen</source>
+        <translation>Limiti di applicazione</translation>
+    </message>
+    <message>
+        <source>Leistungstabelle</source>
+        <translation>Tabella delle prestazioni</translation>
+    </message>
+    <message>
+        <source>Ausschreibungstexte</source>
+        <translation>Voci di capitolato</translation>
+    </message>
+    <message>
+        <source>Kältemittel</source>
+        <translation>Refrigerante</translation>
+    </message>
+    <message>
+        <source>Frequenz</source>
+        <translation>Frequenza</translation>
+    </message>
+    <message>
+        <source>Frequenz Verdichter 2</source>
+        <translation>Frequenza compressore 2</translation>
+    </message>
+    <message>
+        <source>Drehzahl</source>
+        <translation>Velocità</translation>
+    </message>
+    <message>
+        <source>Verdampfungstemperatur</source>
+        <translation>Temperatura di evaporazione</translation>
+    </message>
+    <message>
+        <source>Verflüssigungstemperatur</source>
+        <translation>Temperatura di condensazione</translation>
+    </message>
+    <message>
+        <source>Lufteintrittstemperatur</source>
+        <translation>Temperatura aria in ingresso</translation>
+    </message>
+    <message>
+        <source>Unterkühlung</source>
+        <translation>Sottoraffreddamento</translation>
+    </message>
+    <message>
+        <source>Sauggastemperatur</source>
+        <translation>Temperatura del gas aspirato</translation>
+    </message>
+    <message>
+        <source>Überhitzung (Verdampfer)</source>
+        <translation>Surriscaldamento (evaporatore)</translation>
+    </message>
+    <message>
+        <source>Frequenz Verdichter 1</source>
+        <translation>Frequenza compressore 1</translation>
+    </message>
+    <message>
+        <source>Verdichterkälteleistung</source>
+        <translation>Potenza frigorifera del compressore</translation>
+    </message>
+    <message>
+        <source>Verdampferkälteleistung</source>
+        <translation>Potenza frigorifera dell&apos;evaporatore</translation>
+    </message>
+    <message>
+        <source>Leistungsaufnahme</source>
+        <translation>Potenza assorbita</translation>
+    </message>
+    <message>
+        <source>Stromaufnahme</source>
+        <translation>Corrente assorbita</translation>
+    </message>
+    <message>
+        <source>Drehmoment</source>
+        <translation>Coppia</translation>
+    </message>
+    <message>
+        <source>Kälteleistungszahl (COP)</source>
+        <translation>Coefficiente di prestazione (COP)</translation>
+    </message>
+    <message>
+        <source>Verflüssigungsleistung</source>
+        <translation>Potenza di condensazione</translation>
+    </message>
+    <message>
+        <source>Massenstrom</source>
+        <translation>Portata massica</translation>
+    </message>
+    <message>
+        <source>Temperatur am Zwischenkühleraustritt</source>
+        <translation>Temperatura in uscita dal refrigeratore intermedio</translation>
+    </message>
+    <message>
+        <source>Antriebsleistung</source>
+        <translation>Potenza di azionamento</translation>
+    </message>
+    <message>
+        <source>Motor</source>
+        <translation>Motore</translation>
+    </message>
+    <message>
+        <source>Technische Daten</source>
+        <translation>Dati tecnici</translation>
+    </message>
+</context>
+<context>
     <name>TFrmZertHinweis</name>
     <message>
         <source>Hinweis zur Zertifizierung</source>

@@ -729,6 +729,153 @@
     </message>
 </context>
 <context>
+    <name>TFrmTechnik</name>
+    <message>
+        <source>&quot;%1&quot; ist keine gültige Zahl.</source>
+        <translation>&quot;%1&quot;은(는) 올바른 숫자가 아닙니다.</translation>
+    </message>
+    <message>
+        <source>Die Stoffwerte des Kältemittels fehlen: keine Leistungsdaten.</source>
+        <translation>냉매 물성값이 없습니다: 성능 데이터를 계산할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Suchergebnis drucken</source>
+        <translation>검색 결과 인쇄</translation>
+    </message>
+    <message>
+        <source>Zurück</source>
+        <translation>뒤로</translation>
+    </message>
+    <message>
+        <source>Alternativer Verdichter</source>
+        <translation>대체 압축기</translation>
+    </message>
+    <message>
+        <source>Diese Seite einklinken</source>
+        <translation>이 페이지 도킹</translation>
+    </message>
+    <message>
+        <source>Techn. Daten</source>
+        <translation>기술 데이터</translation>
+    </message>
+    <message>
+        <source>Lieferumfang</source>
+        <translation>공급 범위</translation>
+    </message>
+    <message>
+        <source>Zubehör</source>
+        <translation>부속품</translation>
+    </message>
+    <message>
+        <source>Maße</source>
+        <translation>치수</translation>
+    </message>
+    <message>
+        <source>Einsatzgrenzen</source>
+        <translation>사용 한계</translation>
+    </message>
+    <message>
+        <source>Leistungstabelle</source>
+        <translation>성능표</translation>
+    </message>
+    <message>
+        <source>Ausschreibungstexte</source>
+        <translation>입찰 사양서</translation>
+    </message>
+    <message>
+        <source>Kältemittel</source>
+        <translation>냉매</translation>
+    </message>
+    <message>
+        <source>Frequenz</source>
+        <translation>주파수</translation>
+    </message>
+    <message>
+        <source>Frequenz Verdichter 2</source>
+        <translation>압축기 2 주파수</translation>
+    </message>
+    <message>
+        <source>Drehzahl</source>
+        <translation>회전수</translation>
+    </message>
+    <message>
+        <source>Verdampfungstemperatur</source>
+        <translation>증발온도</translation>
+    </message>
+    <message>
+        <source>Verflüssigungstemperatur</source>
+        <translation>응축온도</translation>
+    </message>
+    <message>
+        <source>Lufteintrittstemperatur</source>
+        <translation>공기 입구 온도</translation>
+    </message>
+    <message>
+        <source>Unterkühlung</source>
+        <translation>과냉각도</translation>
+    </message>
+    <message>
+        <source>Sauggastemperatur</source>
+        <translation>흡입가스 온도</translation>
+    </message>
+    <message>
+        <source>Überhitzung (Verdampfer)</source>
+        <translation>과열도 (증발기)</translation>
+    </message>
+    <message>
+        <source>Frequenz Verdichter 1</source>
+        <translation>압축기 1 주파수</translation>
+    </message>
+    <message>
+        <source>Verdichterkälteleistung</source>
+        <translation>압축기 냉동능력</translation>
+    </message>
+    <message>
+        <source>Verdampferkälteleistung</source>
+        <translation>증발기 냉동능력</translation>
+    </message>
+    <message>
+        <source>Leistungsaufnahme</source>
+        <translation>소비전력</translation>
+    </message>
+    <message>
+        <source>Stromaufnahme</source>
+        <translation>전류</translation>
+    </message>
+    <message>
+        <source>Drehmoment</source>
+        <translation>토크</translation>
+    </message>
+    <message>
+        <source>Kälteleistungszahl (COP)</source>
+        <translation>성적계수 (COP)</translation>
+    </message>
+    <message>
+        <source>Verflüssigungsleistung</source>
+        <translation>응축능력</translation>
+    </message>
+    <message>
+        <source>Massenstrom</source>
+        <translation>질량 유량</translation>
+    </message>
+    <message>
+        <source>Temperatur am Zwischenkühleraustritt</source>
+        <translation>중간냉각기 출구 온도</translation>
+    </message>
+    <message>
+        <source>Antriebsleistung</source>
+        <translation>동력</translation>
+    </message>
+    <message>
+        <source>Motor</source>
+        <translation>모터</translation>
+    </message>
+    <message>
+        <source>Technische Daten</source>
+        <translation>기술 데이터</translation>
+    </message>
+</context>
+<context>
     <name>TFrmZertHinweis</name>
     <message>
         <source>Hinweis zur Zertifizierung</source>

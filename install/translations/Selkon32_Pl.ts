@@ -729,6 +729,153 @@
     </message>
 </context>
 <context>
+    <name>TFrmTechnik</name>
+    <message>
+        <source>&quot;%1&quot; ist keine gültige Zahl.</source>
+        <translation>&quot;%1&quot; nie jest prawidłową liczbą.</translation>
+    </message>
+    <message>
+        <source>Die Stoffwerte des Kältemittels fehlen: keine Leistungsdaten.</source>
+        <translation>Brak właściwości czynnika chłodniczego: brak danych wydajności.</translation>
+    </message>
+    <message>
+        <source>Suchergebnis drucken</source>
+        <translation>Drukuj wynik wyszukiwania</translation>
+    </message>
+    <message>
+        <source>Zurück</source>
+        <translation>Wstecz</translation>
+    </message>
+    <message>
+        <source>Alternativer Verdichter</source>
+        <translation>Alternatywna sprężarka</translation>
+    </message>
+    <message>
+        <source>Diese Seite einklinken</source>
+        <translation>Zadokuj tę stronę</translation>
+    </message>
+    <message>
+        <source>Techn. Daten</source>
+        <translation>Dane techn.</translation>
+    </message>
+    <message>
+        <source>Lieferumfang</source>
+        <translation>Zakres dostawy</translation>
+    </message>
+    <message>
+        <source>Zubehör</source>
+        <translation>Wyposażenie dodatkowe</translation>
+    </message>
+    <message>
+        <source>Maße</source>
+        <translation>Wymiary</translation>
+    </message>
+    <message>
+        <source>Einsatzgrenzen</source>
+        <translation>Granice stosowania</translation>
+    </message>
+    <message>
+        <source>Leistungstabelle</source>
+        <translation>Tabela wydajności</translation>
+    </message>
+    <message>
+        <source>Ausschreibungstexte</source>
+        <translation>Teksty przetargowe</translation>
+    </message>
+    <message>
+        <source>Kältemittel</source>
+        <translation>Czynnik chłodniczy</translation>
+    </message>
+    <message>
+        <source>Frequenz</source>
+        <translation>Częstotliwość</translation>
+    </message>
+    <message>
+        <source>Frequenz Verdichter 2</source>
+        <translation>Częstotliwość sprężarki 2</translation>
+    </message>
+    <message>
+        <source>Drehzahl</source>
+        <translation>Prędkość obrotowa</translation>
+    </message>
+    <message>
+        <source>Verdampfungstemperatur</source>
+        <translation>Temperatura parowania</translation>
+    </message>
+    <message>
+        <source>Verflüssigungstemperatur</source>
+        <translation>Temperatura skraplania</translation>
+    </message>
+    <message>
+        <source>Lufteintrittstemperatur</source>
+        <translation>Temperatura powietrza na wlocie</translation>
+    </message>
+    <message>
+        <source>Unterkühlung</source>
+        <translation>Dochłodzenie</translation>
+    </message>
+    <message>
+        <source>Sauggastemperatur</source>
+        <translation>Temperatura gazu zasysanego</translation>
+    </message>
+    <message>
+        <source>Überhitzung (Verdampfer)</source>
+        <translation>Przegrzanie (w parowniku)</translation>
+    </message>
+    <message>
+        <source>Frequenz Verdichter 1</source>
+        <translation>Częstotliwość sprężarki 1</translation>
+    </message>
+    <message>
+        <source>Verdichterkälteleistung</source>
+        <translation>Wydajność chłodnicza sprężarki</translation>
+    </message>
+    <message>
+        <source>Verdampferkälteleistung</source>
+        <translation>Wydajność chłodnicza parownika</translation>
+    </message>
+    <message>
+        <source>Leistungsaufnahme</source>
+        <translation>Pobór mocy</translation>
+    </message>
+    <message>
+        <source>Stromaufnahme</source>
+        <translation>Pobór prądu</translation>
+    </message>
+    <message>
+        <source>Drehmoment</source>
+        <translation>Moment obrotowy</translation>
+    </message>
+    <message>
+        <source>Kälteleistungszahl (COP)</source>
+        <translation>Współczynnik wydajności (COP)</translation>
+    </message>
+    <message>
+        <source>Verflüssigungsleistung</source>
+        <translation>Wydajność skraplacza</translation>
+    </message>
+    <message>
+        <source>Massenstrom</source>
+        <translation>Strumień masy</translation>
+    </message>
+    <message>
+        <source>Temperatur am Zwischenkühleraustritt</source>
+        <translation>Temperatura na wylocie chłodnicy międzystopniowej</translation>
+    </message>
+    <message>
+        <source>Antriebsleistung</source>
+        <translation>Moc napędowa</translation>
+    </message>
+    <message>
+        <source>Motor</source>
+        <translation>Silnik</translation>
+    </message>
+    <message>
+        <source>Technische Daten</source>
+        <translation>Dane techniczne</translation>
+    </message>
+</context>
+<context>
     <name>TFrmZertHinweis</name>
     <message>
         <source>Hinweis zur Zertifizierung</source>

@@ -729,6 +729,153 @@
     </message>
 </context>
 <context>
+    <name>TFrmTechnik</name>
+    <message>
+        <source>&quot;%1&quot; ist keine gültige Zahl.</source>
+        <translation>&quot;%1&quot; não é um número válido.</translation>
+    </message>
+    <message>
+        <source>Die Stoffwerte des Kältemittels fehlen: keine Leistungsdaten.</source>
+        <translation>Faltam as propriedades do refrigerante: sem dados de desempenho.</translation>
+    </message>
+    <message>
+        <source>Suchergebnis drucken</source>
+        <translation>Imprimir resultado da pesquisa</translation>
+    </message>
+    <message>
+        <source>Zurück</source>
+        <translation>Voltar</translation>
+    </message>
+    <message>
+        <source>Alternativer Verdichter</source>
+        <translation>Outro compressor</translation>
+    </message>
+    <message>
+        <source>Diese Seite einklinken</source>
+        <translation>Acoplar esta página</translation>
+    </message>
+    <message>
+        <source>Techn. Daten</source>
+        <translation>Dados técnicos</translation>
+    </message>
+    <message>
+        <source>Lieferumfang</source>
+        <translation>Escopo de fornecimento</translation>
+    </message>
+    <message>
+        <source>Zubehör</source>
+        <translation>Acessórios</translation>
+    </message>
+    <message>
+        <source>Maße</source>
+        <translation>Dimensões</translation>
+    </message>
+    <message>
+        <source>Einsatzgrenzen</source>
+        <translation>Limites de aplicação</translation>
+    </message>
+    <message>
+        <source>Leistungstabelle</source>
+        <translation>Tabela de desempenho</translation>
+    </message>
+    <message>
+        <source>Ausschreibungstexte</source>
+        <translation>Textos de especificação</translation>
+    </message>
+    <message>
+        <source>Kältemittel</source>
+        <translation>Refrigerante</translation>
+    </message>
+    <message>
+        <source>Frequenz</source>
+        <translation>Frequência</translation>
+    </message>
+    <message>
+        <source>Frequenz Verdichter 2</source>
+        <translation>Frequência do compressor 2</translation>
+    </message>
+    <message>
+        <source>Drehzahl</source>
+        <translation>Rotação</translation>
+    </message>
+    <message>
+        <source>Verdampfungstemperatur</source>
+        <translation>Temperatura de evaporação</translation>
+    </message>
+    <message>
+        <source>Verflüssigungstemperatur</source>
+        <translation>Temperatura de condensação</translation>
+    </message>
+    <message>
+        <source>Lufteintrittstemperatur</source>
+        <translation>Temperatura de entrada do ar</translation>
+    </message>
+    <message>
+        <source>Unterkühlung</source>
+        <translation>Sub-resfriamento</translation>
+    </message>
+    <message>
+        <source>Sauggastemperatur</source>
+        <translation>Temperatura do gás de sucção</translation>
+    </message>
+    <message>
+        <source>Überhitzung (Verdampfer)</source>
+        <translation>Superaquecimento (evaporador)</translation>
+    </message>
+    <message>
+        <source>Frequenz Verdichter 1</source>
+        <translation>Frequência do compressor 1</translation>
+    </message>
+    <message>
+        <source>Verdichterkälteleistung</source>
+        <translation>Capacidade frigorífica do compressor</translation>
+    </message>
+    <message>
+        <source>Verdampferkälteleistung</source>
+        <translation>Capacidade frigorífica do evaporador</translation>
+    </message>
+    <message>
+        <source>Leistungsaufnahme</source>
+        <translation>Potência absorvida</translation>
+    </message>
+    <message>
+        <source>Stromaufnahme</source>
+        <translation>Corrente absorvida</translation>
+    </message>
+    <message>
+        <source>Drehmoment</source>
+        <translation>Torque</translation>
+    </message>
+    <message>
+        <source>Kälteleistungszahl (COP)</source>
+        <translation>Coeficiente de desempenho (COP)</translation>
+    </message>
+    <message>
+        <source>Verflüssigungsleistung</source>
+        <translation>Capacidade de condensação</translation>
+    </message>
+    <message>
+        <source>Massenstrom</source>
+        <translation>Vazão mássica</translation>
+    </message>
+    <message>
+        <source>Temperatur am Zwischenkühleraustritt</source>
+        <translation>Temperatura na saída do resfriador intermediário</translation>
+    </message>
+    <message>
+        <source>Antriebsleistung</source>
+        <translation>Potência de acionamento</translation>
+    </message>
+    <message>
+        <source>Motor</source>
+        <translation>Motor</translation>
+    </message>
+    <message>
+        <source>Technische Daten</source>
+        <translation>Dados técnicos</translation>
+    </message>
+</context>
+<context>
     <name>TFrmZertHinweis</name>
     <message>
         <source>Hinweis zur Zertifizierung</source>

@@ -729,6 +729,153 @@
     </message>
 </context>
 <context>
+    <name>TFrmTechnik</name>
+    <message>
+        <source>&quot;%1&quot; ist keine gültige Zahl.</source>
+        <translation>&quot;%1&quot; не является допустимым числом.</translation>
+    </message>
+    <message>
+        <source>Die Stoffwerte des Kältemittels fehlen: keine Leistungsdaten.</source>
+        <translation>Нет теплофизических свойств хладагента: данные о производительности отсутствуют.</translation>
+    </message>
+    <message>
+        <source>Suchergebnis drucken</source>
+        <translation>Печать результатов поиска</translation>
+    </message>
+    <message>
+        <source>Zurück</source>
+        <translation>Назад</translation>
+    </message>
+    <message>
+        <source>Alternativer Verdichter</source>
+        <translation>Альтернативный компрессор</translation>
+    </message>
+    <message>
+        <source>Diese Seite einklinken</source>
+        <translation>Закрепить эту страницу</translation>
+    </message>
+    <message>
+        <source>Techn. Daten</source>
+        <translation>Техн. данные</translation>
+    </message>
+    <message>
+        <source>Lieferumfang</source>
+        <translation>Комплект поставки</translation>
+    </message>
+    <message>
+        <source>Zubehör</source>
+        <translation>Принадлежности</translation>
+    </message>
+    <message>
+        <source>Maße</source>
+        <translation>Размеры</translation>
+    </message>
+    <message>
+        <source>Einsatzgrenzen</source>
+        <translation>Границы применения</translation>
+    </message>
+    <message>
+        <source>Leistungstabelle</source>
+        <translation>Таблица производительности</translation>
+    </message>
+    <message>
+        <source>Ausschreibungstexte</source>
+        <translation>Тексты для тендеров</translation>
+    </message>
+    <message>
+        <source>Kältemittel</source>
+        <translation>Хладагент</translation>
+    </message>
+    <message>
+        <source>Frequenz</source>
+        <translation>Частота</translation>
+    </message>
+    <message>
+        <source>Frequenz Verdichter 2</source>
+        <translation>Частота компрессора 2</translation>
+    </message>
+    <message>
+        <source>Drehzahl</source>
+        <translation>Частота вращения</translation>
+    </message>
+    <message>
+        <source>Verdampfungstemperatur</source>
+        <translation>Температура кипения</translation>
+    </message>
+    <message>
+        <source>Verflüssigungstemperatur</source>
+        <translation>Температура конденсации</translation>
+    </message>
+    <message>
+        <source>Lufteintrittstemperatur</source>
+        <translation>Температура воздуха на входе</translation>
+    </message>
+    <message>
+        <source>Unterkühlung</source>
+        <translation>Переохлаждение</translation>
+    </message>
+    <message>
+        <source>Sauggastemperatur</source>
+        <translation>Температура всасываемого пара</translation>
+    </message>
+    <message>
+        <source>Überhitzung (Verdampfer)</source>
+        <translation>Перегрев (в испарителе)</translation>
+    </message>
+    <message>
+        <source>Frequenz Verdichter 1</source>
+        <translation>Частота компрессора 1</translation>
+    </message>
+    <message>
+        <source>Verdichterkälteleistung</source>
+        <translation>Холодопроизводительность компрессора</translation>
+    </message>
+    <message>
+        <source>Verdampferkälteleistung</source>
+        <translation>Холодопроизводительность испарителя</translation>
+    </message>
+    <message>
+        <source>Leistungsaufnahme</source>
+        <translation>Потребляемая мощность</translation>
+    </message>
+    <message>
+        <source>Stromaufnahme</source>
+        <translation>Потребляемый ток</translation>
+    </message>
+    <message>
+        <source>Drehmoment</source>
+        <translation>Крутящий момент</translation>
+    </message>
+    <message>
+        <source>Kälteleistungszahl (COP)</source>
+        <translation>Холодильный коэффициент (COP)</translation>
+    </message>
+    <message>
+        <source>Verflüssigungsleistung</source>
+        <translation>Тепловая нагрузка конденсатора</translation>
+    </message>
+    <message>
+        <source>Massenstrom</source>
+        <translation>Массовый расход</translation>
+    </message>
+    <message>
+        <source>Temperatur am Zwischenkühleraustritt</source>
+        <translation>Температура на выходе промежуточного охладителя</translation>
+    </message>
+    <message>
+        <source>Antriebsleistung</source>
+        <translation>Мощность привода</translation>
+    </message>
+    <message>
+        <source>Motor</source>
+        <translation>Двигатель</translation>
+    </message>
+    <message>
+        <source>Technische Daten</source>
+        <translation>Технические данные</translation>
+    </message>
+</context>
+<context>
     <name>TFrmZertHinweis</name>
     <message>
         <source>Hinweis zur Zertifizierung</source>
