@@ -38,7 +38,8 @@ struct TabellenDaten {
 // A table or field name quoted for SQL.
 QString SqlName(const QString& name);
 
-// Reads the table file `pfad` (an SQLite database with one table named like the file stem).
+// Reads the table file `pfad` (an SQLite database with one table named like the file stem), after
+// undoing an interrupted replacement of the tables of its folder (TabellenOrdnerPruefen).
 // Throws SelkonError when the file is missing or is not a table file.
 std::shared_ptr<const TabellenDaten> TabelleLaden(const QString& pfad);
 
