@@ -70,8 +70,8 @@ public:
     void SetMaster(TTable* master, const QString& masterFeld);
     TTable* Master() const { return master_; }
     // Filter expression: comparisons (= <> < > <= >=) of fields with numbers, quoted texts or
-    // fields, joined by and / or, with parentheses. Empty removes the filter. Throws SelkonError on
-    // a malformed expression (the filter stays as it was).
+    // fields, joined by and / or, with parentheses and not (nested at most 200 deep). Empty removes
+    // the filter. Throws SelkonError on a malformed expression (the filter stays as it was).
     void SetFilter(const QString& ausdruck);
     const QString& Filter() const { return filterText_; }
     void AddBerechnetesFeld(const QString& name, FeldTyp typ, Berechnung berechnung);
