@@ -26,12 +26,11 @@ struct Wert {
 
 QString Zahl(const Wert& w) {
     if (w.ganz) return QString::number(static_cast<long long>(w.wert));
-    if (!std::isfinite(w.wert)) return QStringLiteral("null"); // the calculations never give one
     return QString::number(w.wert, 'g', QLocale::FloatingPointShortest);
 }
 
-double Pflicht(const CliArgs& a, const char* name) {
-    const auto v = a.number(QLatin1String(name));
+double Pflicht(const CliArgs& a, const char* name, double min, double max) {
+    const auto v = a.number(QLatin1String(name), min, max);
     if (!v) throw SelkonError(QStringLiteral("point needs --%1").arg(QLatin1String(name)));
     return *v;
 }
@@ -49,19 +48,22 @@ int VerbPoint(const CliArgs& a) {
     bool ok = false;
     const int artikelID = artikelText->toInt(&ok);
     if (!ok) throw SelkonError(QStringLiteral("--article: '%1' is not an article ID").arg(*artikelText));
-    const double t0 = Pflicht(a, "t0");
-    const auto tcWert = a.number(QStringLiteral("tc"));
-    const auto tle = a.number(QStringLiteral("tle"));
+    // The limits of the windows' fields: temperatures as on the search page; the frequency within
+    // the limits the technical-data window sets for the series it limits (25 to 70 Hz), the speed
+    // within the articles' speed limits (500 to 3500 1/min).
+    const double t0 = Pflicht(a, "t0", -273, 100);
+    const auto tcWert = a.number(QStringLiteral("tc"), -100, 120);
+    const auto tle = a.number(QStringLiteral("tle"), -100, 120);
     if (tcWert.has_value() == tle.has_value())
         throw SelkonError(QStringLiteral("point needs either --tc or --tle (for a condensing unit)"));
 
     OperatingPoint op;
     op.T0 = t0;
-    op.SuctionGasTemp = a.number(QStringLiteral("tsuc")).value_or(20);
-    op.Subcooling = a.number(QStringLiteral("subcool")).value_or(0);
-    op.UsefulSuperheat = a.number(QStringLiteral("superheat")).value_or(0);
-    op.Speed = a.number(QStringLiteral("speed")).value_or(1450);
-    op.Frequency = a.number(QStringLiteral("hz")).value_or(50);
+    op.SuctionGasTemp = a.number(QStringLiteral("tsuc"), -80, 40).value_or(20);
+    op.Subcooling = a.number(QStringLiteral("subcool"), 0, 50).value_or(0);
+    op.UsefulSuperheat = a.number(QStringLiteral("superheat"), 0, 50).value_or(0);
+    op.Speed = a.number(QStringLiteral("speed"), 500, 3500).value_or(1450);
+    op.Frequency = a.number(QStringLiteral("hz"), 25, 70).value_or(50);
 
     TDataModule1 dm(ProgVerz);
     dm.StartTabellenOeffnen();
@@ -156,6 +158,12 @@ int VerbPoint(const CliArgs& a) {
         {"ProductKind", static_cast<double>(art), "", true},
     };
     if (tle) werte.push_back({"BalanceTc", bilanz.Tc, "°C"});
+    // A figure beyond the numbers is a fault of the article's records, not a result.
+    for (const Wert& w : werte)
+        if (!std::isfinite(w.wert))
+            throw SelkonError(QStringLiteral("Article %1: %2 is not a finite number; no operating point")
+                                  .arg(artikelID)
+                                  .arg(QLatin1String(w.name)));
 
     if (a.flag(QStringLiteral("json"))) {
         QStringList teile;
