@@ -545,10 +545,9 @@ double QuellStempel(const QString& datenVerz) {
     return static_cast<double>(tage) + static_cast<double>(ms) / 86400000.0;
 }
 
-double GespeicherterStempel(const QString& datenVerz) {
-    QFile f(DateiSuchen(datenVerz, QStringLiteral("Stand.dat")));
-    if (!f.open(QIODevice::ReadOnly | QIODevice::Text)) return 0;
-    QString zeile = QString::fromLocal8Bit(f.readLine()).trimmed();
+double StempelAusText(const QByteArray& inhalt) {
+    const qsizetype ende = inhalt.indexOf('\n');
+    QString zeile = QString::fromLocal8Bit(ende < 0 ? inhalt : inhalt.left(ende)).trimmed();
     const QLocale l;
     const QString dp = l.decimalPoint();
     if (dp != QLatin1String(".")) {
@@ -562,6 +561,13 @@ double GespeicherterStempel(const QString& datenVerz) {
     bool ok = false;
     const double v = l.toDouble(zeile, &ok);
     return ok && std::isfinite(v) ? v : 0;
+}
+
+double GespeicherterStempel(const QString& datenVerz) {
+    QFile f(DateiSuchen(datenVerz, QStringLiteral("Stand.dat")));
+    if (!f.open(QIODevice::ReadOnly)) return 0;
+    // A stamp is a short line: a longer one is no stamp, and a huge file is not read whole.
+    return StempelAusText(f.read(256));
 }
 
 void StempelSchreiben(const QString& datenVerz, double stempel) {

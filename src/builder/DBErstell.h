@@ -66,6 +66,8 @@ std::vector<int> DBNeuAufbauen(const QString& datenVerz, const Fortschritt& fort
 double QuellStempel(const QString& datenVerz);
 // The stamp recorded in Stand.dat (either decimal separator accepted); 0 when missing or unreadable.
 double GespeicherterStempel(const QString& datenVerz);
+// The same from the file's content: the number in its first line.
+double StempelAusText(const QByteArray& inhalt);
 // Writes Stand.dat with one line, the stamp in the locale's general number format.
 void StempelSchreiben(const QString& datenVerz, double stempel);
 
