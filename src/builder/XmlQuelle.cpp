@@ -36,7 +36,6 @@ void XmlQuelle::Zaehler::weiter(unsigned char b, bool utf8) {
 }
 
 XmlQuelle::XmlQuelle(QIODevice* roh) : roh_(roh) {
-    aus_.reserve(kBlock + kBlock / 2);
     open(QIODevice::ReadOnly | QIODevice::Unbuffered);
 }
 
@@ -102,8 +101,10 @@ qint64 XmlQuelle::readData(char* daten, qint64 maxlen) {
     }
     QByteArray block;
     while (aus_.isEmpty() && !rohEnde_) {
-        block.resize(kBlock);
-        const qint64 n = roh_->read(block.data(), kBlock);
+        // A short export (or its short rest) needs no full block.
+        const qint64 rest = roh_->bytesAvailable();
+        block.resize(rest > 0 ? std::min(kBlock, rest) : kBlock);
+        const qint64 n = roh_->read(block.data(), block.size());
         if (n <= 0) {
             rohEnde_ = true;
             // A character the input ends in the middle of.
