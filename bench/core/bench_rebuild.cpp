@@ -26,15 +26,16 @@ int Saetze(const TabellenDef& d) {
     return 1000;
 }
 
-// Writes one export: document element, schema node, records with every mapped element filled.
-void ExportSchreiben(const QString& pfad, const TabellenDef& d) {
+// Writes one export: document element, schema node, records with every mapped element filled
+// (as many as Saetze gives, or `n`).
+void ExportSchreiben(const QString& pfad, const TabellenDef& d, int n = -1) {
     QFile f(pfad);
     f.open(QIODevice::WriteOnly);
     QByteArray buf;
     buf += "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<Export "
            "xmlns:xs=\"http://www.w3.org/2001/XMLSchema\">\n";
     buf += "  <xs:schema id=\"Export\"><xs:element name=\"Record\"/></xs:schema>\n";
-    const int n = Saetze(d);
+    if (n < 0) n = Saetze(d);
     for (int i = 1; i <= n; ++i) {
         buf += "  <Record>\n";
         for (const DBZuordnung& z : d.liste) {
@@ -139,6 +140,42 @@ void BM_RebuildPeakMemory(benchmark::State& state) {
     state.counters["peak_per_largest_export"] = kb * 1024.0 / d.groessteExport;
 }
 BENCHMARK(BM_RebuildPeakMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// Peak memory of a rebuild of small exports whose articles hold a value of 200 MiB in a text field
+// of 20 characters. The value is cut while it is read: the peak stays near the plain rebuild's.
+void BM_RebuildHugeValuePeakMemory(benchmark::State& state) {
+    QTemporaryDir dir;
+    const QString daten = dir.filePath("Daten");
+    QDir().mkpath(daten);
+    for (const TabellenDef& d : DBZuordnungErstellen())
+        ExportSchreiben(daten + "/" + d.quelle, d, 10);
+    {
+        QFile f(daten + "/Articles.xml");
+        f.open(QIODevice::WriteOnly);
+        f.write("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<Export>\n  <s/>\n  "
+                "<Record><ID>1</ID><LastModifiedBy>");
+        const QByteArray block(1 << 20, 'x');
+        for (int i = 0; i < 200; ++i)
+            f.write(block);
+        f.write("</LastModifiedBy></Record>\n</Export>\n");
+    }
+    long kb = 0;
+    for (auto _ : state) {
+        const pid_t pid = fork();
+        if (pid == 0) {
+            DBNeuAufbauen(daten);
+            _exit(0);
+        }
+        int status = 0;
+        rusage ru{};
+        wait4(pid, &status, 0, &ru);
+        kb = ru.ru_maxrss;
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) state.SkipWithError("the rebuild failed");
+    }
+    state.counters["peak_MB"] = kb / 1024.0;
+    state.counters["value_MB"] = 200 * 1.048576;
+}
+BENCHMARK(BM_RebuildHugeValuePeakMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_OpenStartTables(benchmark::State& state) {
     Daten& d = Ordner();

@@ -1,7 +1,9 @@
 #include "DBErstell.h"
 
 #include "Defs.h"
+#include "Tabellenwechsel.h"
 #include "Table.h"
+#include "XmlQuelle.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -10,11 +12,13 @@
 #include <QHash>
 #include <QLocale>
 #include <QSaveFile>
+#include <QStringView>
 #include <QTextStream>
 #include <QXmlStreamReader>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <exception>
 #include <fcntl.h>
 #include <future>
@@ -79,9 +83,34 @@ template <typename T> bool ZahlLesen(QStringView text, T* wert) {
     return r.ec == std::errc() && r.ptr == ende;
 }
 
+// Numbers, dates and flags never need more of their element's text than this (blanks around
+// them included).
+constexpr qsizetype kZahlTextGrenze = 1024;
+
+// The characters a field keeps of its element's text: its declared length for texts.
+qsizetype FeldGrenze(const DBZuordnung& z) {
+    switch (z.typ) {
+    case 1:
+        return z.groesse;
+    case 4:
+        return 2000;
+    default:
+        return kZahlTextGrenze;
+    }
+}
+
+// The first `n` UTF-16 units of a text, without half of a surrogate pair at the end.
+QStringView Vorne(QStringView text, qsizetype n) {
+    if (text.size() <= n) return text;
+    if (n > 0 && text[n - 1].isHighSurrogate()) --n;
+    return text.left(n);
+}
+
 // Converts a source text by the entry's type code; returns false when the field stays empty.
-// Texts are copied into the value's own buffer, which keeps its capacity from record to record.
-bool Umwandeln(QStringView text, int typ, Feldwert* w) {
+// Texts are copied into the value's own buffer, which keeps its capacity from record to record,
+// and cut to the field's declared length.
+bool Umwandeln(QStringView text, const DBZuordnung& z, Feldwert* w) {
+    const int typ = z.typ;
     w->istText = false;
     switch (typ) {
     case 2: {
@@ -107,20 +136,21 @@ bool Umwandeln(QStringView text, int typ, Feldwert* w) {
         if (text.isEmpty()) return false;
         w->istText = true;
         w->text.resize(0);
-        w->text.append(text);
+        w->text.append(Vorne(text, FeldGrenze(z)));
         return true;
     }
 }
 
-// The text of the current element with the text of any child elements, into `puffer`; the
-// reader stands on the element's end afterwards.
-void ElementTextLesen(QXmlStreamReader& xml, QString& puffer) {
+// The text of the current element with the text of any child elements, into `puffer`, at most
+// `grenze` characters of it: what no field can take is not kept. The reader stands on the
+// element's end afterwards.
+void ElementTextLesen(QXmlStreamReader& xml, QString& puffer, qsizetype grenze) {
     puffer.resize(0);
     int tiefe = 0;
     while (!xml.atEnd()) {
         switch (xml.readNext()) {
         case QXmlStreamReader::Characters:
-            puffer.append(xml.text());
+            if (puffer.size() < grenze) puffer.append(Vorne(xml.text(), grenze - puffer.size()));
             break;
         case QXmlStreamReader::StartElement:
             ++tiefe;
@@ -142,8 +172,9 @@ QStringView LokalerName(QStringView qname) {
 
 class SqlDatei {
 public:
-    explicit SqlDatei(const QString& pfad) : pfad_(pfad) {
-        QFile::remove(pfad);
+    // ":memory:" builds the table without a file.
+    explicit SqlDatei(const QString& pfad) : pfad_(pfad), datei_(pfad != QLatin1String(":memory:")) {
+        if (datei_) QFile::remove(pfad);
         const QByteArray p = pfad.toUtf8();
         if (sqlite3_open_v2(p.constData(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
             SQLITE_OK)
@@ -186,12 +217,15 @@ public:
         st_ = nullptr;
         if (sqlite3_close(db_) != SQLITE_OK) fehler();
         db_ = nullptr;
+        if (!datei_) return;
         // The file is renamed over the old table next: make sure its content is on disk first.
-        const int fd = ::open(pfad_.toUtf8().constData(), O_RDONLY);
-        if (fd >= 0) {
-            ::fsync(fd);
-            ::close(fd);
-        }
+        const int fd = ::open(QFile::encodeName(pfad_).constData(), O_RDONLY | O_CLOEXEC);
+        const bool ok = fd >= 0 && ::fsync(fd) == 0;
+        const int grund = errno;
+        if (fd >= 0) ::close(fd);
+        if (!ok)
+            throw SelkonError(QStringLiteral("Cannot write table file %1: %2")
+                                  .arg(pfad_, QString::fromLocal8Bit(std::strerror(grund))));
     }
 
 private:
@@ -200,6 +234,7 @@ private:
                               .arg(pfad_, QString::fromUtf8(db_ ? sqlite3_errmsg(db_) : "out of memory")));
     }
     QString pfad_;
+    bool datei_;
     sqlite3* db_ = nullptr;
     sqlite3_stmt* st_ = nullptr;
 };
@@ -229,149 +264,176 @@ QString SpaltenTyp(const DBZuordnung& z) {
     }
 }
 
-QString DBTabelleBauen(const QString& quelle, const QString& ziel, const TabellenDef& def, int* saetzeAus) {
-    const QString temp = ziel + QStringLiteral(".neu");
+namespace {
+
+// Where an export stops being XML: the reader's reason, with the line and column in the file.
+[[noreturn]] void XmlFehler(const QString& name, const QXmlStreamReader& xml, const XmlQuelle& quelle) {
+    if (const auto f = quelle.ErstesFalschesByte(); f && xml.error() == QXmlStreamReader::NotWellFormedError)
+        // The reader notices a wrong byte when it decodes a whole block, before it gets there:
+        // the device knows where the byte is.
+        throw SelkonError(QStringLiteral("%1, line %2, column %3: %4 (the byte 0x%5 is not UTF-8)")
+                              .arg(name)
+                              .arg(f->position.zeile)
+                              .arg(f->position.spalte)
+                              .arg(xml.errorString())
+                              .arg(f->wert, 2, 16, QLatin1Char('0')));
+    const XmlQuelle::Position p =
+        quelle.ImOriginal(xml.characterOffset(), xml.lineNumber(), xml.columnNumber());
+    throw SelkonError(QStringLiteral("%1, line %2, column %3: %4")
+                          .arg(name)
+                          .arg(p.zeile)
+                          .arg(p.spalte)
+                          .arg(xml.errorString()));
+}
+
+// Reads the records of one export into the open database; returns their number.
+int TabelleFuellen(QIODevice& geraet, const QString& name, SqlDatei& db, const TabellenDef& def) {
     const QString stamm = QString::fromLatin1(def.stamm);
     const bool artikel = stamm == QLatin1String("Articles");
     const bool motoren = stamm == QLatin1String("Motors");
     const int n = static_cast<int>(def.liste.size());
 
-    try {
-        QFile datei(quelle);
-        if (!datei.open(QIODevice::ReadOnly))
-            throw SelkonError(
-                QStringLiteral("%1: cannot read the file (%2)").arg(quelle, datei.errorString()));
+    QStringList spalten, platz;
+    std::vector<int> typen;
+    for (const DBZuordnung& z : def.liste) {
+        spalten << SqlName(QString::fromLatin1(z.feldname)) + QLatin1Char(' ') + SpaltenTyp(z);
+        platz << QStringLiteral("?");
+        typen.push_back(z.typ);
+    }
+    db.exec(QStringLiteral("CREATE TABLE %1 (%2)").arg(SqlName(stamm), spalten.join(QStringLiteral(", "))));
+    db.vorbereiten(
+        QStringLiteral("INSERT INTO %1 VALUES (%2)").arg(SqlName(stamm), platz.join(QLatin1Char(','))));
+    db.exec(QStringLiteral("BEGIN"));
 
-        SqlDatei db(temp);
-        QStringList spalten, platz;
-        std::vector<int> typen;
-        for (const DBZuordnung& z : def.liste) {
-            spalten << SqlName(QString::fromLatin1(z.feldname)) + QLatin1Char(' ') + SpaltenTyp(z);
-            platz << QStringLiteral("?");
-            typen.push_back(z.typ);
+    // Element name (upper case) -> the fields it fills (one element may fill several) and how
+    // much of its text they can take.
+    struct Ziel {
+        std::vector<int> felder;
+        qsizetype grenze = 0;
+    };
+    QHash<QString, Ziel> zuordnung;
+    for (int i = 0; i < n; ++i) {
+        Ziel& z = zuordnung[QString::fromLatin1(def.liste[i].element).toUpper()];
+        z.felder.push_back(i);
+        z.grenze = std::max(z.grenze, FeldGrenze(def.liste[i]));
+    }
+    // Records repeat their element sequence: remember the lookup per position (for as many
+    // positions as a record of the exports has, not for every element a broken one may hold).
+    constexpr std::size_t kVorhersagen = 256;
+    std::vector<std::pair<QString, const Ziel*>> vorhersage;
+    static const Ziel keins;
+
+    std::vector<Feldwert> werte(n);
+    int letzteGruppe = 0; // the last product group read, for the NH3 rule of the articles
+    int saetze = 0;
+    XmlQuelle quelle(&geraet);
+    QXmlStreamReader xml(&quelle);
+    // Prefixes are not resolved: only the local names count, and the exports declare no
+    // namespace that would change what an element means.
+    xml.setNamespaceProcessing(false);
+    if (!xml.readNextStartElement()) {
+        if (xml.hasError()) XmlFehler(name, xml, quelle);
+        throw SelkonError(QStringLiteral("%1: no document element").arg(name));
+    }
+    bool schema = true;
+    QString text, wert;
+    while (xml.readNextStartElement()) {
+        if (schema) {
+            // The first child carries the export's schema, not data.
+            schema = false;
+            xml.skipCurrentElement();
+            continue;
         }
-        db.exec(
-            QStringLiteral("CREATE TABLE %1 (%2)").arg(SqlName(stamm), spalten.join(QStringLiteral(", "))));
-        db.vorbereiten(
-            QStringLiteral("INSERT INTO %1 VALUES (%2)").arg(SqlName(stamm), platz.join(QLatin1Char(','))));
-        db.exec(QStringLiteral("BEGIN"));
-
-        // Element name (upper case) -> the fields it fills; one element may fill several.
-        QHash<QString, std::vector<int>> zuordnung;
-        for (int i = 0; i < n; ++i)
-            zuordnung[QString::fromLatin1(def.liste[i].element).toUpper()].push_back(i);
-        // Records repeat their element sequence: remember the lookup per position.
-        std::vector<std::pair<QString, const std::vector<int>*>> vorhersage;
-        static const std::vector<int> keine;
-
-        std::vector<Feldwert> werte(n);
-        int letzteGruppe = 0; // the last product group read, for the NH3 rule of the articles
-        int saetze = 0;
-        QXmlStreamReader xml(&datei);
-        // Prefixes are not resolved: only the local names count, and the exports declare no
-        // namespace that would change what an element means.
-        xml.setNamespaceProcessing(false);
-        if (!xml.readNextStartElement())
-            throw SelkonError(QStringLiteral("%1: no document element").arg(quelle));
-        bool schema = true;
-        QString text, wert;
+        for (Feldwert& w : werte)
+            w.gesetzt = false;
+        std::size_t k = 0;
         while (xml.readNextStartElement()) {
-            if (schema) {
-                // The first child carries the export's schema, not data.
-                schema = false;
+            const QStringView element = LokalerName(xml.qualifiedName());
+            const Ziel* ziel;
+            if (k < vorhersage.size() && vorhersage[k].first == element) {
+                ziel = vorhersage[k].second;
+            } else {
+                auto it = zuordnung.constFind(element.toString().toUpper());
+                ziel = it == zuordnung.cend() ? &keins : &it.value();
+                if (k < kVorhersagen) {
+                    if (k >= vorhersage.size()) vorhersage.resize(k + 1);
+                    vorhersage[k] = {element.toString(), ziel};
+                }
+            }
+            ++k;
+            if (ziel->felder.empty()) {
                 xml.skipCurrentElement();
                 continue;
             }
-            for (Feldwert& w : werte)
-                w.gesetzt = false;
-            std::size_t k = 0;
-            while (xml.readNextStartElement()) {
-                const QStringView name = LokalerName(xml.qualifiedName());
-                const std::vector<int>* felder;
-                if (k < vorhersage.size() && vorhersage[k].first == name) {
-                    felder = vorhersage[k].second;
-                } else {
-                    auto it = zuordnung.constFind(name.toString().toUpper());
-                    felder = it == zuordnung.cend() ? &keine : &it.value();
-                    if (k >= vorhersage.size()) vorhersage.resize(k + 1);
-                    vorhersage[k] = {name.toString(), felder};
-                }
-                ++k;
-                if (felder->empty()) {
-                    xml.skipCurrentElement();
-                    continue;
-                }
-                ElementTextLesen(xml, text);
-                for (int f : *felder) {
-                    Feldwert& w = werte[f];
-                    QStringView v = text;
-                    if (artikel) {
-                        if (f == 2) {
-                            bool ok = false;
-                            const int g = v.trimmed().toInt(&ok);
-                            letzteGruppe = ok ? g : -1;
-                        } else if (f == 8) {
-                            // Two-stage types carry a stage mark after the last blank.
-                            const bool zweistufig =
-                                werte[2].gesetzt && (werte[2].zahl == 23 || werte[2].zahl == 26);
-                            const qsizetype blank = v.lastIndexOf(QLatin1Char(' '));
-                            if (zweistufig && blank >= 0) v = v.left(blank);
-                        } else if (f == 17) {
-                            if (letzteGruppe == 51 || letzteGruppe == 63) {
-                                wert = v.toString() + QStringLiteral(" NH3");
-                                v = wert;
-                            }
-                        } else if (f == 24) {
-                            qsizetype a = 0;
-                            while (a < v.size() && !v[a].isDigit())
-                                ++a;
-                            qsizetype e = a;
-                            while (e < v.size() && v[e].isDigit())
-                                ++e;
-                            v = v.mid(a, e - a);
+            ElementTextLesen(xml, text, ziel->grenze);
+            for (int f : ziel->felder) {
+                Feldwert& w = werte[f];
+                QStringView v = text;
+                if (artikel) {
+                    if (f == 2) {
+                        bool ok = false;
+                        const int g = v.trimmed().toInt(&ok);
+                        letzteGruppe = ok ? g : -1;
+                    } else if (f == 8) {
+                        // Two-stage types carry a stage mark after the last blank.
+                        const bool zweistufig =
+                            werte[2].gesetzt && (werte[2].zahl == 23 || werte[2].zahl == 26);
+                        const qsizetype blank = v.lastIndexOf(QLatin1Char(' '));
+                        if (zweistufig && blank >= 0) v = v.left(blank);
+                    } else if (f == 17) {
+                        if (letzteGruppe == 51 || letzteGruppe == 63) {
+                            wert = v.toString() + QStringLiteral(" NH3");
+                            v = wert;
                         }
-                    } else if (motoren && f == 2) {
-                        wert = v.toString();
-                        wert.replace(QLatin1Char('S'), QLatin1Char('Y'));
-                        v = wert;
+                    } else if (f == 24) {
+                        qsizetype a = 0;
+                        while (a < v.size() && !v[a].isDigit())
+                            ++a;
+                        qsizetype e = a;
+                        while (e < v.size() && v[e].isDigit())
+                            ++e;
+                        v = v.mid(a, e - a);
                     }
-                    w.gesetzt = Umwandeln(v, def.liste[f].typ, &w);
+                } else if (motoren && f == 2) {
+                    wert = v.toString();
+                    wert.replace(QLatin1Char('S'), QLatin1Char('Y'));
+                    v = wert;
                 }
+                w.gesetzt = Umwandeln(v, def.liste[f], &w);
             }
-            if (xml.hasError()) break;
-            db.einfuegen(werte, typen);
-            ++saetze;
         }
-        if (!xml.hasError()) {
-            // Anything after the document element must still be well-formed.
-            while (!xml.atEnd())
-                xml.readNext();
-        }
-        if (xml.hasError())
-            throw SelkonError(QStringLiteral("%1, line %2, column %3: %4")
-                                  .arg(quelle)
-                                  .arg(xml.lineNumber())
-                                  .arg(xml.columnNumber())
-                                  .arg(xml.errorString()));
-        db.exec(QStringLiteral("COMMIT"));
-        if (def.indexName[0] != '\0') {
-            QStringList felder;
-            for (const QString& f : QString::fromLatin1(def.indexFelder).split(QLatin1Char(';')))
-                felder << SqlName(f);
-            db.exec(QStringLiteral("CREATE INDEX %1 ON %2 (%3)")
-                        .arg(SqlName(QString::fromLatin1(def.indexName)), SqlName(stamm),
-                             felder.join(QLatin1Char(','))));
-        }
-        db.schliessen();
-        if (saetzeAus) *saetzeAus = saetze;
-    } catch (...) {
-        QFile::remove(temp);
-        throw;
+        if (xml.hasError()) break;
+        db.einfuegen(werte, typen);
+        ++saetze;
     }
-    return temp;
+    if (!xml.hasError()) {
+        // Anything after the document element must still be well-formed.
+        while (!xml.atEnd())
+            xml.readNext();
+    }
+    if (xml.hasError()) XmlFehler(name, xml, quelle);
+    db.exec(QStringLiteral("COMMIT"));
+    if (def.indexName[0] != '\0') {
+        QStringList felder;
+        for (const QString& f : QString::fromLatin1(def.indexFelder).split(QLatin1Char(';')))
+            felder << SqlName(f);
+        db.exec(QStringLiteral("CREATE INDEX %1 ON %2 (%3)")
+                    .arg(SqlName(QString::fromLatin1(def.indexName)), SqlName(stamm),
+                         felder.join(QLatin1Char(','))));
+    }
+    return saetze;
 }
 
-std::vector<int> DBNeuAufbauen(const QString& datenVerz, const Fortschritt& fortschritt) {
+// The text Stand.dat holds for a stamp: the locale's general number format.
+QByteArray StempelText(double stempel) {
+    QLocale l;
+    l.setNumberOptions(QLocale::OmitGroupSeparator);
+    return (l.toString(stempel, 'g', 15) + QLatin1Char('\n')).toLocal8Bit();
+}
+
+std::vector<int> NeuAufbauen(const DatenOrdnerSperre& sperre, const Fortschritt& fortschritt,
+                             std::optional<double> stempel) {
+    const QString& datenVerz = sperre.Ordner();
     const auto& tabellen = DBZuordnungErstellen();
     const int anzahl = static_cast<int>(tabellen.size());
     std::vector<QString> quellen, ziele;
@@ -389,10 +451,6 @@ std::vector<int> DBNeuAufbauen(const QString& datenVerz, const Fortschritt& fort
     std::vector<int> saetze(anzahl, 0);
     std::exception_ptr fehler;
     int fehlerIndex = anzahl;
-    auto aufraeumen = [&] {
-        for (const QString& t : temps)
-            if (!t.isEmpty()) QFile::remove(t);
-    };
     std::future<QString> neben = std::async(std::launch::async, [&, groesste] {
         return DBTabelleBauen(quellen[groesste], ziele[groesste], tabellen[groesste], &saetze[groesste]);
     });
@@ -418,19 +476,62 @@ std::vector<int> DBNeuAufbauen(const QString& datenVerz, const Fortschritt& fort
         // When both fail, report the one that comes first in build order.
         if (groesste < fehlerIndex) fehler = std::current_exception();
     }
+    QStringList namen;
+    for (const TabellenDef& def : tabellen)
+        namen << def.datei();
+    // The data state belongs to the tables: it changes with them, in the same step.
+    if (stempel && !fehler) {
+        const QString name = QFileInfo(DateiSuchen(datenVerz, QStringLiteral("Stand.dat"))).fileName();
+        const QString neu = PfadVerbinden(datenVerz, name) + QStringLiteral(".neu");
+        QFile f(neu);
+        const QByteArray inhalt = StempelText(*stempel);
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(inhalt) != inhalt.size() ||
+            !f.flush() || ::fsync(f.handle()) != 0)
+            fehler = std::make_exception_ptr(
+                SelkonError(QStringLiteral("Cannot write %1: %2").arg(neu, f.errorString())));
+        f.close();
+        namen << name;
+    }
     if (fehler) {
-        aufraeumen();
+        for (const QString& n : namen)
+            QFile::remove(PfadVerbinden(datenVerz, n) + QStringLiteral(".neu"));
         std::rethrow_exception(fehler);
     }
-    // Every table is complete: only now replace the old files.
-    for (int i = 0; i < anzahl; ++i) {
-        if (std::rename(temps[i].toUtf8().constData(), ziele[i].toUtf8().constData()) != 0) {
-            for (int j = i; j < anzahl; ++j)
-                QFile::remove(temps[j]);
-            throw SelkonError(QStringLiteral("Cannot replace table file %1").arg(ziele[i]));
-        }
-    }
+    // Every table is complete: only now replace the old files, all of them as one step.
+    DateienErsetzen(sperre, namen);
     return saetze;
+}
+
+} // namespace
+
+int DBTabelleFuellen(QIODevice& quelle, const QString& name, const QString& ziel, const TabellenDef& def) {
+    SqlDatei db(ziel);
+    const int saetze = TabelleFuellen(quelle, name, db, def);
+    db.schliessen();
+    return saetze;
+}
+
+QString DBTabelleBauen(const QString& quelle, const QString& ziel, const TabellenDef& def, int* saetzeAus) {
+    const QString temp = ziel + QStringLiteral(".neu");
+    try {
+        QFile datei(quelle);
+        if (!datei.open(QIODevice::ReadOnly))
+            throw SelkonError(
+                QStringLiteral("%1: cannot read the file (%2)").arg(quelle, datei.errorString()));
+        const int saetze = DBTabelleFuellen(datei, quelle, temp, def);
+        if (saetzeAus) *saetzeAus = saetze;
+    } catch (...) {
+        QFile::remove(temp);
+        throw;
+    }
+    return temp;
+}
+
+std::vector<int> DBNeuAufbauen(const QString& datenVerz, const Fortschritt& fortschritt,
+                               std::optional<double> stempel) {
+    const DatenOrdnerSperre sperre(datenVerz);
+    WechselVollenden(sperre);
+    return NeuAufbauen(sperre, fortschritt, stempel);
 }
 
 double QuellStempel(const QString& datenVerz) {
@@ -444,10 +545,9 @@ double QuellStempel(const QString& datenVerz) {
     return static_cast<double>(tage) + static_cast<double>(ms) / 86400000.0;
 }
 
-double GespeicherterStempel(const QString& datenVerz) {
-    QFile f(DateiSuchen(datenVerz, QStringLiteral("Stand.dat")));
-    if (!f.open(QIODevice::ReadOnly | QIODevice::Text)) return 0;
-    QString zeile = QString::fromLocal8Bit(f.readLine()).trimmed();
+double StempelAusText(const QByteArray& inhalt) {
+    const qsizetype ende = inhalt.indexOf('\n');
+    QString zeile = QString::fromLocal8Bit(ende < 0 ? inhalt : inhalt.left(ende)).trimmed();
     const QLocale l;
     const QString dp = l.decimalPoint();
     if (dp != QLatin1String(".")) {
@@ -463,24 +563,32 @@ double GespeicherterStempel(const QString& datenVerz) {
     return ok && std::isfinite(v) ? v : 0;
 }
 
+double GespeicherterStempel(const QString& datenVerz) {
+    QFile f(DateiSuchen(datenVerz, QStringLiteral("Stand.dat")));
+    if (!f.open(QIODevice::ReadOnly)) return 0;
+    // A stamp is a short line: a longer one is no stamp, and a huge file is not read whole.
+    return StempelAusText(f.read(256));
+}
+
 void StempelSchreiben(const QString& datenVerz, double stempel) {
-    QLocale l;
-    l.setNumberOptions(QLocale::OmitGroupSeparator);
     const QString pfad = DateiSuchen(datenVerz, QStringLiteral("Stand.dat"));
     QSaveFile f(pfad);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Text))
         throw SelkonError(QStringLiteral("Cannot write %1: %2").arg(pfad, f.errorString()));
-    f.write((l.toString(stempel, 'g', 15) + QLatin1Char('\n')).toLocal8Bit());
+    f.write(StempelText(stempel));
     if (!f.commit()) throw SelkonError(QStringLiteral("Cannot write %1: %2").arg(pfad, f.errorString()));
 }
 
 bool DatenstandPruefen(const QString& datenVerz, const Fortschritt& fortschritt) {
-    const double quelle = QuellStempel(datenVerz);
-    const double gespeichert = GespeicherterStempel(datenVerz);
     // Only the day of the source counts, while the full stamp is recorded.
-    if (gespeichert >= std::trunc(quelle)) return false;
-    DBNeuAufbauen(datenVerz, fortschritt);
-    StempelSchreiben(datenVerz, quelle);
+    auto aktuell = [&] { return GespeicherterStempel(datenVerz) >= std::trunc(QuellStempel(datenVerz)); };
+    TabellenOrdnerPruefen(datenVerz);
+    if (aktuell()) return false;
+    // Under the folder's lock: a rebuild that another process finished meanwhile is not repeated.
+    const DatenOrdnerSperre sperre(datenVerz);
+    WechselVollenden(sperre);
+    if (aktuell()) return false;
+    NeuAufbauen(sperre, fortschritt, QuellStempel(datenVerz));
     return true;
 }
 

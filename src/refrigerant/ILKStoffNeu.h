@@ -40,6 +40,11 @@ public:
 
     // Number of failed calls so far (the command line uses it for its exit status).
     int Fehler() const { return fehler_; }
+    // Passes a message about a calculation built on the service to the same sink (a search that
+    // leaves out a candidate says why there, as for a failed call); not counted as a failed call.
+    void Melden(const QString& text) const {
+        if (meldung_) meldung_(text);
+    }
 
     static const char* const kKeinZugriff; // message of a failed construction
 

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <numeric>
 #include <optional>
@@ -132,17 +133,49 @@ int BasisartikelNummer(const QString& text) {
     return nr;
 }
 
-// The operating point of a candidate. False when the property service failed on the way: the
-// user has its messages, and figures from failed calls are not listed.
-bool Berechnen(TDataModule1& dm, TStoff& stoff, OperatingPoint& op) {
+// What a search says about the candidates it leaves out, through the property service's sink;
+// a message that several candidates share is shown once.
+class Auslassungen {
+public:
+    explicit Auslassungen(const TStoff& stoff) : stoff_(stoff) {}
+    void Melden(const QString& name, const QString& kaeltemittel, const QString& grund) {
+        const QString text =
+            QStringLiteral("%1 (%2) is left out of the search: %3").arg(name, kaeltemittel, grund);
+        if (!gezeigt_.contains(text)) {
+            gezeigt_ << text;
+            stoff_.Melden(text);
+        }
+    }
+
+private:
+    const TStoff& stoff_;
+    QStringList gezeigt_;
+};
+
+// The operating point of a candidate. False when the property service failed on the way (the
+// user has its messages, and figures from failed calls are not listed) or when the candidate's
+// records cannot be computed with (a zero divisor): the candidate is left out, and the search goes
+// on with the next one.
+bool Berechnen(TDataModule1& dm, TStoff& stoff, OperatingPoint& op,
+               const std::function<void(const QString&)>& weglassen) {
     const int fehler = stoff.Fehler();
     try {
         CalcOperatingPoint(dm, stoff, op);
-    } catch (const SelkonError&) {
-        if (stoff.Fehler() == fehler) throw;
+    } catch (const SelkonError& e) {
+        if (stoff.Fehler() == fehler) {
+            weglassen(e.message());
+            return false;
+        }
     }
     return stoff.Fehler() == fehler;
 }
+
+// A capacity or power that can be listed: finite in every unit the program shows it in (Btu/h
+// and PS have the largest factors).
+bool Listbar(double kw) {
+    return std::isfinite(KWToBtuh(kw)) && std::isfinite(KWToPS(kw));
+}
+const QString kNichtEndlich = QStringLiteral("its capacity, power input or current is not a finite number");
 
 bool FarbeInnen(int farbe) {
     return farbe == TOChart::FillColour1 || farbe == TOChart::FillColour2 || farbe == TOChart::PureBlue;
@@ -305,6 +338,7 @@ void SearchCompressors(TDataModule1& dm, TStoff& stoff, TSuchAnfrage& anfrage, T
     A.First();
     L.First();
     int scan = 0;
+    Auslassungen auslassungen(stoff);
     while (!A.Eof()) {
         ++scan;
         bool umgeleitet = false;
@@ -344,12 +378,22 @@ void SearchCompressors(TDataModule1& dm, TStoff& stoff, TSuchAnfrage& anfrage, T
             const QString ashrae = dm.TBKMittelS.IsEmpty() ? QString() : dm.TBKMittelS.AsString(kAshrae);
             ok = InListe(anfrage.Kaeltemittel, NameNormieren(ashrae));
         }
+        // A record that cannot be computed with leaves out its candidate, not the search.
+        auto weglassen = [&](const QString& grund) {
+            auslassungen.Melden(name, dm.TBKMittelS.IsEmpty() ? QString() : dm.TBKMittelS.AsString(kAshrae),
+                                grund);
+            ok = false;
+        };
         EnvelopeResult grenzen;
         if (ok) {
-            grenzen = EnvelopeTest(dm, t0, tc, anfrage.SuctionGasTemp);
-            ok = grenzen.T0Min <= t0 && t0 <= grenzen.T0Max && grenzen.TcMin <= tc && tc <= grenzen.TcMax;
-            if (ok && anfrage.Chart)
-                ok = ChartCheck(dm, *anfrage.Chart, grenzen, t0, tc, Fahrenheit(anfrage.Anzeige));
+            try {
+                grenzen = EnvelopeTest(dm, t0, tc, anfrage.SuctionGasTemp);
+                ok = grenzen.T0Min <= t0 && t0 <= grenzen.T0Max && grenzen.TcMin <= tc && tc <= grenzen.TcMax;
+                if (ok && anfrage.Chart)
+                    ok = ChartCheck(dm, *anfrage.Chart, grenzen, t0, tc, Fahrenheit(anfrage.Anzeige));
+            } catch (const SelkonError& e) {
+                weglassen(e.message());
+            }
         }
         bool erzeugt = false;
         OperatingPoint op;
@@ -361,13 +405,14 @@ void SearchCompressors(TDataModule1& dm, TStoff& stoff, TSuchAnfrage& anfrage, T
             op.UsefulSuperheat = 0;
             op.Speed = anfrage.Speed;
             op.Frequency = anfrage.Frequency;
-            ok = Berechnen(dm, stoff, op);
+            ok = Berechnen(dm, stoff, op, weglassen);
         }
         if (ok && !erg.Voll()) {
-            vd& r = erg.Neu();
-            erzeugt = true;
-            r.Current = AufHundertstel(CalcCurrent(dm, t0, tc, anfrage.Speed, anfrage.Frequency));
+            vd r;
+            const double strom = CalcCurrent(dm, t0, tc, anfrage.Speed, anfrage.Frequency);
+            r.Current = AufHundertstel(strom);
             r.Refrigerant = dm.TBKMittelS.AsString(kAshrae);
+            const QString kaeltemittel = r.Refrigerant;
             if (umgeleitet) zurueck();
             double q0 = op.Q0;
             const int art = ProduktArtHolen(A);
@@ -397,6 +442,16 @@ void SearchCompressors(TDataModule1& dm, TStoff& stoff, TSuchAnfrage& anfrage, T
                 r.PowerInput *= 2;
                 r.Current *= 2;
             }
+            // Only figures that can be shown reach the list: one beyond the numbers is a fault
+            // of the record, and a capacity that is not positive is no result.
+            const int faktor = duplex ? 2 : 1;
+            if (!Listbar(faktor * op.Q0) || !Listbar(r.Q0) || !Listbar(faktor * op.PowerInput) ||
+                !Listbar(r.PowerInput) || !std::isfinite(faktor * strom) || !std::isfinite(r.Current)) {
+                auslassungen.Melden(name, kaeltemittel, kNichtEndlich);
+            } else if (r.Q0 > 0) {
+                erg.Neu() = r;
+                erzeugt = true;
+            }
         }
         if (umgeleitet) zurueck();
         L.Next();
@@ -419,6 +474,7 @@ void SearchCondensingUnits(TDataModule1& dm, TStoff& stoff, TSuchAnfrage& anfrag
     const bool mitLeistung = anfrage.MitLeistung && anfrage.Leistung >= 0.001;
 
     const int anzahl = static_cast<int>(std::min<std::size_t>(dm.Aggregate.size(), kMaxAggregate));
+    Auslassungen auslassungen(stoff);
     for (int i = 1; i <= anzahl && !erg.Voll(); ++i) {
         const aggrec& e = dm.Aggregate[i - 1];
         double t0 = anfrage.T0, tle = anfrage.Tc;
@@ -459,7 +515,15 @@ void SearchCondensingUnits(TDataModule1& dm, TStoff& stoff, TSuchAnfrage& anfrag
             t0 = r.contains(QLatin1String("134")) ? -10.0 : -20.0;
             tle = 27.0;
         }
-        const BalancePoint bp = CalcBalancePoint(dm, dm.Kondensatoren[c - 1], t0, tle, anfrage.Frequency);
+        // A record that cannot be computed with leaves out this unit, not the search.
+        auto weglassen = [&](const QString& grund) { auslassungen.Melden(e.name, r, grund); };
+        BalancePoint bp;
+        try {
+            bp = CalcBalancePoint(dm, dm.Kondensatoren[c - 1], t0, tle, anfrage.Frequency);
+        } catch (const SelkonError& fehler) {
+            weglassen(fehler.message());
+            continue;
+        }
         OperatingPoint op;
         op.T0 = t0;
         op.Tc = bp.Tc;
@@ -468,10 +532,24 @@ void SearchCondensingUnits(TDataModule1& dm, TStoff& stoff, TSuchAnfrage& anfrag
         op.UsefulSuperheat = 0;
         op.Speed = 0;
         op.Frequency = anfrage.Frequency;
-        if (!Berechnen(dm, stoff, op)) continue;
+        if (!Berechnen(dm, stoff, op, weglassen)) continue;
+        // Only figures that can be shown reach the list, and a capacity that is not positive (the
+        // speed 0 gives one for a compressor without a motor) is no result.
+        if (!Listbar(op.Q0) || !Listbar(AufFuenfHundertstel(op.Q0)) || !Listbar(bp.PowerInput) ||
+            !std::isfinite(op.Current)) {
+            weglassen(kNichtEndlich);
+            continue;
+        }
+        if (!(AufFuenfHundertstel(op.Q0) > 0)) continue;
         if (mitLeistung && op.Q0 > 2 * anfrage.Leistung) continue;
 
-        const EnvelopeResult g = EnvelopeTest(dm, t0, bp.Tc, anfrage.SuctionGasTemp);
+        EnvelopeResult g;
+        try {
+            g = EnvelopeTest(dm, t0, bp.Tc, anfrage.SuctionGasTemp);
+        } catch (const SelkonError& fehler) {
+            weglassen(fehler.message());
+            continue;
+        }
         if (!(g.T0Min - 5 <= t0 && t0 <= g.T0Max + 5 && g.TcMin <= bp.Tc && bp.Tc <= g.TcMax + 5)) continue;
 
         vd& v = erg.Neu();

@@ -8,6 +8,15 @@
 
 namespace {
 
+// How deep parentheses and "not" may nest.
+constexpr int kMaxTiefe = 200;
+
+// The filter as an error message quotes it: a long one only by its beginning.
+QString FilterZitat(const QString& text) {
+    constexpr qsizetype kZitat = 80;
+    return text.size() <= kZitat ? text : text.left(kZitat) + QStringLiteral("...");
+}
+
 enum class Tok { Ende, Name, Zahl, Text, Op, Auf, Zu };
 
 struct Token {
@@ -22,7 +31,8 @@ std::vector<Token> Zerlegen(const QString& s) {
     int i = 0;
     const int n = s.size();
     auto fehler = [&](const QString& was, int p) {
-        throw SelkonError(QStringLiteral("Filter \"%1\": %2 at position %3").arg(s, was).arg(p + 1));
+        throw SelkonError(
+            QStringLiteral("Filter \"%1\": %2 at position %3").arg(FilterZitat(s), was).arg(p + 1));
     };
     while (i < n) {
         const QChar c = s[i];
@@ -162,7 +172,8 @@ int Vergleich(const Wert& a, const Wert& b) {
 struct FilterAusdruck::Knoten {
     enum Art { Und, Oder, Nicht, Vergleich_, Feld, Konstante } art = Konstante;
     QString op;
-    std::unique_ptr<Knoten> links, rechts;
+    // And / or: every term of the chain ("a and b and c" is one node); not: one; comparison: two.
+    std::vector<std::unique_ptr<Knoten>> kinder;
     int feld = -1;
     FeldTyp typ = FeldTyp::Text;
     Wert konstante;
@@ -172,16 +183,21 @@ struct FilterAusdruck::Knoten {
         return konstante;
     }
 
+    // Recursion only follows parentheses and "not", which the parser limits.
     bool pruefen(const TTable& t, int zeile) const {
         switch (art) {
         case Und:
-            return links->pruefen(t, zeile) && rechts->pruefen(t, zeile);
+            for (const auto& k : kinder)
+                if (!k->pruefen(t, zeile)) return false;
+            return true;
         case Oder:
-            return links->pruefen(t, zeile) || rechts->pruefen(t, zeile);
+            for (const auto& k : kinder)
+                if (k->pruefen(t, zeile)) return true;
+            return false;
         case Nicht:
-            return !links->pruefen(t, zeile);
+            return !kinder[0]->pruefen(t, zeile);
         case Vergleich_: {
-            const Wert a = links->operand(t, zeile), b = rechts->operand(t, zeile);
+            const Wert a = kinder[0]->operand(t, zeile), b = kinder[1]->operand(t, zeile);
             if (a.leer || b.leer) return false; // "Produktgruppe < 26" does not find articles without a group
             const int c = Vergleich(a, b);
             if (op == QLatin1String("=")) return c == 0;
@@ -218,44 +234,53 @@ private:
     using K = FilterAusdruck::Knoten;
 
     [[noreturn]] void fehler(const QString& was) const {
-        throw SelkonError(
-            QStringLiteral("Filter \"%1\": %2 at position %3").arg(text_, was).arg(tok_[i_].pos + 1));
+        throw SelkonError(QStringLiteral("Filter \"%1\": %2 at position %3")
+                              .arg(FilterZitat(text_), was)
+                              .arg(tok_[i_].pos + 1));
     }
     bool schluessel(const char* wort) const {
         return tok_[i_].art == Tok::Name &&
                tok_[i_].text.compare(QLatin1String(wort), Qt::CaseInsensitive) == 0;
     }
 
-    std::unique_ptr<K> verbinden(K::Art art, std::unique_ptr<K> l, std::unique_ptr<K> r) {
+    // One more level of parentheses or "not": the parser and the evaluation recurse per level,
+    // and a stack is not bottomless.
+    struct Ebene {
+        Parser& p;
+        explicit Ebene(Parser& parser) : p(parser) {
+            if (++p.tiefe_ > kMaxTiefe)
+                p.fehler(QStringLiteral("parentheses and \"not\" nested more than %1 deep").arg(kMaxTiefe));
+        }
+        ~Ebene() { --p.tiefe_; }
+    };
+
+    // A chain of terms joined by one keyword: one node, however long.
+    std::unique_ptr<K> kette(K::Art art, const char* wort, std::unique_ptr<K> (Parser::*term)()) {
+        auto l = (this->*term)();
+        if (!schluessel(wort)) return l;
         auto k = std::make_unique<K>();
         k->art = art;
-        k->links = std::move(l);
-        k->rechts = std::move(r);
+        k->kinder.push_back(std::move(l));
+        while (schluessel(wort)) {
+            ++i_;
+            k->kinder.push_back((this->*term)());
+        }
         return k;
     }
 
-    std::unique_ptr<K> oder() {
-        auto l = und();
-        while (schluessel("or")) {
-            ++i_;
-            l = verbinden(K::Oder, std::move(l), und());
-        }
-        return l;
-    }
-    std::unique_ptr<K> und() {
-        auto l = faktor();
-        while (schluessel("and")) {
-            ++i_;
-            l = verbinden(K::Und, std::move(l), faktor());
-        }
-        return l;
-    }
+    std::unique_ptr<K> oder() { return kette(K::Oder, "or", &Parser::und); }
+    std::unique_ptr<K> und() { return kette(K::Und, "and", &Parser::faktor); }
     std::unique_ptr<K> faktor() {
         if (schluessel("not")) {
+            const Ebene ebene(*this);
             ++i_;
-            return verbinden(K::Nicht, faktor(), nullptr);
+            auto k = std::make_unique<K>();
+            k->art = K::Nicht;
+            k->kinder.push_back(faktor());
+            return k;
         }
         if (tok_[i_].art == Tok::Auf) {
+            const Ebene ebene(*this);
             ++i_;
             auto k = oder();
             if (tok_[i_].art != Tok::Zu) fehler(QStringLiteral("\")\" expected"));
@@ -270,8 +295,8 @@ private:
         auto k = std::make_unique<K>();
         k->art = K::Vergleich_;
         k->op = tok_[i_++].text;
-        k->links = std::move(l);
-        k->rechts = operand();
+        k->kinder.push_back(std::move(l));
+        k->kinder.push_back(operand());
         return k;
     }
     std::unique_ptr<K> operand() {
@@ -308,6 +333,7 @@ private:
     const TTable& t_;
     std::vector<Token> tok_;
     std::size_t i_ = 0;
+    int tiefe_ = 0;
 };
 
 } // namespace

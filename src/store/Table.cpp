@@ -2,6 +2,7 @@
 
 #include "Defs.h"
 #include "Filter.h"
+#include "Tabellenwechsel.h"
 
 #include <QFileInfo>
 #include <QLocale>
@@ -38,6 +39,8 @@ QString SqlName(const QString& name) {
 
 std::shared_ptr<const TabellenDaten> TabelleLaden(const QString& pfad) {
     const QFileInfo fi(pfad);
+    // A replacement of the tables that did not finish is undone before any of them is read.
+    TabellenOrdnerPruefen(fi.absolutePath());
     if (!fi.isFile())
         throw SelkonError(QStringLiteral("Cannot open table file %1: file not found").arg(pfad));
     sqlite3* db = nullptr;

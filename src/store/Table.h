@@ -38,7 +38,8 @@ struct TabellenDaten {
 // A table or field name quoted for SQL.
 QString SqlName(const QString& name);
 
-// Reads the table file `pfad` (an SQLite database with one table named like the file stem).
+// Reads the table file `pfad` (an SQLite database with one table named like the file stem), after
+// undoing an interrupted replacement of the tables of its folder (TabellenOrdnerPruefen).
 // Throws SelkonError when the file is missing or is not a table file.
 std::shared_ptr<const TabellenDaten> TabelleLaden(const QString& pfad);
 
@@ -69,8 +70,8 @@ public:
     void SetMaster(TTable* master, const QString& masterFeld);
     TTable* Master() const { return master_; }
     // Filter expression: comparisons (= <> < > <= >=) of fields with numbers, quoted texts or
-    // fields, joined by and / or, with parentheses. Empty removes the filter. Throws SelkonError on
-    // a malformed expression (the filter stays as it was).
+    // fields, joined by and / or, with parentheses and not (nested at most 200 deep). Empty removes
+    // the filter. Throws SelkonError on a malformed expression (the filter stays as it was).
     void SetFilter(const QString& ausdruck);
     const QString& Filter() const { return filterText_; }
     void AddBerechnetesFeld(const QString& name, FeldTyp typ, Berechnung berechnung);

@@ -172,24 +172,31 @@ std::optional<QString> TEinheiten::LabelText(int tag) const {
     }
 }
 
+std::optional<std::array<int, 3>> EinheitenDateiLesen(const QByteArray& inhalt) {
+    // Only the first three lines count, as they always did; anything behind them is ignored.
+    const QList<QByteArray> lines = inhalt.split('\n');
+    if (lines.size() < 3) return std::nullopt;
+    std::array<int, 3> indices{};
+    for (int i = 0; i < 3; ++i) {
+        bool ok = false;
+        indices[i] = QString::fromUtf8(lines[i]).trimmed().toInt(&ok, 10);
+        if (!ok) return std::nullopt;
+    }
+    return indices;
+}
+
 void TEinheiten::Laden(const QString& folder) {
     Reset();
     QFile file(PfadVerbinden(folder, kDateiName));
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return;
-    // Only the first three lines count, as they always did; anything behind them is ignored. A file
-    // whose first three lines are not integers is treated as missing and left for the next OK of the
-    // units dialog to rewrite, instead of ending the start of the program.
-    const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
-    if (lines.size() < 3) return;
-    int indices[3];
-    for (int i = 0; i < 3; ++i) {
-        bool ok = false;
-        indices[i] = lines[i].trimmed().toInt(&ok, 10);
-        if (!ok) return;
-    }
-    SelectCapacity(indices[0]);
-    SelectPower(indices[1]);
-    SelectTemperature(indices[2]);
+    if (!file.open(QIODevice::ReadOnly)) return;
+    // A file whose first three lines are not integers is treated as missing and left for the next
+    // OK of the units dialog to rewrite, instead of ending the start of the program. Three indices
+    // fit in far less than is read here: a huge file is not read whole.
+    const auto indices = EinheitenDateiLesen(file.read(4096));
+    if (!indices) return;
+    SelectCapacity((*indices)[0]);
+    SelectPower((*indices)[1]);
+    SelectTemperature((*indices)[2]);
     Commit();
 }
 

@@ -2,7 +2,9 @@
 // the chosen display units. The choice is kept in units.dat of the settings folder.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
+#include <array>
 #include <optional>
 
 // Fixed conversions. The rounded factors are kept as they are, not replaced by exact SI factors,
@@ -128,6 +130,10 @@ private:
     int committedPower_ = 0;
     int committedTemperature_ = 0;
 };
+
+// The three indices (capacity, power, temperature) units.dat holds, from its content: its first
+// three lines as integers; nullopt when they are not.
+std::optional<std::array<int, 3>> EinheitenDateiLesen(const QByteArray& inhalt);
 
 // The hidden converter of the capacity fields: a value typed in the current capacity unit (the
 // user's locale, or a plain "." decimal point) to kW; SelkonError when the text is no number.

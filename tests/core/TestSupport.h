@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QTemporaryDir>
+#include <ostream>
 
 // A temporary folder that lives as long as the object; globals are reset on construction.
 class TestFolder {
@@ -20,3 +21,8 @@ private:
 
 // Copies the fixture folder tests/fixtures/<name> into dest (files only, one level).
 void CopyFixture(const QString& name, const QString& dest);
+
+// Failure messages show a QString as its text.
+inline void PrintTo(const QString& s, std::ostream* os) {
+    *os << '"' << s.toStdString() << '"';
+}

@@ -1,7 +1,9 @@
 // The database builder: exports -> table files, value rules, the data-state check, and a failed
 // rebuild that must leave everything as it was.
 #include "DBErstell.h"
+#include "DM.h"
 #include "Defs.h"
+#include "Tabellenwechsel.h"
 #include "Table.h"
 #include "TestSupport.h"
 
@@ -9,8 +11,12 @@
 #include <QDir>
 #include <QFile>
 #include <QLocale>
+#include <QXmlStreamReader>
+#include <cerrno>
+#include <cstdio>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 namespace {
 
@@ -282,4 +288,321 @@ TEST_F(BuilderTest, StandDatIsReadWithEitherDecimalSeparator) {
     StempelSchreiben(daten, 45361.123456789);
     EXPECT_EQ(tmp.read("Daten/Stand.dat"), "45361,123456789\n");
     EXPECT_DOUBLE_EQ(GespeicherterStempel(daten), 45361.123456789);
+}
+
+namespace {
+
+// One Articles export of a few records around `mitte` (raw bytes inside the second record).
+QByteArray ArtikelExport(const QByteArray& mitte,
+                         const QByteArray& kopf = R"(<?xml version="1.0" encoding="utf-8"?>)") {
+    return kopf +
+           "\n<Articles>\n  <s/>\n  <Article><ID>1</ID><Description1>A</Description1></Article>\n"
+           "  <Article><ID>2</ID>" +
+           mitte + "</Article>\n  <Article><ID>3</ID><Description1>C</Description1></Article>\n</Articles>\n";
+}
+
+// Builds the Articles table from `inhalt`; the error message, empty when it was built.
+QString ArtikelBauen(const TestFolder& tmp, const QByteArray& inhalt) {
+    tmp.write("Articles.xml", inhalt);
+    QFile::remove(tmp.file("Articles.cds"));
+    try {
+        const QString neu = DBTabelleBauen(tmp.file("Articles.xml"), tmp.file("Articles.cds"),
+                                           *TabellenDefSuchen("Articles"));
+        EXPECT_TRUE(QFile::rename(neu, tmp.file("Articles.cds")));
+        return {};
+    } catch (const SelkonError& e) {
+        EXPECT_FALSE(QFile::exists(tmp.file("Articles.cds.neu"))) << "temporary file left";
+        return e.message();
+    }
+}
+
+// Line and column where the XML reader, reading `inhalt` whole, reports its error.
+QString ReaderPosition(const QByteArray& inhalt) {
+    QXmlStreamReader xml(inhalt);
+    while (!xml.atEnd())
+        xml.readNext();
+    return QStringLiteral("line %1, column %2: %3")
+        .arg(xml.lineNumber())
+        .arg(xml.columnNumber())
+        .arg(xml.errorString());
+}
+
+} // namespace
+
+// What is not XML, or not in its declared encoding, is reported with the reader's own reason,
+// the file, the line and the column; a wrong byte at its own place, not where the reader noticed.
+TEST(BuilderXml, MalformedExportsNameFileLineAndColumn) {
+    TestFolder tmp;
+    const QByteArray lang(100000, 'x'); // longer than a text run is handed to the reader
+    const QByteArray zeilen = QByteArray("x\n").repeated(60000);
+    struct Fall {
+        const char* name;
+        QByteArray inhalt;
+        QString meldung; // expected after "Articles.xml, "
+    };
+    const Fall faelle[] = {
+        {"Latin-1 byte in UTF-8", ArtikelExport("<Description1>M\xFCller</Description1>"),
+         "line 5, column 37: Encountered incorrectly encoded content. (the byte 0xfc is not UTF-8)"},
+        {"no declaration is UTF-8", ArtikelExport("<Description1>M\xFCller</Description1>", ""),
+         "line 5, column 37: Encountered incorrectly encoded content. (the byte 0xfc is not UTF-8)"},
+        {"a sequence that breaks off", ArtikelExport("<Description1>ab\xC3<</Description1>"),
+         "line 5, column 38: Encountered incorrectly encoded content. (the byte 0xc3 is not UTF-8)"},
+        {"wrong byte in the part of a long text that is cut",
+         ArtikelExport("<Description1>" + lang + "\xE9" + lang + "</Description1>"),
+         "line 5, column 100036: Encountered incorrectly encoded content. (the byte 0xe9 is not UTF-8)"},
+        {"wrong byte after a long text", ArtikelExport("<Description1>" + lang + "</Description1>\n\xE9"),
+         "line 6, column 1: Encountered incorrectly encoded content. (the byte 0xe9 is not UTF-8)"},
+        {"unknown encoding", ArtikelExport("", R"(<?xml version="1.0" encoding="x-unknown"?>)"),
+         "line 1, column 42: Encoding x-unknown is unsupported"},
+        {"not XML at all", "garbage\n", "line 1, column 1: Start tag expected."},
+        {"binary", QByteArray("\x00\x01\x02\xFFgarbage", 11),
+         ReaderPosition(QByteArray("\x00\x01\x02\xFFgarbage", 11))},
+        {"declared UTF-16, written in UTF-8", ArtikelExport("", R"(<?xml version="1.0" encoding="utf-16"?>)"),
+         ReaderPosition(ArtikelExport("", R"(<?xml version="1.0" encoding="utf-16"?>)"))},
+        // Behind a cut the reader counts fewer lines and columns than the file has.
+        {"error after a cut text with line breaks",
+         ArtikelExport("<Description1>" + zeilen + "</Description1><Size>1</Sise>"),
+         ReaderPosition(ArtikelExport("<Description1>" + zeilen + "</Description1><Size>1</Sise>"))},
+        {"error on the line of a cut text",
+         ArtikelExport("<Description1>" + lang + "</Description1><Size>1</Sise>"),
+         ReaderPosition(ArtikelExport("<Description1>" + lang + "</Description1><Size>1</Sise>"))},
+        {"error after a cut comment", ArtikelExport("<!--" + zeilen + "--><Size>1</Sise>"),
+         ReaderPosition(ArtikelExport("<!--" + zeilen + "--><Size>1</Sise>"))},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const QString m = ArtikelBauen(tmp, f.inhalt);
+        EXPECT_EQ(m.toStdString(), (tmp.file("Articles.xml") + ", " + f.meldung).toStdString());
+    }
+}
+
+// Texts are cut to their field's declared length while they are read (characters, a pair of
+// surrogates whole); however long a value, comment or attribute, the records around it are read.
+TEST(BuilderXml, TextsAreCutToTheirFieldsLength) {
+    TestFolder tmp;
+    const QByteArray riesig(3 * 1024 * 1024, 'z');
+    struct Fall {
+        const char* name;
+        QByteArray mitte;
+        QString von; // ZuletztGeaendertVon, text of 20
+    };
+    const Fall faelle[] = {
+        {"longer text", "<LastModifiedBy>abcdefghijklmnopqrstuvwxyz</LastModifiedBy>",
+         "abcdefghijklmnopqrst"},
+        {"exactly the length", "<LastModifiedBy>abcdefghijklmnopqrst</LastModifiedBy>",
+         "abcdefghijklmnopqrst"},
+        {"pair of surrogates at the end",
+         "<LastModifiedBy>abcdefghijklmnopqrs\xF0\x9F\x98\x80</LastModifiedBy>", "abcdefghijklmnopqrs"},
+        {"umlauts count as one",
+         "<LastModifiedBy>\xC3\xA4\xC3\xB6\xC3\xBC"
+         "abcdefghijklmnopqrstuvw</LastModifiedBy>",
+         QString::fromUtf8("\xC3\xA4\xC3\xB6\xC3\xBC") + "abcdefghijklmnopq"},
+        {"references", "<LastModifiedBy>" + QByteArray("&amp;").repeated(30) + "</LastModifiedBy>",
+         QString(20, '&')},
+        {"CDATA and child elements",
+         "<LastModifiedBy>ab<![CDATA[<cd>]]><i>ef</i>" + riesig + "</LastModifiedBy>",
+         "ab<cd>ef" + QString(12, 'z')},
+        {"huge value", "<LastModifiedBy>" + riesig + "&lt;" + riesig + "</LastModifiedBy>", QString(20, 'z')},
+        {"huge comment, attribute and CDATA around it",
+         "<!--" + riesig + "--><LastModifiedBy a=\"" + riesig + "\">ok<![CDATA[" + riesig +
+             "]]]]></LastModifiedBy><?pi " + riesig + "?>",
+         "ok" + QString(18, 'z')},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        ASSERT_EQ(ArtikelBauen(tmp, ArtikelExport(f.mitte + "<Description1>B</Description1>")).toStdString(),
+                  "");
+        TTable t("T");
+        t.SetDateiName(tmp.file("Articles.cds"));
+        t.SetOrder({"ID"});
+        t.Open();
+        ASSERT_EQ(t.RecordCount(), 3);
+        ASSERT_TRUE(t.Locate({2}));
+        EXPECT_EQ(t.AsString("ZuletztGeaendertVon").toStdString(), f.von.toStdString());
+        EXPECT_EQ(t.AsString("Bezeichnung1"), "B");
+        ASSERT_TRUE(t.Locate({3}));
+        EXPECT_EQ(t.AsString("Bezeichnung1"), "C");
+    }
+}
+
+namespace {
+
+// The rename of the table switch replaced for one scope.
+class UmbenennenErsetzt {
+public:
+    explicit UmbenennenErsetzt(std::function<int(const char*, const char*)> f) : alt_(WechselUmbenennen) {
+        WechselUmbenennen = std::move(f);
+    }
+    ~UmbenennenErsetzt() { WechselUmbenennen = alt_; }
+
+private:
+    std::function<int(const char*, const char*)> alt_;
+};
+
+class TabellenwechselTest : public BuilderTest {
+protected:
+    // The content of every table file and of Stand.dat.
+    std::map<QString, QByteArray> Tabellen() const {
+        std::map<QString, QByteArray> m;
+        for (const auto& [name, hash] : Inhalt())
+            if (name.endsWith(".cds") || name == "Stand.dat") m[name] = hash;
+        return m;
+    }
+    // Every file of the data folder that is neither an export nor a table nor the data state.
+    QStringList Uebrige() const {
+        QStringList l;
+        for (const QString& e : QDir(daten).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden))
+            if (!e.endsWith(".xml") && !e.endsWith(".cds") && e != "Stand.dat") l << e;
+        return l;
+    }
+    // Opens the tables as the program's start does.
+    void Oeffnen() const {
+        TDataModule1 dm(tmp.path());
+        dm.StartTabellenOeffnen();
+    }
+    void OrdnerKopieren(const QString& von, const QString& nach) const {
+        QDir(nach).removeRecursively();
+        QDir().mkpath(nach);
+        for (const QString& e : QDir(von).entryList(QDir::Files))
+            ASSERT_TRUE(QFile::copy(von + "/" + e, nach + "/" + e)) << e.toStdString();
+    }
+};
+
+// Marks a table file so that it differs from a freshly built one of the same export.
+void Markieren(const QString& pfad) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(pfad.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db, "PRAGMA user_version = 7", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+}
+
+} // namespace
+
+// The 24 tables and Stand.dat change as one step. Whether the rebuild fails at one replacement,
+// fails from one on (the old files cannot be put back either), or dies there: once the tables are
+// opened again every file is the complete old one, and no temporary file is left.
+TEST_F(TabellenwechselTest, ReplacementIsAllOrNothingWhereverItStops) {
+    DBNeuAufbauen(daten, {}, 45000.25);
+    for (const TabellenDef& d : DBZuordnungErstellen())
+        Markieren(daten + "/" + d.datei());
+    const auto alt = Tabellen();
+    ASSERT_EQ(alt.size(), 25u);
+    const QString vorlage = tmp.file("Vorlage");
+    OrdnerKopieren(daten, vorlage);
+
+    // Undisturbed: every file is replaced, with as many renames as files and one for the journal.
+    int schritte = 0;
+    {
+        const UmbenennenErsetzt zaehlen([&](const char* a, const char* b) {
+            ++schritte;
+            return std::rename(a, b);
+        });
+        DBNeuAufbauen(daten, {}, 45001.5);
+    }
+    const auto neu = Tabellen();
+    ASSERT_EQ(schritte, 26);
+    for (const auto& [name, hash] : neu)
+        EXPECT_NE(hash, alt.at(name)) << name.toStdString();
+    EXPECT_EQ(Uebrige(), QStringList{});
+    EXPECT_DOUBLE_EQ(GespeicherterStempel(daten), 45001.5);
+
+    enum class Art { Einmal, AbDa, Tod };
+    for (Art art : {Art::Einmal, Art::AbDa, Art::Tod}) {
+        for (int k = 1; k <= schritte; ++k) {
+            SCOPED_TRACE(testing::Message() << (art == Art::Einmal ? "fails once"
+                                                : art == Art::AbDa ? "fails from"
+                                                                   : "dies")
+                                            << " at rename " << k);
+            OrdnerKopieren(vorlage, daten);
+            int n = 0;
+            auto umbenennen = [&](const char* a, const char* b) {
+                ++n;
+                if (n == k && art == Art::Tod) _exit(77);
+                if (n == k || (art == Art::AbDa && n > k)) {
+                    errno = EIO;
+                    return -1;
+                }
+                return std::rename(a, b);
+            };
+            if (art == Art::Tod) {
+                EXPECT_EXIT(
+                    {
+                        const UmbenennenErsetzt z(umbenennen);
+                        DBNeuAufbauen(daten, {}, 45001.5);
+                        _exit(0);
+                    },
+                    testing::ExitedWithCode(77), "");
+            } else {
+                const UmbenennenErsetzt z(umbenennen);
+                EXPECT_THROW(DBNeuAufbauen(daten, {}, 45001.5), SelkonError);
+            }
+            ASSERT_NO_THROW(Oeffnen());
+            EXPECT_EQ(Tabellen(), alt);
+            EXPECT_EQ(Uebrige(), QStringList{});
+        }
+    }
+}
+
+// What an interrupted rebuild leaves is removed at the next opening; a journal that cannot be
+// trusted stops the opening and touches nothing.
+TEST_F(TabellenwechselTest, LeftoversAreRemovedAndADamagedJournalRefused) {
+    DBNeuAufbauen(daten, {}, 45000.25);
+    const auto vorher = Tabellen();
+    const QString journal = QString::fromLatin1(kWechselJournal);
+    struct Fall {
+        const char* name;
+        std::vector<std::pair<QString, QByteArray>> dateien;
+        bool fehler;
+    };
+    const Fall faelle[] = {
+        {"died while building", {{"Articles.cds.neu", "half"}, {"CapacityData.cds.neu", ""}}, false},
+        {"died before the journal was in place",
+         {{journal + ".neu", "Selkon table"}, {"Motors.cds.alt", "x"}},
+         false},
+        {"died after the new files took effect",
+         {{"Articles.cds.alt", "old"}, {"Stand.dat.alt", "1\n"}},
+         false},
+        {"damaged journal", {{journal, "Selkon table switch 1\nalt Articles.cds\n"}}, true},
+        {"journal naming a file outside the folder",
+         {{journal, "Selkon table switch 1\nneu ../Articles.cds\nend\n"}},
+         true},
+        {"journal naming an export", {{journal, "Selkon table switch 1\nneu Articles.xml\nend\n"}}, true},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        for (const auto& [name, inhalt] : f.dateien)
+            tmp.write("Daten/" + name, inhalt);
+        if (f.fehler) {
+            try {
+                Oeffnen();
+                ADD_FAILURE() << "opened";
+            } catch (const SelkonError& e) {
+                EXPECT_TRUE(e.message().contains(journal)) << e.message().toStdString();
+            }
+            EXPECT_EQ(Uebrige(), QStringList{journal});
+            QFile::remove(daten + "/" + journal);
+        } else {
+            EXPECT_NO_THROW(Oeffnen());
+        }
+        EXPECT_EQ(Tabellen(), vorher);
+        EXPECT_EQ(Uebrige(), QStringList{});
+    }
+    EXPECT_FALSE(QFile::exists(tmp.file("Articles.cds"))); // nothing happened outside the folder
+}
+
+// Something that is not a file where a table belongs stops the rebuild before any table changes.
+TEST_F(TabellenwechselTest, NoFileInPlaceOfATableFailsBeforeAnythingChanges) {
+    DBNeuAufbauen(daten, {}, 45000.25);
+    ASSERT_TRUE(QFile::remove(daten + "/Motors.cds"));
+    ASSERT_TRUE(QDir().mkdir(daten + "/Motors.cds"));
+    const auto vorher = Tabellen();
+    try {
+        DBNeuAufbauen(daten, {}, 45001.5);
+        FAIL() << "rebuilt";
+    } catch (const SelkonError& e) {
+        EXPECT_TRUE(e.message().contains("Motors.cds: it is not a file")) << e.message().toStdString();
+    }
+    EXPECT_EQ(Tabellen(), vorher);
+    EXPECT_TRUE(QFileInfo(daten + "/Motors.cds").isDir());
+    EXPECT_EQ(Uebrige(), QStringList{});
 }

@@ -117,6 +117,54 @@ TEST_F(StoreTest, FiltersWithQuotesAndOperators) {
     EXPECT_EQ(s.RecordCount(), 8);
 }
 
+// Parentheses and "not" nest at most 200 deep: deeper input is the program's error, not a stack
+// overflow; chains of "and" and "or" are flat however long.
+TEST_F(StoreTest, FilterNestingIsLimitedAndLongChainsStayFlat) {
+    TTable& s = dm->Oeffnen(dm->STBArtikel);
+    auto klammern = [](int n, const QString& innen) { return QString(n, '(') + innen + QString(n, ')'); };
+    auto nicht = [](int n, const QString& innen) { return QStringLiteral("not ").repeated(n) + innen; };
+    auto kette = [](int n, const char* wort, const char* vergleich) {
+        QStringList t;
+        for (int i = 1; i <= n; ++i)
+            t << QString::fromLatin1(vergleich).arg(i);
+        return t.join(QStringLiteral(" %1 ").arg(QLatin1String(wort)));
+    };
+    struct Fall {
+        QString filter;
+        bool fehler;
+        QStringList ids;
+    };
+    const Fall faelle[] = {
+        {klammern(200, "ID = 1"), false, {"1"}},
+        {klammern(201, "ID = 1"), true, {}},
+        {klammern(25000, "ID = 1"), true, {}},
+        {nicht(200, "ID = 1"), false, {"1"}},
+        {nicht(10000, "ID = 1"), true, {}},
+        {nicht(100, klammern(100, "ID = 2")), false, {"2"}},
+        {nicht(100, klammern(101, "ID = 2")), true, {}},
+        {kette(100000, "or", "ID = %1"), false, {"1", "2", "3", "4", "5", "6", "7", "8"}},
+        {kette(100000, "and", "ID <> %1") + " or ID = 3", false, {"3"}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.filter.left(40).toStdString() + " (" + std::to_string(f.filter.size()) +
+                     " characters)");
+        s.SetFilter("");
+        if (f.fehler) {
+            try {
+                s.SetFilter(f.filter);
+                ADD_FAILURE() << "accepted";
+            } catch (const SelkonError& e) {
+                EXPECT_TRUE(e.message().contains("nested more than 200 deep")) << e.message().toStdString();
+                EXPECT_LT(e.message().size(), 200) << "the message quotes the filter's beginning only";
+            }
+            EXPECT_EQ(s.Filter(), "");
+        } else {
+            s.SetFilter(f.filter);
+            EXPECT_EQ(Werte(s, "ID"), f.ids);
+        }
+    }
+}
+
 TEST_F(StoreTest, SpeedLimitsOfArticles) {
     struct Fall {
         const char* bezeichnung;

@@ -23,23 +23,28 @@
 
 namespace {
 
+// Envelopes as the exports give them: clockwise from the corner at the lowest tc and highest t0,
+// so that the chart's fill seed (up and left of the first point) lies inside.
+const double kBlau[][2] = {{10, 25}, {-40, 25}, {-40, 45}, {-10, 55}, {10, 55}, {10, 25}};
+const double kStrich[][2] = {{15, 20}, {-45, 20}, {-45, 50}, {-10, 65}, {15, 65}, {15, 20}};
+// A blue envelope whose last rising edge is vertical: the suction gas limit between the two
+// envelopes cannot be interpolated on it.
+const double kSenkrecht[][2] = {{10, 25}, {-40, 25}, {-40, 50}, {10, 45}, {10, 25}, {10, 25}};
+
 // Extra articles on top of the calc fixture; each gets a copy of capacity record `vorlage`.
 struct Zusatz {
     int id;
     int gruppe;
     const char* name;
-    const char* basis;      // BaseArticleID as exported, or nullptr
-    bool basisDaten;        // UseBaseArticleSelkonData
-    int vorlage;            // capacity record to copy, 0 for none
-    bool huelleNeu = false; // envelopes replaced by kBlau / kStrich
+    const char* basis;                 // BaseArticleID as exported, or nullptr
+    bool basisDaten;                   // UseBaseArticleSelkonData
+    int vorlage;                       // capacity record to copy, 0 for none
+    const double (*blau)[2] = nullptr; // blue envelope replacing the copied ones, with kStrich
+    const char* felder = "";           // elements replacing those of the copied record
+    int kondensator = 0;               // condenser of a condensing unit, 0 for none
 };
 
-// Envelopes as the exports give them: clockwise from the corner at the lowest tc and highest t0,
-// so that the chart's fill seed (up and left of the first point) lies inside.
-const double kBlau[][2] = {{10, 25}, {-40, 25}, {-40, 45}, {-10, 55}, {10, 55}, {10, 25}};
-const double kStrich[][2] = {{15, 20}, {-45, 20}, {-45, 50}, {-10, 65}, {15, 65}, {15, 20}};
-
-QString Huelle(const char* name, const double (&p)[6][2]) {
+QString Huelle(const char* name, const double (*p)[2]) {
     QString x;
     for (int i = 0; i < 6; ++i)
         x += QStringLiteral("<%1_%2_t0>%3</%1_%2_t0><%1_%2_tc>%4</%1_%2_tc>")
@@ -51,11 +56,13 @@ QString Huelle(const char* name, const double (&p)[6][2]) {
 }
 
 const Zusatz kZusaetze[] = {
-    {20, 29, "QM5/100-4", nullptr, false, 100},      // duplex of article 10's compressor
-    {21, 25, "QN4/8-55", nullptr, false, 11},        // designation with "4/8"
-    {22, 45, "QN4/555-8", nullptr, false, 11},       // 8/4-pole group
-    {23, 24, "QM8/100", "10", true, 0},              // sold with the data of article 10
-    {24, 25, "QN5/600-4", nullptr, false, 11, true}, // envelopes that the chart fills as drawn
+    {20, 29, "QM5/100-4", nullptr, false, 100}, // duplex of article 10's compressor
+    {21, 25, "QN4/8-55", nullptr, false, 11},   // designation with "4/8"
+    {22, 45, "QN4/555-8", nullptr, false, 11},  // 8/4-pole group
+    {23, 24, "QM8/100", "10", true, 0},         // sold with the data of article 10
+    // Envelopes that the chart fills as drawn, and a capacity that stays positive in them.
+    {24, 25, "QN5/600-4", nullptr, false, 11, kBlau,
+     "<RefrigeratingCapacity_01>60</RefrigeratingCapacity_01>"},
 };
 
 QString Lesen(const QString& pfad) {
@@ -76,10 +83,16 @@ void InstallationBauen(const QString& dest, const std::vector<Zusatz>& mehr = {}
     CopyFixture("calc", daten);
     QString artikel = Lesen(daten + "/Articles.xml");
     QString leistung = Lesen(daten + "/SelkonCapacityData.xml");
+    QString links = Lesen(daten + "/SelkonAirCooledCondensersArticles.xml");
     std::vector<Zusatz> alle(std::begin(kZusaetze), std::end(kZusaetze));
     alle.insert(alle.end(), mehr.begin(), mehr.end());
-    QString neueArtikel, neueLeistung;
+    QString neueArtikel, neueLeistung, neueLinks;
     for (const Zusatz& z : alle) {
+        if (z.kondensator)
+            neueLinks += QStringLiteral("  <Link><SelkonAirCooledCondenserID>%1</SelkonAirCooledCondenserID>"
+                                        "<ArticleID>%2</ArticleID></Link>\n")
+                             .arg(z.kondensator)
+                             .arg(z.id);
         neueArtikel +=
             QStringLiteral(
                 "  <Article><ID>%1</ID><ProductGroupID>%2</ProductGroupID><Description1>%3</Description1>")
@@ -102,10 +115,16 @@ void InstallationBauen(const QString& dest, const std::vector<Zusatz>& mehr = {}
             const auto m = re.match(leistung);
             ASSERT_TRUE(m.hasMatch()) << z.vorlage;
             QString felder = m.captured(1);
-            if (z.huelleNeu) {
+            if (z.blau) {
                 felder.remove(QRegularExpression(
                     QStringLiteral("<ApplicationLimit[^>]*>[^<]*</ApplicationLimit[^>]*>")));
-                felder += Huelle("ApplicationLimit", kBlau) + Huelle("ApplicationLimit1", kStrich);
+                felder += Huelle("ApplicationLimit", z.blau) + Huelle("ApplicationLimit1", kStrich);
+            }
+            const QRegularExpression element(QStringLiteral("<(\\w+)>[^<]*</\\1>"));
+            for (auto it = element.globalMatch(QString::fromUtf8(z.felder)); it.hasNext();) {
+                const auto e = it.next();
+                felder.remove(QRegularExpression(QStringLiteral("<%1>[^<]*</%1>").arg(e.captured(1))));
+                felder += e.captured(0);
             }
             neueLeistung +=
                 QStringLiteral("  <CapacityData><ID>%1</ID><ArticleID>%2</ArticleID>%3</CapacityData>\n")
@@ -117,8 +136,11 @@ void InstallationBauen(const QString& dest, const std::vector<Zusatz>& mehr = {}
     artikel.replace(QStringLiteral("</Articles>"), neueArtikel + QStringLiteral("</Articles>"));
     leistung.replace(QStringLiteral("</SelkonCapacityData>"),
                      neueLeistung + QStringLiteral("</SelkonCapacityData>"));
+    links.replace(QStringLiteral("</SelkonAirCooledCondensersArticles>"),
+                  neueLinks + QStringLiteral("</SelkonAirCooledCondensersArticles>"));
     Schreiben(daten + "/Articles.xml", artikel);
     Schreiben(daten + "/SelkonCapacityData.xml", leistung);
+    Schreiben(daten + "/SelkonAirCooledCondensersArticles.xml", links);
     DBNeuAufbauen(daten);
 }
 
@@ -398,6 +420,76 @@ TEST(SucheFehler, BaseArticleNotANumberEndsTheSearchKeepingResults) {
     EXPECT_TRUE(Finden(erg, 23));
 }
 
+// A record that cannot be computed with, or gives figures that cannot be listed, leaves out its
+// candidate with one message (or none, for a capacity that is not positive); the search goes on.
+TEST(SucheFehler, BadRecordsLeaveOutTheirCandidateNotTheSearch) {
+    TestFolder tmp;
+    InstallationBauen(tmp.path(),
+                      {
+                          // Scanned before the others: its blue envelope has a vertical rising edge.
+                          {15, 25, "QN6/700-4", nullptr, false, 11, kSenkrecht,
+                           "<RefrigeratingCapacity_01>60</RefrigeratingCapacity_01>"},
+                          // A duplex whose polynomial is finite, but not twice its value rounded.
+                          {16, 29, "QM7/100-4", nullptr, false, 100, nullptr,
+                           "<RefrigeratingCapacity_01>1e307</RefrigeratingCapacity_01>"},
+                          // A compressor without a motor record and a condensing unit built on it.
+                          {17, 24, "QM9/200", nullptr, false, 100},
+                          {18, 55, "VQM9/200 L", "17", false, 0, nullptr, "", 1},
+                      });
+    QLocale::setDefault(QLocale::c());
+    Einheiten.Reset();
+    TDataModule1 dm(tmp.path());
+    dm.StartTabellenOeffnen();
+    QStringList meldungen;
+    TStoff stoff(QStringLiteral(SELKON_DIR "/ASEREP32.so"), QStringLiteral(SELKON_FLUIDS),
+                 [&](const QString& m) { meldungen << m; });
+    TSuchAnfrage anfrage;
+    anfrage.Familien = AlleVerdichter();
+    anfrage.Kaeltemittel = {"R404A"};
+    TErgebnisse erg;
+    auto alleListbar = [&] {
+        for (int i = 0; i < erg.Anzahl; ++i)
+            if (!std::isfinite(erg.Satz[i].Q0) || !(erg.Satz[i].Q0 > 0) ||
+                !std::isfinite(erg.Satz[i].PowerInput))
+                return false;
+        return true;
+    };
+
+    // Between the blue and the dashed envelope the suction gas limit needs the blue one's edge.
+    anfrage.T0 = -42;
+    anfrage.Tc = 47;
+    ASSERT_NO_THROW(SearchCompressors(dm, stoff, anfrage, erg));
+    EXPECT_FALSE(Finden(erg, 15));
+    EXPECT_TRUE(Finden(erg, 24)); // scanned after it, same envelope but for the edge
+    ASSERT_EQ(meldungen.size(), 1) << meldungen.join('\n').toStdString();
+    EXPECT_TRUE(meldungen[0].startsWith("QNX6/700-4 (R404A) is left out of the search: "));
+    EXPECT_TRUE(meldungen[0].contains("vertical"));
+    EXPECT_TRUE(alleListbar());
+
+    meldungen.clear();
+    anfrage.T0 = -10;
+    anfrage.Tc = 40;
+    SearchCompressors(dm, stoff, anfrage, erg);
+    EXPECT_FALSE(Finden(erg, 16));
+    EXPECT_TRUE(Finden(erg, 20) && Finden(erg, 15)); // the duplex of normal size; inside the blue envelope
+    EXPECT_EQ(meldungen, QStringList{"UQMX7/100-4 (R404A) is left out of the search: its capacity, power "
+                                     "input or current is not a finite number"});
+    EXPECT_TRUE(alleListbar());
+
+    // At the speed 0 of the unit search, a compressor without a motor gives a negative capacity.
+    meldungen.clear();
+    KondErstellen(dm);
+    AggErstellen(dm);
+    anfrage.Familien = TFamilien{};
+    anfrage.Familien.RBVQML = true;
+    anfrage.Tc = 32;
+    anfrage.Leistung = 100;
+    SearchCondensingUnits(dm, stoff, anfrage, erg);
+    EXPECT_TRUE(Finden(erg, 12));
+    EXPECT_FALSE(Finden(erg, 18));
+    EXPECT_TRUE(alleListbar());
+}
+
 TEST_F(SucheTest, CondensingUnits) {
     KondErstellen(*dm);
     AggErstellen(*dm);
@@ -438,7 +530,9 @@ TEST_F(SucheTest, CondensingUnits) {
         {0, true, false, 5, 2, -20},         // no capacity: rating point −20 / 27, both condensers
         {100, false, true, -10, false, 0},   // "mit Sammler" wants a name ending in RU
         {100, true, true, -10, true, -10},   // both: the name must end in L
-        {100, true, false, -34, true, -34},  // 4 K below the envelope's −30
+        {100, true, false, 6, true, 6},      // balance point 64.5 °C: less than 5 K above the tc 60
+        {100, true, false, 8, false, 0},     // 66.1 °C: beyond
+        {100, true, false, -34, false, 0},   // 4 K below the t0 −30, but the capacity is −4.5 kW there
         {100, true, false, -36, false, 0},   // 6 K below
     };
     for (const Fall& f : faelle) {

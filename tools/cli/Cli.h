@@ -3,6 +3,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <cmath>
 #include <optional>
 
 // The arguments of one verb: options with values and flags, then positional words.
@@ -12,12 +13,16 @@ public:
     std::optional<QString> option(const QString& name) const; // "--name value"
     bool flag(const QString& name) const;                     // "--name"
     const QStringList& positional() const { return positional_; }
-    // Value of a numeric option; throws SelkonError naming the option when it is not a number.
-    std::optional<double> number(const QString& name) const;
+    // Value of a numeric option: a finite number ("nan" and "inf" are none) within [min, max], as
+    // the windows' fields accept it; throws SelkonError naming the option otherwise.
+    std::optional<double> number(const QString& name, double min = -HUGE_VAL, double max = HUGE_VAL) const;
 
 private:
     QStringList optNames_, optValues_, flags_, positional_;
 };
+
+// A number given on the command line: finite, within [min, max]; `was` names it in the error.
+double CliZahl(const QString& text, const QString& was, double min = -HUGE_VAL, double max = HUGE_VAL);
 
 // Program folder of the run: --prog DIR or the current folder; sets ProgVerz.
 QString ProgrammOrdner(const std::optional<QString>& prog);

@@ -43,8 +43,7 @@ int VerbRebuild(const CliArgs& a) {
     if (!QDir(daten).exists()) throw SelkonError(QStringLiteral("no data folder %1").arg(daten));
     bool neu = true;
     if (a.flag(QStringLiteral("force"))) {
-        DBNeuAufbauen(daten);
-        StempelSchreiben(daten, QuellStempel(daten));
+        DBNeuAufbauen(daten, {}, QuellStempel(daten));
     } else {
         neu = DatenstandPruefen(daten);
     }

@@ -22,12 +22,11 @@ struct Wert {
 
 QString Zahl(const Wert& w) {
     if (w.ganz) return QString::number(static_cast<long long>(w.wert));
-    if (!std::isfinite(w.wert)) return QStringLiteral("null"); // the calculations never give one
     return QString::number(w.wert, 'g', QLocale::FloatingPointShortest);
 }
 
-double Pflicht(const CliArgs& a, const char* name) {
-    const auto v = a.number(QLatin1String(name));
+double Pflicht(const CliArgs& a, const char* name, double min, double max) {
+    const auto v = a.number(QLatin1String(name), min, max);
     if (!v) throw SelkonError(QStringLiteral("point needs --%1").arg(QLatin1String(name)));
     return *v;
 }
@@ -46,17 +45,20 @@ int VerbPoint(const CliArgs& a) {
     TPunktEingabe e;
     e.ArtikelID = artikelText->toInt(&ok);
     if (!ok) throw SelkonError(QStringLiteral("--article: '%1' is not an article ID").arg(*artikelText));
+    // The limits of the windows' fields: temperatures as on the search page; the frequency within
+    // the limits the technical-data window sets for the series it limits (25 to 70 Hz), the speed
+    // within the articles' speed limits (500 to 3500 1/min).
     e.Kaeltemittel = *kaeltemittel;
-    e.T0 = Pflicht(a, "t0");
-    e.Tc = a.number(QStringLiteral("tc"));
-    e.Tle = a.number(QStringLiteral("tle"));
+    e.T0 = Pflicht(a, "t0", -273, 100);
+    e.Tc = a.number(QStringLiteral("tc"), -100, 120);
+    e.Tle = a.number(QStringLiteral("tle"), -100, 120);
     if (e.Tc.has_value() == e.Tle.has_value())
         throw SelkonError(QStringLiteral("point needs either --tc or --tle (for a condensing unit)"));
-    e.SuctionGasTemp = a.number(QStringLiteral("tsuc")).value_or(20);
-    e.Subcooling = a.number(QStringLiteral("subcool")).value_or(0);
-    e.UsefulSuperheat = a.number(QStringLiteral("superheat")).value_or(0);
-    e.Speed = a.number(QStringLiteral("speed")).value_or(1450);
-    e.Frequency = a.number(QStringLiteral("hz")).value_or(50);
+    e.SuctionGasTemp = a.number(QStringLiteral("tsuc"), -80, 40).value_or(20);
+    e.Subcooling = a.number(QStringLiteral("subcool"), 0, 50).value_or(0);
+    e.UsefulSuperheat = a.number(QStringLiteral("superheat"), 0, 50).value_or(0);
+    e.Speed = a.number(QStringLiteral("speed"), 500, 3500).value_or(1450);
+    e.Frequency = a.number(QStringLiteral("hz"), 25, 70).value_or(50);
 
     TDataModule1 dm(ProgVerz);
     dm.StartTabellenOeffnen();
@@ -109,6 +111,12 @@ int VerbPoint(const CliArgs& a) {
     if (r.Luko) werte.push_back({"BalanceTc", r.Bilanz.Tc, "°C"});
     if (r.DatenArtikelID != e.ArtikelID)
         werte.push_back({"DataArticle", static_cast<double>(r.DatenArtikelID), "", true});
+    // A figure beyond the numbers is a fault of the article's records, not a result.
+    for (const Wert& w : werte)
+        if (!std::isfinite(w.wert))
+            throw SelkonError(QStringLiteral("Article %1: %2 is not a finite number; no operating point")
+                                  .arg(e.ArtikelID)
+                                  .arg(QLatin1String(w.name)));
 
     if (a.flag(QStringLiteral("json"))) {
         QStringList teile;

@@ -30,11 +30,8 @@ int VerbProps(const CliArgs& a) {
     if (w.size() != 2 + stellen)
         throw SelkonError(QStringLiteral("%1 takes %2 argument(s)").arg(op).arg(stellen));
     double x[2] = {0, 0};
-    for (int i = 0; i < stellen; ++i) {
-        bool ok = false;
-        x[i] = w[2 + i].toDouble(&ok);
-        if (!ok) throw SelkonError(QStringLiteral("'%1' is not a number").arg(w[2 + i]));
-    }
+    for (int i = 0; i < stellen; ++i)
+        x[i] = CliZahl(w[2 + i], QStringLiteral("%1 argument %2").arg(op).arg(i + 1));
 
     TStoff stoff(DateiSuchen(ProgVerz, QStringLiteral("ASEREP32.so")),
                  DateiSuchen(ProgVerz, QStringLiteral("reflibs")),

@@ -79,8 +79,9 @@ int VerbSelect(const CliArgs& a) {
             QStringLiteral("select takes no words, only options: %1").arg(a.positional().join(' ')));
     const auto kaeltemittel = a.option(QStringLiteral("refrigerant"));
     if (!kaeltemittel) throw SelkonError(QStringLiteral("select needs --refrigerant"));
-    const auto t0 = a.number(QStringLiteral("t0"));
-    const auto tc = a.number(QStringLiteral("tc"));
+    // The limits of the search page's fields, in °C, K and kW.
+    const auto t0 = a.number(QStringLiteral("t0"), -273, 100);
+    const auto tc = a.number(QStringLiteral("tc"), -100, 120);
     if (!t0) throw SelkonError(QStringLiteral("select needs --t0"));
     if (!tc) throw SelkonError(QStringLiteral("select needs --tc"));
 
@@ -88,18 +89,18 @@ int VerbSelect(const CliArgs& a) {
     anfrage.KaeltemittelWaehlen(ListenEintragFinden(*kaeltemittel));
     anfrage.T0 = *t0;
     anfrage.Tc = *tc;
-    anfrage.SuctionGasTemp = a.number(QStringLiteral("tsuc")).value_or(20);
-    anfrage.Subcooling = a.number(QStringLiteral("subcool")).value_or(0);
-    anfrage.Leistung = a.number(QStringLiteral("capacity")).value_or(10);
-    if (anfrage.Leistung < 0) throw SelkonError(QStringLiteral("--capacity must not be negative"));
+    anfrage.SuctionGasTemp = a.number(QStringLiteral("tsuc"), -80, 40).value_or(20);
+    anfrage.Subcooling = a.number(QStringLiteral("subcool"), 0, 50).value_or(0);
+    anfrage.Leistung = a.number(QStringLiteral("capacity"), 0, 1000).value_or(10);
     const double hz = a.number(QStringLiteral("hz")).value_or(50);
     if (hz != 50 && hz != 60) throw SelkonError(QStringLiteral("--hz must be 50 or 60"));
     anfrage.FrequenzWaehlen(hz == 60);
-    anfrage.Speed = a.number(QStringLiteral("speed")).value_or(1450);
     anfrage.MitLeistung = true;
     anfrage.Aggregate = a.flag(QStringLiteral("units"));
     const auto familien = a.option(QStringLiteral("families"));
     anfrage.Familien = familien ? FamilienLesen(*familien) : StartFamilien(false); // the page's first start
+    const TDrehzahlBereich drehzahl = DrehzahlGrenzen({a.flag(QStringLiteral("units")), anfrage.Familien});
+    anfrage.Speed = a.number(QStringLiteral("speed"), drehzahl.min, drehzahl.max).value_or(1450);
 
     TDataModule1 dm(ProgVerz);
     dm.StartTabellenOeffnen();

@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QGuiApplication>
+#include <QLocale>
 #include <cstdio>
 #include <functional>
 #include <map>
@@ -84,12 +85,23 @@ bool CliArgs::flag(const QString& name) const {
     return flags_.contains(name);
 }
 
-std::optional<double> CliArgs::number(const QString& name) const {
+std::optional<double> CliArgs::number(const QString& name, double min, double max) const {
     const auto v = option(name);
     if (!v) return std::nullopt;
+    return CliZahl(*v, QStringLiteral("--") + name, min, max);
+}
+
+double CliZahl(const QString& text, const QString& was, double min, double max) {
     bool ok = false;
-    const double d = v->toDouble(&ok);
-    if (!ok) throw SelkonError(QStringLiteral("--%1: '%2' is not a number").arg(name, *v));
+    const double d = text.toDouble(&ok);
+    if (!ok) throw SelkonError(QStringLiteral("%1: '%2' is not a number").arg(was, text));
+    if (!std::isfinite(d))
+        throw SelkonError(QStringLiteral("%1: '%2' is not a finite number").arg(was, text));
+    if (d < min || d > max)
+        throw SelkonError(QStringLiteral("%1: %2 is outside %3 .. %4")
+                              .arg(was, text)
+                              .arg(min, 0, 'g', QLocale::FloatingPointShortest)
+                              .arg(max, 0, 'g', QLocale::FloatingPointShortest));
     return d;
 }
 

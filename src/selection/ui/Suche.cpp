@@ -98,6 +98,13 @@ TFrmSuche::TFrmSuche(TDataModule1* dm, TStoff* stoff, TFrmMenue* menue, QWidget*
     }
 }
 
+TFrmSuche::~TFrmSuche() {
+    // The base classes close the window after this page's part is gone: a field that loses the
+    // focus then must not call into the page any more.
+    for (QObject* kind : findChildren<QObject*>())
+        disconnect(kind, nullptr, this, nullptr);
+}
+
 QLabel* TFrmSuche::beschriftung(QCheckBox* kaestchen, const char* deutsch) {
     auto* l = new QLabel(kaestchen->parentWidget());
     l->setObjectName(kaestchen->objectName() + QStringLiteral("Text"));

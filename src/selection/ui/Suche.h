@@ -40,6 +40,7 @@ public:
     // and builds the condenser and condensing-unit tables; then places itself in the main
     // window's search area. Without a main window it stands alone (tests).
     TFrmSuche(TDataModule1* dm, TStoff* stoff, TFrmMenue* menue, QWidget* parent = nullptr);
+    ~TFrmSuche() override;
 
     // Outcome of the start-up work: tables rebuilt (and reopened), and the error that stopped it.
     bool TabellenNeuAufgebaut() const { return neuAufgebaut_; }
