@@ -272,18 +272,13 @@ namespace {
         // The reader notices a wrong byte when it decodes a whole block, before it gets there:
         // the device knows where the byte is.
         throw SelkonError(QStringLiteral("%1, line %2, column %3: %4 (the byte 0x%5 is not UTF-8)")
-                              .arg(name)
-                              .arg(f->position.zeile)
-                              .arg(f->position.spalte)
-                              .arg(xml.errorString())
-                              .arg(f->wert, 2, 16, QLatin1Char('0')));
+                              .arg(name, QString::number(f->position.zeile),
+                                   QString::number(f->position.spalte), xml.errorString(),
+                                   QStringLiteral("%1").arg(f->wert, 2, 16, QLatin1Char('0'))));
     const XmlQuelle::Position p =
         quelle.ImOriginal(xml.characterOffset(), xml.lineNumber(), xml.columnNumber());
     throw SelkonError(QStringLiteral("%1, line %2, column %3: %4")
-                          .arg(name)
-                          .arg(p.zeile)
-                          .arg(p.spalte)
-                          .arg(xml.errorString()));
+                          .arg(name, QString::number(p.zeile), QString::number(p.spalte), xml.errorString()));
 }
 
 // Reads the records of one export into the open database; returns their number.

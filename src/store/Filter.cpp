@@ -31,8 +31,8 @@ std::vector<Token> Zerlegen(const QString& s) {
     int i = 0;
     const int n = s.size();
     auto fehler = [&](const QString& was, int p) {
-        throw SelkonError(
-            QStringLiteral("Filter \"%1\": %2 at position %3").arg(FilterZitat(s), was).arg(p + 1));
+        throw SelkonError(QStringLiteral("Filter \"%1\": %2 at position %3")
+                              .arg(FilterZitat(s), was, QString::number(p + 1)));
     };
     while (i < n) {
         const QChar c = s[i];
@@ -235,8 +235,7 @@ private:
 
     [[noreturn]] void fehler(const QString& was) const {
         throw SelkonError(QStringLiteral("Filter \"%1\": %2 at position %3")
-                              .arg(FilterZitat(text_), was)
-                              .arg(tok_[i_].pos + 1));
+                              .arg(FilterZitat(text_), was, QString::number(tok_[i_].pos + 1)));
     }
     bool schluessel(const char* wort) const {
         return tok_[i_].art == Tok::Name &&

@@ -113,6 +113,14 @@ TEST_F(StoreTest, FiltersWithQuotesAndOperators) {
         EXPECT_THROW(s.SetFilter(bad), SelkonError) << bad;
         EXPECT_EQ(s.Filter(), "Produktgruppe = 63") << "a bad filter keeps the old one";
     }
+    // What the filter holds is quoted as it is, percent signs included.
+    try {
+        s.SetFilter("Bezeichnung1 = '%1 %2' and");
+        ADD_FAILURE() << "accepted";
+    } catch (const SelkonError& e) {
+        EXPECT_EQ(e.message(),
+                  "Filter \"Bezeichnung1 = '%1 %2' and\": value or field expected at position 27");
+    }
     s.SetFilter("");
     EXPECT_EQ(s.RecordCount(), 8);
 }
