@@ -67,6 +67,7 @@ struct TTechnikAufruf {
     QString Tle;
     QString Frequenz; // "50" or "60"
     int Drehzahl = 1450;
+    bool AusBrowser = false; // from the product browser, not the result list
 };
 
 struct TTechnikWahl {

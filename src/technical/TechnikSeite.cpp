@@ -211,9 +211,15 @@ void FensterAnlegen(TTechnikFenster& f, const TEinheiten& e) {
     setze("StromText2", QStringLiteral("A"));
     setze("DrehmomentText2", QStringLiteral("Nm"), false);
     // Captions and panels whose visibility the rules switch.
-    for (const char* n : {"Label52", "Label10", "SpinButton2", "stromtext", "Label4", "sptu", "Panel10",
-                          "Sptc", "Panel15", "TabSheet8"})
+    for (const char* n :
+         {"Label52", "Label10", "SpinButton2", "stromtext", "Label4", "sptu", "Panel10", "Sptc", "Panel15"})
         setze(n, QString());
+    // The pages; the one that only carries texts for the data sheet never shows its tab.
+    for (const char* n : {"TabSheet2", "TabSheet6", "TabSheet5", "TabSheet4", "TabSheet1", "TabSheet3",
+                          "TabSheet7", "TabSheet8"})
+        setze(n, QString());
+    setze("TntTabSheet1", QString(), false);
+    f.Seitenmarken.clear();
     for (const char* n : {"Label19", "Label21", "SpinButton1", "drehmomenttext", "tletxt", "Sptle", "Panel9",
                           "Panel12", "TntLabel21", "Panel13", "Panel16"})
         setze(n, QString(), false);
@@ -305,6 +311,8 @@ void ArtikelWechsel(TDataModule1& dm, TStoff& stoff, const TEinheiten& e, TTechn
     f.AktArtikelID = 0;
     if (id == 0 || !dm.Oeffnen(dm.TBArtikel).Locate({id})) return;
     f.AktArtikelID = id;
+    f.ArtikelGewaehlt = true;
+    f.Seitenmarken.clear();
     f.Produktgruppe = dm.TBArtikel.AsInteger(QStringLiteral("Produktgruppe"));
     f.DatenArtikelID = DatenArtikelHolen(dm);
     if (f.DatenArtikelID == id) f.DatenArtikelID = 0;
@@ -354,7 +362,6 @@ void AusErgebnislisteOeffnen(TDataModule1& dm, TStoff& stoff, const TEinheiten& 
     }
     f.F("ComboBox1").text = a.Typ;
     f.F("KMListbox").text = a.Kaeltemittel;
-    const bool fahrenheit = Fahrenheit(e);
     auto temperatur = [&](const char* feld, const QString& text) {
         if (const auto v = Zahl(text)) f.F(QLatin1String(feld)).text = ZahlMitNachKomma(*v, 1);
     };
@@ -367,9 +374,42 @@ void AusErgebnislisteOeffnen(TDataModule1& dm, TStoff& stoff, const TEinheiten& 
     if (a.Aggregatmodus) temperatur("tle", a.Tle);
     f.AusLukoSuche = a.Aggregatmodus;
     f.F("ediHz").text = a.Frequenz.isEmpty() ? QStringLiteral("50") : a.Frequenz;
-    f.F("ediN").text = QString::number(a.Drehzahl);
-    Q_UNUSED(fahrenheit);
+    f.F("ediN").text = ZahlAllgemein(a.Drehzahl);
+    f.AusBrowser = a.AusBrowser;
     ArtikelWechsel(dm, stoff, e, f, false);
+    if (a.AusBrowser && f.AktArtikelID) {
+        // The browser then runs the frequency field's exit: its limits apply at once.
+        f.F("ediHz").text = HertzPruefen(f.F("ComboBox1").text, f.F("ediHz").text);
+        NeuesBild(dm, stoff, e, f);
+    }
+}
+
+TTechnikAufruf BrowserAufruf(const std::vector<std::pair<QString, int>>& artikel, int gruppe,
+                             const TVorgaben& v, const TEinheiten& e) {
+    TTechnikAufruf a;
+    a.AusBrowser = true;
+    for (const auto& [bezeichnung, id] : artikel)
+        a.Typen.push_back({bezeichnung, id});
+    if (!a.Typen.empty()) a.Typ = a.Typen.front().Typ;
+    QString km = v.Kaeltemittel.isEmpty() ? QStringLiteral("R134a") : v.Kaeltemittel;
+    if (km.contains(QLatin1String("R404A"))) km = QStringLiteral("R404A, R507");
+    a.Kaeltemittel = km;
+    // In °F with up to two decimals, in °C in the general format.
+    const bool fahrenheit = Fahrenheit(e);
+    auto zahl = [&](double w, int stellen) {
+        const double f = std::pow(10.0, stellen);
+        return ZahlAllgemein(fahrenheit ? std::round(w * f) / f : w);
+    };
+    a.T0 = zahl(e.TemperatureFromCelsius(v.t0), 2);
+    a.Tc = zahl(e.TemperatureFromCelsius(v.tc), 2);
+    a.Tsaug = zahl(e.TemperatureFromCelsius(v.tsaug), 2);
+    a.Tu = zahl(e.TempDiffFromKelvin(v.tu), 0);
+    a.Tue = zahl(e.TempDiffFromKelvin(v.tue), 0);
+    a.Aggregatmodus = gruppe == 55 || gruppe == 57;
+    if (a.Aggregatmodus) a.Tle = ZahlMitNachKomma(e.TemperatureFromCelsius(v.tle), 1);
+    a.Frequenz = ZahlAllgemein(v.Frequenz);
+    a.Drehzahl = static_cast<int>(std::lround(v.Drehzahl));
+    return a;
 }
 
 void EinheitenGeaendert(TDataModule1& dm, TStoff& stoff, const TEinheiten& e, TTechnikFenster& f,

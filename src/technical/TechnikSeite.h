@@ -14,6 +14,7 @@
 #include <QString>
 #include <QStringList>
 #include <map>
+#include <set>
 #include <vector>
 
 class TDataModule1;
@@ -47,6 +48,12 @@ struct TTechnikFenster {
     double VorherigeFrequenz = 0;  // Hz of compressor 1 at the last refresh, 0: none
     QString GemerktesKaeltemittel; // remembered across article changes
     QString GemerkteBezeichnung;   // the designation last chosen
+    bool ArtikelGewaehlt = false;  // an article change has run
+    bool AusBrowser = false;       // opened from the product browser: "back" returns there
+
+    // The pages of PageControl1 that are filled for the shown article (by page name). An article
+    // change and a language switch clear them; a page fills itself once per article.
+    std::set<QString> Seitenmarken;
 
     // Set by the last refresh: false when it could not compute (then `Meldung` says why and the
     // output fields are blank).
@@ -73,6 +80,13 @@ void FensterAnlegen(TTechnikFenster& f, const TEinheiten& einheiten);
 // hand-over, then the article change and a refresh.
 void AusErgebnislisteOeffnen(TDataModule1& dm, TStoff& stoff, const TEinheiten& einheiten, TTechnikFenster& f,
                              const TTechnikAufruf& aufruf);
+
+// The hand-over of the product browser: the articles behind the clicked cell (the first is shown),
+// the shared refrigerant ("R134a" when there is none) and operating values in the display units;
+// groups 55 and 57 open in condensing-unit mode. AusErgebnislisteOeffnen then opens it as the
+// browser does (with the frequency check after the article change).
+TTechnikAufruf BrowserAufruf(const std::vector<std::pair<QString, int>>& artikel, int gruppe,
+                             const struct TVorgaben& vorgaben, const TEinheiten& einheiten);
 
 // The two forms of a designation at its first digit 1..9: with an "X" before it, and without.
 QString XForm(const QString& bezeichnung);

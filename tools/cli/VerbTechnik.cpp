@@ -85,27 +85,30 @@ int VerbTechnik(const CliArgs& a) {
 
     // The hand-over: the shared operating values at their start, in the display units.
     const TVorgaben v;
+    const QString name = dm.TBArtikel.AsString(QStringLiteral("Bezeichnung1"));
     TTechnikAufruf auf;
-    auf.Typen = {{dm.TBArtikel.AsString(QStringLiteral("Bezeichnung1")), artikelID}};
-    auf.Typ = auf.Typen.front().Typ;
-    const bool ausBrowser = a.flag(QStringLiteral("from-browser"));
-    // The browser hands the shared refrigerant over ("R134a" when there is none).
-    auf.Kaeltemittel = a.option(QStringLiteral("refrigerant"))
-                           .value_or(v.Kaeltemittel.isEmpty() ? QStringLiteral("R134a") : v.Kaeltemittel);
+    if (a.flag(QStringLiteral("from-browser"))) {
+        // As the browser hands it over: the shared refrigerant unless one is given.
+        auf = BrowserAufruf({{name, artikelID}}, gruppe, v, e);
+        if (const auto km = a.option(QStringLiteral("refrigerant"))) auf.Kaeltemittel = *km;
+    } else {
+        auf.Typen = {{name, artikelID}};
+        auf.Typ = name;
+        auf.Kaeltemittel = a.option(QStringLiteral("refrigerant")).value_or(v.Kaeltemittel);
+        auto temperatur = [&](double c) { return ZahlAllgemein(fahrenheit ? CelsiusToFahrenheit(c) : c); };
+        auto differenz = [&](double k) { return ZahlAllgemein(fahrenheit ? KelvinToRankine(k) : k); };
+        auf.T0 = temperatur(v.t0);
+        auf.Tc = temperatur(v.tc);
+        auf.Tsaug = temperatur(v.tsaug);
+        auf.Tu = differenz(v.tu);
+        auf.Tue = differenz(v.tue);
+        auf.Aggregatmodus = gruppe == 55 || gruppe == 57;
+        auf.Tle = temperatur(v.tle);
+        auf.Frequenz = QStringLiteral("50");
+        auf.Drehzahl = 1450;
+    }
     if (auf.Kaeltemittel.compare(QLatin1String("R404A"), Qt::CaseInsensitive) == 0)
         auf.Kaeltemittel = QStringLiteral("R404A, R507");
-    auto temperatur = [&](double c) { return ZahlAllgemein(fahrenheit ? CelsiusToFahrenheit(c) : c); };
-    auto differenz = [&](double k) { return ZahlAllgemein(fahrenheit ? KelvinToRankine(k) : k); };
-    auf.T0 = temperatur(v.t0);
-    auf.Tc = temperatur(v.tc);
-    auf.Tsaug = temperatur(v.tsaug);
-    auf.Tu = differenz(v.tu);
-    auf.Tue = differenz(v.tue);
-    auf.Aggregatmodus = gruppe == 55 || gruppe == 57;
-    auf.Tle = temperatur(v.tle);
-    auf.Frequenz = QStringLiteral("50");
-    auf.Drehzahl = 1450;
-    Q_UNUSED(ausBrowser);
 
     TTechnikFenster f;
     FensterAnlegen(f, e);

@@ -1,4 +1,5 @@
 #include "Technik.h"
+#include "TechnikSeiten.h"
 
 #include "Defs.h"
 #include "Einheiten.h"
@@ -107,19 +108,40 @@ void TFrmTechnik::anlegen() {
     PageControl1 = Benannt(new QTabWidget(this), "PageControl1");
     const std::pair<const char*, const char*> seiten[] = {
         {"TabSheet2", QT_TRANSLATE_NOOP("TFrmTechnik", "Techn. Daten")},
-        {"TabSheet3", QT_TRANSLATE_NOOP("TFrmTechnik", "Lieferumfang")},
-        {"TabSheet4", QT_TRANSLATE_NOOP("TFrmTechnik", "Zubehör")},
-        {"TabSheet5", QT_TRANSLATE_NOOP("TFrmTechnik", "Maße")},
-        {"TabSheet6", QT_TRANSLATE_NOOP("TFrmTechnik", "Einsatzgrenzen")},
-        {"TabSheet7", QT_TRANSLATE_NOOP("TFrmTechnik", "Leistungstabelle")},
+        {"TabSheet6", QT_TRANSLATE_NOOP("TFrmTechnik", "Lieferumfang")},
+        {"TabSheet5", QT_TRANSLATE_NOOP("TFrmTechnik", "Zubehör")},
+        {"TabSheet4", QT_TRANSLATE_NOOP("TFrmTechnik", "Maße und Anschlüsse")},
+        {"TabSheet1", QT_TRANSLATE_NOOP("TFrmTechnik", "Produktfoto")},
+        {"TabSheet3", QT_TRANSLATE_NOOP("TFrmTechnik", "Einsatzgrenzen")},
+        {"TabSheet7", QT_TRANSLATE_NOOP("TFrmTechnik", "Tabelle Leistungsdaten")},
         {"TabSheet8", QT_TRANSLATE_NOOP("TFrmTechnik", "Ausschreibungstexte")},
+        // Never shown: carries the texts the data sheet takes in the window's language.
+        {"TntTabSheet1", ""},
     };
     for (const auto& [name, text] : seiten) {
         auto* s = Benannt(new QWidget(PageControl1), name);
         PageControl1->addTab(s, QString());
         s->setProperty("Titel", QByteArray(text));
     }
+    {
+        QWidget* s = Seite("TntTabSheet1");
+        PageControl1->setTabVisible(PageControl1->indexOf(s), false);
+        auto* l = new QVBoxLayout(s);
+        auto* leistungsdaten = Benannt(new QLabel(s), "lblLeistungsdaten");
+        texte_.Text(leistungsdaten, QT_TRANSLATE_NOOP("TFrmTechnik", "Leistungsdaten"));
+        auto* vorbehalten = Benannt(new QLabel(s), "Label59");
+        texte_.Text(vorbehalten, QT_TRANSLATE_NOOP("TFrmTechnik", "Änderungen vorbehalten."));
+        l->addWidget(leistungsdaten);
+        l->addWidget(vorbehalten);
+    }
+    PageControl1->setCurrentWidget(Seite("TabSheet2"));
     haupt->addWidget(PageControl1, 1);
+
+    connect(PageControl1, &QTabWidget::currentChanged, this, Aktion(this, [this] {
+                if (z_.AktArtikelID) PageControl1Change();
+            }));
+    BeschreibungsSeitenAnlegen(this);
+    DiagrammSeitenAnlegen(this);
 
     connect(ComboBox1, &QComboBox::activated, this, Aktion(this, &TFrmTechnik::ComboBox1Change));
     connect(KMListbox, &QComboBox::activated, this, Aktion(this, &TFrmTechnik::KMListboxChange));
@@ -307,9 +329,84 @@ void TFrmTechnik::retranslateUi() {
             i, texte_.Uebersetzt(PageControl1->widget(i)->property("Titel").toByteArray().constData()));
 }
 
+QWidget* TFrmTechnik::Seite(const char* name) const {
+    return PageControl1->findChild<QWidget*>(QLatin1String(name));
+}
+
+void TFrmTechnik::SeiteZeigen(const char* name) {
+    const QSignalBlocker sperre(PageControl1);
+    PageControl1->setCurrentWidget(Seite(name));
+}
+
+void TFrmTechnik::tabsZeigen() {
+    // A hidden tab that is shown gives way to "Techn. Daten", which then fills itself.
+    bool gewechselt = false;
+    for (int i = 0; i < PageControl1->count(); ++i) {
+        QWidget* seite = PageControl1->widget(i);
+        const bool sichtbar = z_.F(seite->objectName()).sichtbar;
+        if (!sichtbar && PageControl1->currentWidget() == seite) {
+            SeiteZeigen("TabSheet2");
+            gewechselt = true;
+        }
+        PageControl1->setTabVisible(i, sichtbar);
+    }
+    if (gewechselt && z_.AktArtikelID) PageControl1Change();
+}
+
+void TFrmTechnik::PageControl1Change() {
+    if (QWidget* seite = PageControl1->currentWidget()) {
+        const auto it = Haken.SeiteFuellen.find(seite->objectName());
+        if (it != Haken.SeiteFuellen.end() && it->second) it->second();
+    }
+}
+
+void TFrmTechnik::seitenFuellen() {
+    if (z_.AktArtikelID == 0) return;
+    if (Haken.DiagrammZeichnen) Haken.DiagrammZeichnen();
+    PageControl1Change();
+    for (const auto& haken : {Haken.MasseHolen, Haken.BildHolen, Haken.ZertLogosAnzeigen})
+        if (haken) haken();
+    tabsZeigen(); // a page may have hidden its tab
+}
+
+void TFrmTechnik::NeuRechnen() {
+    einlesen();
+    neuesBild();
+}
+
+void TFrmTechnik::closeEvent(QCloseEvent* e) {
+    Hinweise->close();
+    for (const auto& haken : Haken.Schliessen)
+        haken();
+    TOForm::closeEvent(e);
+}
+
 void TFrmTechnik::changeEvent(QEvent* e) {
-    if (e->type() == QEvent::LanguageChange) retranslateUi();
+    if (e->type() == QEvent::LanguageChange) {
+        retranslateUi();
+        Ausfuehren(this, [this] { spracheGewechselt(); });
+    }
     TOForm::changeEvent(e);
+}
+
+void TFrmTechnik::spracheGewechselt() {
+    // The fields hold numbers in the old language's notation ("-10,5" in German is "-105" to an
+    // English reader): they keep their values.
+    const QLocale neu;
+    if (zahlen_ != neu)
+        for (TOEdit* feld : {ediHz, ediHZ2, ediN, t0, tc, tle, tu, tsaug, tue}) {
+            QString text = feld->text().trimmed();
+            if (!zahlen_.groupSeparator().isEmpty()) text.remove(zahlen_.groupSeparator());
+            bool ok = false;
+            const double w = zahlen_.toDouble(text, &ok);
+            if (ok) feld->setText(ZahlAllgemein(w));
+        }
+    zahlen_ = neu;
+    // The pages and outputs are filled again in the new language.
+    z_.Seitenmarken.clear();
+    for (const auto& haken : Haken.Sprachwechsel)
+        haken();
+    if (z_.AktArtikelID) NeuRechnen();
 }
 
 void TFrmTechnik::SetAngedockt(bool ja) {
@@ -376,8 +473,7 @@ void TFrmTechnik::anzeigen() {
     for (TOEdit* w : {Q2V1, Q3V1, panV1, StromV1, Q2V2, Q3V2, panV2, StromV2})
         w->setVisible(z_.Tandem);
     findChild<QWidget*>(QStringLiteral("TntLabel19"))->setVisible(z_.Tandem);
-    if (QWidget* s = findChild<QWidget*>(QStringLiteral("TabSheet8")))
-        PageControl1->setTabVisible(PageControl1->indexOf(s), z_.F("TabSheet8").sichtbar);
+    tabsZeigen();
 
     // The warnings window shows the notes of this refresh.
     for (const QString& n : HinweisNamen())
@@ -389,6 +485,7 @@ void TFrmTechnik::anzeigen() {
 void TFrmTechnik::neuesBild() {
     NeuesBild(*dm_, *stoff_, Einheiten, z_);
     anzeigen();
+    seitenFuellen();
     if (z_.Gueltig) {
         // The last recalculated window sets the values the next opened window starts with.
         auto zahl = [this](const char* feld) {
@@ -413,6 +510,7 @@ void TFrmTechnik::Oeffnen(const TTechnikAufruf& aufruf) {
     FensterAnlegen(z_, Einheiten);
     AusErgebnislisteOeffnen(*dm_, *stoff_, Einheiten, z_, aufruf);
     anzeigen();
+    seitenFuellen();
     if (!z_.Gueltig && !z_.Meldung.isEmpty()) throw SelkonError(z_.Meldung);
 }
 
@@ -421,6 +519,7 @@ void TFrmTechnik::ComboBox1Change() {
     z_.F("ComboBox1").text = ComboBox1->currentText();
     ArtikelWechsel(*dm_, *stoff_, Einheiten, z_, true);
     anzeigen();
+    seitenFuellen();
 }
 
 void TFrmTechnik::KMListboxChange() {
@@ -429,6 +528,7 @@ void TFrmTechnik::KMListboxChange() {
     z_.GemerktesKaeltemittel = KMListbox->currentText();
     ArtikelWechsel(*dm_, *stoff_, Einheiten, z_, false);
     anzeigen();
+    seitenFuellen();
 }
 
 void TFrmTechnik::SpinClick(TOEdit* feld, int schritt) {
@@ -459,6 +559,7 @@ void TFrmTechnik::EinheitenGeaendert(int vorherigeTemperatur) {
     einlesen();
     ::EinheitenGeaendert(*dm_, *stoff_, Einheiten, z_, vorherigeTemperatur);
     anzeigen();
+    seitenFuellen();
 }
 
 TFrmTechnik* TechnikFensterOeffnen(TFrmMenue* menue, TFrmSuche* suche, TDataModule1* dm, TStoff* stoff,

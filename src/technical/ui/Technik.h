@@ -8,7 +8,9 @@
 #include "OForm.h"
 #include "TechnikSeite.h"
 
+#include <QLocale>
 #include <functional>
+#include <map>
 #include <vector>
 
 class QComboBox;
@@ -50,6 +52,30 @@ public:
     QTabWidget* PageControl1 = nullptr;
     TFrmHinweise* Hinweise = nullptr; // the window's own warnings window
 
+    // The pages of PageControl1 by name (TabSheet1..8, TntTabSheet1).
+    QWidget* Seite(const char* name) const;
+    // Shows a page by code: its change hook does not run (only a user's click runs it).
+    void SeiteZeigen(const char* name);
+    // The page hooks, set by the page modules (TechnikSeiten.h); each may be empty. After every
+    // refresh: DiagrammZeichnen, PageControl1Change, MasseHolen, BildHolen, ZertLogosAnzeigen.
+    struct THaken {
+        std::function<void()> DiagrammZeichnen, MasseHolen, BildHolen, ZertLogosAnzeigen;
+        // The fill of each page by its name: PageControl1Change runs the shown page's, the data
+        // sheet those of the pages it prints.
+        std::map<QString, std::function<void()>> SeiteFuellen;
+        std::vector<std::function<void()>> Sprachwechsel; // after a language switch (marks cleared)
+        std::vector<std::function<void()>> Schliessen;    // the window goes (settings are written)
+    } Haken;
+    // Fills the shown page (the page change, also after every refresh).
+    void PageControl1Change();
+
+    // For the pages: the window's state, its data module and property service, and the refresh
+    // a user's input runs (fields read, limits, recalculation, every output and page).
+    TTechnikFenster& ZustandAendern() { return z_; }
+    TDataModule1* Daten() const { return dm_; }
+    TStoff* Stoff() const { return stoff_; }
+    void NeuRechnen();
+
     // Set by the opener: back to the search (CancelBtn) and detaching (btnUnlock) / attaching (btnLock).
     std::function<void(TFrmTechnik*)> Zurueck, Ausklinken, Einklinken;
     bool Angedockt() const { return angedockt_; }
@@ -65,6 +91,7 @@ public:
 
 protected:
     void changeEvent(QEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
 
 private:
     void anlegen();
@@ -74,6 +101,9 @@ private:
     void einlesen();
     void anzeigen();
     void neuesBild();
+    void seitenFuellen();
+    void tabsZeigen();
+    void spracheGewechselt();
 
     // Each row's caption, spin button and unit label show with its field.
     struct Zeile {
@@ -85,6 +115,7 @@ private:
     TStoff* stoff_;
     TTechnikFenster z_;
     bool angedockt_ = true;
+    QLocale zahlen_; // the notation of the numbers in the fields
     TFensterTexte texte_{"TFrmTechnik"};
 };
 
