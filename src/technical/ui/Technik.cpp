@@ -77,6 +77,11 @@ void TFrmTechnik::anlegen() {
     pol->hide();
     kopf->addWidget(pol);
     kopf->addStretch();
+    // The certificate logos of the article (filled by the descriptive pages' module).
+    Panel8 = Benannt(new QWidget(this), "Panel8");
+    Panel8->setFixedSize(241, 75);
+    Panel8->hide();
+    kopf->addWidget(Panel8);
     auto knopf = [&](QToolButton*& b, const char* name, QStyle::StandardPixmap bild, const char* hinweis) {
         b = Benannt(new QToolButton(this), name);
         b->setIcon(style()->standardIcon(bild));

@@ -50,6 +50,7 @@ public:
            *panV2 = nullptr, *StromV1 = nullptr, *StromV2 = nullptr;
     QLabel* MotorCombo = nullptr;
     QTabWidget* PageControl1 = nullptr;
+    QWidget* Panel8 = nullptr;        // holds the certificate logos
     TFrmHinweise* Hinweise = nullptr; // the window's own warnings window
 
     // The pages of PageControl1 by name (TabSheet1..8, TntTabSheet1).
