@@ -1,11 +1,14 @@
 // The program: start-up in the order the windows rely on, the message loop, and closing.
+#include "Browser.h"
 #include "DM.h"
 #include "Defs.h"
+#include "Einheiten.h"
 #include "ILKStoffNeu.h"
 #include "SelkonApp.h"
 #include "Start.h"
 #include "Suche.h"
 #include "Technik.h"
+#include "TechnikSeite.h"
 
 #include <QDir>
 #include <QMessageBox>
@@ -40,12 +43,25 @@ int main(int argc, char** argv) {
     suche->TechnikFensterOeffnen = [&](const TTechnikAufruf& aufruf) {
         TechnikFensterOeffnen(&menue, suche, dm.get(), stoff.get(), aufruf);
     };
+    // An article of the product browser opens it too, with the shared operating values.
+    menue.TechnikFensterOeffnen = [&](const std::vector<ArtikelEintrag>& artikel) {
+        std::vector<std::pair<QString, int>> liste;
+        for (const ArtikelEintrag& a : artikel)
+            liste.emplace_back(a.bezeichnung, a.id);
+        TechnikFensterOeffnen(&menue, suche, dm.get(), stoff.get(),
+                              BrowserAufruf(liste, menue.GewaehlteGruppe(), Vorgaben, Einheiten));
+    };
+    // The technical-data windows go first (each writes its settings), then the main window.
+    menue.VorDemSchliessen = [&] { TechnikFensterSchliessen(&menue); };
     if (suche->TabellenNeuAufgebaut()) tabellenFehler.clear(); // the rebuild mended the tables
     if (tabellenFehler.isEmpty()) tabellenFehler = suche->StartFehler();
     if (!tabellenFehler.isEmpty()) FehlerZeigen(tabellenFehler);
 
     menue.show();
     const int rc = app.exec();
+    // Windows still there (closed but not yet deleted) go before the services they use.
+    for (TFrmTechnik* f : TechnikFensterAlle(&menue))
+        delete f;
     stoff.reset(); // the property service goes last
     return rc;
 }

@@ -234,6 +234,12 @@ bool TEinheiten::AbbrechenErgaenzen() {
         SelectTemperature(0);
         ergaenzt = true;
     }
+    if (!ergaenzt) {
+        // The buttons clicked before Cancel go: the windows work with the committed units only.
+        SelectCapacity(committedCapacity_);
+        SelectPower(committedPower_);
+        SelectTemperature(committedTemperature_);
+    }
     return ergaenzt;
 }
 

@@ -116,7 +116,7 @@ public:
     void Uebernehmen(const QString& folder);
     // Cancel of the units dialog: a group without selection gets its first unit (kW, kW, °C).
     // True when one had to be selected: the dialog must then finish as with OK (Uebernehmen).
-    // False: nothing is written, current selections stay as clicked, the committed ones unchanged.
+    // False: nothing is written, the current selections go back to the committed ones.
     bool AbbrechenErgaenzen();
 
 private:

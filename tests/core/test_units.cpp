@@ -261,9 +261,10 @@ TEST_F(Units, CancelWithFullChoiceKeepsFileAndCommittedUnits) {
     dir.write("units.dat", "0\n0\n0\n");
     TEinheiten e;
     e.Laden(dir.path());
-    e.SelectPower(1); // HP clicked, then Cancel
+    e.SelectPower(1); // HP clicked, then Cancel: the click goes, kW stays for every window
     EXPECT_FALSE(e.AbbrechenErgaenzen());
-    EXPECT_EQ(e.PowerIndex(), 1);
+    EXPECT_EQ(e.PowerIndex(), 0);
+    EXPECT_EQ(e.PowerText(), QStringLiteral("kW"));
     EXPECT_EQ(e.CommittedPowerIndex(), 0);
     EXPECT_EQ(dir.read("units.dat"), QByteArray("0\n0\n0\n"));
 }

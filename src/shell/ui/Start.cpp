@@ -87,6 +87,7 @@ TFrmMenue::TFrmMenue(TDataModule1* dm, const QString& dokVerz, QWidget* parent)
     hinweis_->setWindowFlag(Qt::Window);
     hinweis_->hide();
     einheiten_ = new TFrmEinheiten(this);
+    einheitenVerbinden();
     retranslateUi();
     layoutAnpassen();
 }
@@ -270,7 +271,12 @@ void TFrmMenue::showEvent(QShowEvent* e) {
     }
 }
 
+void TFrmMenue::einheitenVerbinden() {
+    connect(einheiten_, &TFrmEinheiten::EinheitenGeaendert, this, &TFrmMenue::EinheitenGeaendert);
+}
+
 void TFrmMenue::closeEvent(QCloseEvent* e) {
+    if (VorDemSchliessen) VorDemSchliessen();
     // The help belongs to the main window and goes with it: it must not keep the program running.
     if (QTextBrowser* hilfe = HilfeFenster()) hilfe->close();
     try {
@@ -314,6 +320,7 @@ void TFrmMenue::EinheitenZeigen() {
 void TFrmMenue::EinheitenNeu() {
     delete einheiten_;
     einheiten_ = new TFrmEinheiten(this);
+    einheitenVerbinden();
 }
 
 bool TFrmMenue::eventFilter(QObject* o, QEvent* e) {

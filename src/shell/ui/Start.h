@@ -97,6 +97,12 @@ public:
     };
     // Recreates the units dialog (after a language switch).
     void EinheitenNeu();
+    // Runs first when the main window closes (the technical-data windows go before the program).
+    std::function<void()> VorDemSchliessen;
+
+signals:
+    // The units dialog committed new units (relayed from whichever units dialog exists).
+    void EinheitenGeaendert(int vorherigeTemperatur);
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -114,6 +120,8 @@ private:
     void layoutAnpassen();
     void gridZeigen(const GridInhalt& g);
     void suchbereichZeigen();
+    void suchbereichOeffnen();
+    void einheitenVerbinden();
     void gruppentextZeigen();
     void adresseOeffnen(const QString& schluessel);
     void ersteEinheiten(int versuche);

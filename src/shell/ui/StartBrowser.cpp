@@ -448,12 +448,19 @@ void TFrmMenue::ArtikelAnzeigen(const QString& text, double wert) {
                 QT_TRANSLATE_NOOP("TFrmMenue", "Leider sind zu diesem Artikel keine Daten vorhanden !!!")));
         return;
     }
-    if (TechnikFensterOeffnen) TechnikFensterOeffnen(letzteArtikel_);
+    if (!TechnikFensterOeffnen) return;
+    // The search area takes the window, with the technical-data window docked in it.
+    suchbereichOeffnen();
+    TechnikFensterOeffnen(letzteArtikel_);
 }
 
 void TFrmMenue::suchbereichZeigen() {
     QTreeWidgetItem* item = TV1->currentItem();
     if (item) item->setExpanded(!item->isExpanded());
+    suchbereichOeffnen();
+}
+
+void TFrmMenue::suchbereichOeffnen() {
     Seiten->setCurrentWidget(Suchbereich);
     MenuSprache->setEnabled(false);
     layoutAnpassen();

@@ -56,6 +56,13 @@ TFrmHinweise::TFrmHinweise(QWidget* owner)
     LeistAufn = label("LeistAufn", 8, 171, false);
     LeistAufn2 = label("LeistAufn2", 8, 187, false);
 
+    // The "i" beside the additional-cooling note (ammonia); a marker, it does nothing.
+    Button1 = new QPushButton(QStringLiteral("i"), this);
+    Button1->setObjectName(QStringLiteral("Button1"));
+    Button1->setGeometry(59, 28, 17, 17);
+    Button1->setFocusPolicy(Qt::NoFocus);
+    Button1->hide();
+
     OKBtn = new QPushButton(this);
     OKBtn->setObjectName(QStringLiteral("OKBtn"));
     OKBtn->setGeometry(8, 216, 75, 25);

@@ -36,6 +36,7 @@ public:
     QLabel* LeistAufn = nullptr;
     QLabel* LeistAufn2 = nullptr;
     QPushButton* OKBtn = nullptr;
+    QPushButton* Button1 = nullptr; // "i" marker of the additional-cooling note
 
     // All warning labels in their order on the window. They start hidden; the technical-data window
     // switches them with setVisible() and then calls HinweiseAktualisieren().

@@ -6,6 +6,8 @@
 #include "EinheitenDialog.h"
 #include "Ergebnisliste.h"
 #include "Fehler.h"
+#include "HilfTxt.h"
+#include "Hilfe.h"
 #include "OEdit.h"
 #include "SpinKnopf.h"
 #include "Start.h"
@@ -19,7 +21,11 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QResizeEvent>
 #include <QStyle>
 #include <QTabWidget>
@@ -29,6 +35,9 @@
 namespace {
 
 constexpr int kHilfeThema = 10;
+const char* const kZwischenkuehlerHilfe = QT_TRANSLATE_NOOP(
+    "TFrmTechnik", "Temperatur des unterkühlten Kältemittels am Zwischenkühleraustritt bezogen "
+                   "auf Null Kelvin Unterkühlung am Zwischenkühlereingang");
 
 // Follows the size of the widget it is docked in.
 class Anpasser : public QObject {
@@ -65,6 +74,22 @@ TFrmTechnik::~TFrmTechnik() = default;
 void TFrmTechnik::anlegen() {
     auto* haupt = new QVBoxLayout(this);
     haupt->setContentsMargins(6, 4, 6, 4);
+    TechMenu = Benannt(new QMenuBar(this), "TechMenu");
+    haupt->setMenuBar(TechMenu);
+    TechMenu->hide(); // a docked window lends its entries to the main window's menu
+    Extras1 = TechMenu->addMenu(QString());
+    Extras1->setObjectName(QStringLiteral("Extras1"));
+    auto eintrag = [this](QAction*& a, const char* name, auto aktion) {
+        a = Extras1->addAction(QString());
+        a->setObjectName(QLatin1String(name));
+        connect(a, &QAction::triggered, this, Aktion(this, aktion));
+    };
+    eintrag(echnikausklinken1, "echnikausklinken1", [this] { btnUnlock->click(); });
+    eintrag(echnikeinklinken1, "echnikeinklinken1", [this] { btnLock->click(); });
+    eintrag(Drucken1, "Drucken1", [this] { BitBtn3->click(); });
+    eintrag(Hilfe1, "Hilfe1", [this] { HilfeZeigen(kHilfeThema, this); });
+    eintrag(ZurckzurSuche1, "ZurckzurSuche1", [this] { CancelBtn->click(); });
+    echnikeinklinken1->setVisible(false);
     auto* kopf = new QHBoxLayout;
     haupt->addLayout(kopf);
     ComboBox1 = Benannt(new QComboBox(this), "ComboBox1");
@@ -307,6 +332,27 @@ void TFrmTechnik::anlegenAusgaben(QGridLayout* g) {
         }
         ++zeile;
     }
+    // Information icons: how the capacity is rated (beside the capacity, for one compressor and
+    // for a tandem), and what the intermediate cooler's temperature is.
+    auto info = [this](QToolButton*& b, const char* name) {
+        b = Benannt(new QToolButton(this), name);
+        b->setIcon(style()->standardIcon(QStyle::SP_MessageBoxInformation));
+        b->setFixedSize(16, 20);
+        b->setAutoRaise(true);
+        b->setCursor(Qt::PointingHandCursor);
+    };
+    info(Image4, "Image4");
+    info(Image5, "Image5");
+    info(Image3, "Image3");
+    g->addWidget(Image4, 0, 5);
+    g->addWidget(Image5, 0, 5);
+    g->addWidget(Image3, zeile - 1, 5);
+    zeilen_.back().mit.push_back(Image3); // shown with the intermediate cooler's row
+    texte_.Hinweis(Image3, kZwischenkuehlerHilfe);
+    connect(Image4, &QToolButton::clicked, this, Aktion(this, &TFrmTechnik::Image4Click));
+    connect(Image5, &QToolButton::clicked, this, Aktion(this, &TFrmTechnik::Image4Click));
+    connect(Image3, &QToolButton::clicked, this, Aktion(this, &TFrmTechnik::Image3Click));
+
     // The second compressor's and the per-compressor columns of a tandem.
     TOEdit** tandem[] = {&Q2V1, &Q3V1, &panV1, &StromV1, &Q2V2, &Q3V2, &panV2, &StromV2};
     const char* namen[] = {"Q2V1", "Q3V1", "panV1", "StromV1", "Q2V2", "Q3V2", "panV2", "StromV2"};
@@ -329,6 +375,14 @@ void TFrmTechnik::anlegenAusgaben(QGridLayout* g) {
 void TFrmTechnik::retranslateUi() {
     setWindowTitle(texte_.Uebersetzt(QT_TRANSLATE_NOOP("TFrmTechnik", "Technische Daten")));
     texte_.Uebersetzen();
+    Extras1->setTitle(texte_.Uebersetzt(QT_TRANSLATE_NOOP("TFrmTechnik", "Extras")));
+    echnikausklinken1->setText(texte_.Uebersetzt(QT_TRANSLATE_NOOP("TFrmTechnik", "Alternativ-Verdichter")));
+    echnikeinklinken1->setText(
+        texte_.Uebersetzt(QT_TRANSLATE_NOOP("TFrmTechnik", "Alternativ-Verdichter schließen")));
+    Drucken1->setText(texte_.Uebersetzt(QT_TRANSLATE_NOOP("TFrmTechnik", "Drucken")));
+    Hilfe1->setText(texte_.Uebersetzt(QT_TRANSLATE_NOOP("TFrmTechnik", "Hilfe")));
+    ZurckzurSuche1->setText(texte_.Uebersetzt(QT_TRANSLATE_NOOP("TFrmTechnik", "Zurück zur Suche")));
+    if (angedockt_ && Hauptfenster && isVisible()) MenueEintragen(false);
     for (int i = 0; i < PageControl1->count(); ++i)
         PageControl1->setTabText(
             i, texte_.Uebersetzt(PageControl1->widget(i)->property("Titel").toByteArray().constData()));
@@ -416,9 +470,74 @@ void TFrmTechnik::spracheGewechselt() {
 
 void TFrmTechnik::SetAngedockt(bool ja) {
     angedockt_ = ja;
-    btnUnlock->setVisible(ja);
-    btnLock->setVisible(!ja);
-    CancelBtn->setVisible(ja);
+    KnoepfeSetzen(ja);
+    TechMenu->setVisible(!ja);
+    MenueEintragen(!ja);
+}
+
+void TFrmTechnik::KnoepfeSetzen(bool ausklinkenZeigen) {
+    btnUnlock->setVisible(ausklinkenZeigen);
+    btnLock->setVisible(!ausklinkenZeigen);
+    echnikausklinken1->setVisible(ausklinkenZeigen);
+    echnikeinklinken1->setVisible(!ausklinkenZeigen);
+}
+
+void TFrmTechnik::MenueEintragen(bool entfernen) {
+    if (!Hauptfenster) return;
+    QMenuBar* leiste = Hauptfenster->menuBar();
+    for (QAction* a : leiste->actions())
+        if (a->property("Tag").toInt() == -99) {
+            leiste->removeAction(a);
+            if (QMenu* m = a->menu()) m->deleteLater(); // it may be the one whose entry runs now
+        }
+    if (entfernen) return;
+    QString titel = Extras1->title();
+    // Chinese and Korean captions carry their mnemonic as "(&X)" at the end: the main menu's
+    // entry goes without it.
+    if ((SprachCode == QLatin1String("Ko") || SprachCode == QLatin1String("Cn")) &&
+        titel.contains(QRegularExpression(QStringLiteral("\\(&.\\)$"))))
+        titel.chop(4);
+    auto* menue = new QMenu(titel, leiste);
+    menue->setObjectName(QStringLiteral("TechnikExtras"));
+    menue->menuAction()->setProperty("Tag", -99);
+    QAction* vor = nullptr;
+    for (QAction* a : leiste->actions())
+        if (a->menu() && a->menu()->objectName() == QLatin1String("MenuHilfe")) vor = a;
+    leiste->insertMenu(vor, menue);
+    for (QAction* a : Extras1->actions()) {
+        QAction* kopie = menue->addAction(a->text());
+        kopie->setObjectName(a->objectName());
+        kopie->setVisible(a->isVisible());
+        kopie->setProperty("Tag", -99);
+        connect(kopie, &QAction::triggered, a, &QAction::trigger);
+    }
+}
+
+void TFrmTechnik::VorgabenSchreiben() {
+    auto zahl = [this](TOEdit* feld) {
+        double w = 0;
+        ZahlLesen(TausenderEntfernen(feld->text()), &w);
+        return w;
+    };
+    Vorgaben.t0 = Einheiten.TemperatureToCelsius(zahl(t0));
+    Vorgaben.tc = Einheiten.TemperatureToCelsius(zahl(z_.LuftGekuehlt ? tcle : tc));
+    Vorgaben.tle = Einheiten.TemperatureToCelsius(zahl(tle));
+    Vorgaben.tsaug = Einheiten.TemperatureToCelsius(zahl(tsaug));
+    Vorgaben.tu = Einheiten.TempDiffToKelvin(zahl(tu));
+    Vorgaben.tue = Einheiten.TempDiffToKelvin(zahl(tue));
+    Vorgaben.Drehzahl = zahl(ediN);
+    Vorgaben.Frequenz = zahl(ediHz);
+    Vorgaben.Kaeltemittel = KMListbox->currentText();
+}
+
+void TFrmTechnik::Image4Click() {
+    const QString km = z_.F("KMListbox").text.toUpper();
+    HilfsTextZeigen(this, km == QLatin1String("R410A") || km == QLatin1String("R744") ? QStringLiteral("-2")
+                                                                                      : QStringLiteral("-1"));
+}
+
+void TFrmTechnik::Image3Click() {
+    HilfsTextZeigen(this, texte_.Uebersetzt(kZwischenkuehlerHilfe));
 }
 
 void TFrmTechnik::einlesen() {
@@ -478,11 +597,13 @@ void TFrmTechnik::anzeigen() {
     for (TOEdit* w : {Q2V1, Q3V1, panV1, StromV1, Q2V2, Q3V2, panV2, StromV2})
         w->setVisible(z_.Tandem);
     findChild<QWidget*>(QStringLiteral("TntLabel19"))->setVisible(z_.Tandem);
+    Image4->setVisible(!z_.Tandem);
+    Image5->setVisible(z_.Tandem);
     tabsZeigen();
 
     // The warnings window shows the notes of this refresh.
     for (const QString& n : HinweisNamen())
-        if (QLabel* l = Hinweise->findChild<QLabel*>(n)) l->setVisible(z_.F(n).sichtbar);
+        if (QWidget* l = Hinweise->findChild<QWidget*>(n)) l->setVisible(z_.F(n).sichtbar);
     if (isVisible()) Hinweise->HinweiseAktualisieren();
     EinhLabelsSetzen(this);
 }
@@ -493,19 +614,7 @@ void TFrmTechnik::neuesBild() {
     seitenFuellen();
     if (z_.Gueltig) {
         // The last recalculated window sets the values the next opened window starts with.
-        auto zahl = [this](const char* feld) {
-            double w = 0;
-            ZahlLesen(TausenderEntfernen(z_.F(feld).text), &w);
-            return w;
-        };
-        Vorgaben.t0 = Einheiten.TemperatureToCelsius(zahl("t0"));
-        Vorgaben.tc = Einheiten.TemperatureToCelsius(zahl(z_.LuftGekuehlt ? "tcle" : "tc"));
-        Vorgaben.tle = Einheiten.TemperatureToCelsius(zahl("tle"));
-        Vorgaben.tsaug = Einheiten.TemperatureToCelsius(zahl("tsaug"));
-        Vorgaben.tu = Einheiten.TempDiffToKelvin(zahl("tu"));
-        Vorgaben.tue = Einheiten.TempDiffToKelvin(zahl("tue"));
-        Vorgaben.Drehzahl = zahl("ediN");
-        Vorgaben.Kaeltemittel = z_.F("KMListbox").text;
+        VorgabenSchreiben();
     } else if (!z_.Meldung.isEmpty()) {
         throw SelkonError(z_.Meldung);
     }
@@ -567,66 +676,118 @@ void TFrmTechnik::EinheitenGeaendert(int vorherigeTemperatur) {
     seitenFuellen();
 }
 
+namespace {
+
+// The window docked in the search area, if any.
+TFrmTechnik* Angedockt(QWidget* bereich, const TFrmTechnik* ausser = nullptr) {
+    if (!bereich) return nullptr;
+    for (TFrmTechnik* f : bereich->findChildren<TFrmTechnik*>(QString(), Qt::FindDirectChildrenOnly))
+        if (f != ausser && !f->isHidden()) return f;
+    return nullptr;
+}
+
+void Andocken(TFrmTechnik* f, QWidget* bereich) {
+    f->setParent(bereich, Qt::Widget);
+    new Anpasser(f, bereich);
+    f->SetAngedockt(true);
+    f->show();
+    f->raise();
+}
+
+// The search page while a window is docked over it: disabled and out of sight.
+void SucheSperren(TFrmSuche* suche, bool sperren) {
+    if (!suche) return;
+    suche->setEnabled(!sperren);
+    suche->setVisible(!sperren);
+    if (sperren) suche->FensterNeu = false;
+}
+
+TFrmTechnik* FensterErzeugen(TFrmMenue* menue, TFrmSuche* suche, TDataModule1* dm, TStoff* stoff) {
+    QWidget* bereich = menue ? menue->Suchbereich : nullptr;
+    auto* fenster = new TFrmTechnik(dm, stoff, bereich);
+    fenster->setAttribute(Qt::WA_DeleteOnClose);
+    fenster->Hauptfenster = menue;
+    if (menue)
+        QObject::connect(menue, &TFrmMenue::EinheitenGeaendert, fenster, [fenster](int vorher) {
+            Ausfuehren(fenster, [&] { fenster->EinheitenGeaendert(vorher); });
+        });
+    fenster->Zurueck = [bereich, suche](TFrmTechnik* f) {
+        const bool angedockt = f->Angedockt();
+        if (angedockt) f->MenueEintragen(true);
+        if (Angedockt(bereich, f)) {
+            if (suche) suche->setEnabled(false);
+        } else if (suche) {
+            suche->FensterNeu = true;
+            if (angedockt) SucheSperren(suche, false);
+            suche->setEnabled(true);
+        }
+        // A window the browser opened returns there.
+        if (angedockt && f->Zustand().AusBrowser && suche) suche->CancelBtnClick();
+        f->close();
+    };
+    fenster->Ausklinken = [menue, suche](TFrmTechnik* f) {
+        if (!f->Angedockt()) {
+            // Floating already (its attach was refused while another window was docked).
+            f->KnoepfeSetzen(false);
+            return;
+        }
+        f->VorgabenSchreiben();
+        f->SetAngedockt(false);
+        // Floating beside the main window, offset so that both title bars stay in reach.
+        const QSize groesse = f->size();
+        f->setParent(menue, Qt::Window);
+        f->resize(groesse + QSize(5, 25));
+        if (menue) f->move(menue->frameGeometry().topLeft() + QPoint(40, 40));
+        f->show();
+        // The search is free again: the next opening docks a new window.
+        if (suche) {
+            SucheSperren(suche, false);
+            suche->FensterNeu = true;
+        }
+        if (menue) {
+            menue->raise();
+            menue->activateWindow();
+        }
+    };
+    fenster->Einklinken = [bereich, suche](TFrmTechnik* f) {
+        f->KnoepfeSetzen(true);
+        // Another window is docked: this one stays floating.
+        if (!bereich || Angedockt(bereich, f) || (suche && !suche->FensterNeu)) return;
+        Andocken(f, bereich);
+        SucheSperren(suche, true);
+    };
+    return fenster;
+}
+
+} // namespace
+
 TFrmTechnik* TechnikFensterOeffnen(TFrmMenue* menue, TFrmSuche* suche, TDataModule1* dm, TStoff* stoff,
                                    const TTechnikAufruf& aufruf) {
     QWidget* bereich = menue ? menue->Suchbereich : nullptr;
     TFrmTechnik* fenster = nullptr;
-    if (bereich && !aufruf.NeuesFenster)
-        for (TFrmTechnik* f : bereich->findChildren<TFrmTechnik*>(QString(), Qt::FindDirectChildrenOnly))
-            fenster = f;
-    if (!fenster) {
-        fenster = new TFrmTechnik(dm, stoff, bereich);
-        fenster->setAttribute(Qt::WA_DeleteOnClose);
-        if (bereich) new Anpasser(fenster, bereich);
-        if (menue && menue->FrmEinheiten())
-            QObject::connect(
-                menue->FrmEinheiten(), &TFrmEinheiten::EinheitenGeaendert, fenster,
-                [fenster](int vorher) { Ausfuehren(fenster, [&] { fenster->EinheitenGeaendert(vorher); }); });
-        fenster->Zurueck = [suche](TFrmTechnik* f) {
-            f->close();
-            if (suche) {
-                suche->FensterNeu = true;
-                suche->setEnabled(true);
-                suche->show();
-            }
-        };
-        fenster->Ausklinken = [suche, menue](TFrmTechnik* f) {
-            // Floating beside the main window; the next opening docks a new window.
-            f->setParent(menue, Qt::Window);
-            f->SetAngedockt(false);
-            f->resize(893, 599);
-            // Beside the main window, offset so that both title bars stay in reach.
-            if (menue) f->move(menue->frameGeometry().topLeft() + QPoint(40, 40));
-            f->show();
-            if (suche) {
-                suche->FensterNeu = true;
-                suche->setEnabled(true);
-                suche->show();
-            }
-        };
-        fenster->Einklinken = [bereich, suche](TFrmTechnik* f) {
-            if (!bereich) return;
-            // One window docks at a time: the docked one goes.
-            for (TFrmTechnik* anderes :
-                 bereich->findChildren<TFrmTechnik*>(QString(), Qt::FindDirectChildrenOnly))
-                if (anderes != f) anderes->close();
-            f->setParent(bereich, Qt::Widget);
-            new Anpasser(f, bereich);
-            f->SetAngedockt(true);
-            f->show();
-            if (suche) {
-                suche->FensterNeu = false;
-                suche->hide();
-            }
-        };
-    }
+    const bool neu = aufruf.AusBrowser ? (!suche || suche->FensterNeu) : aufruf.NeuesFenster;
+    if (!neu) fenster = Angedockt(bereich);
+    if (!fenster) fenster = FensterErzeugen(menue, suche, dm, stoff);
+    if (bereich)
+        Andocken(fenster, bereich);
+    else
+        fenster->SetAngedockt(true);
+    SucheSperren(suche, true);
     fenster->Oeffnen(aufruf);
-    fenster->SetAngedockt(true);
     fenster->show();
     fenster->raise();
-    if (suche) {
-        suche->FensterNeu = false;
-        suche->hide();
-    }
     return fenster;
+}
+
+std::vector<TFrmTechnik*> TechnikFensterAlle(QWidget* hauptfenster) {
+    std::vector<TFrmTechnik*> alle;
+    if (!hauptfenster) return alle;
+    for (TFrmTechnik* f : hauptfenster->findChildren<TFrmTechnik*>())
+        alle.push_back(f);
+    return alle;
+}
+
+void TechnikFensterSchliessen(QWidget* hauptfenster) {
+    for (TFrmTechnik* f : TechnikFensterAlle(hauptfenster))
+        f->close();
 }

@@ -14,7 +14,11 @@
 #include <vector>
 
 class QComboBox;
+class QMainWindow;
+class QAction;
 class QLabel;
+class QMenu;
+class QMenuBar;
 class QPushButton;
 class QTabWidget;
 class QToolButton;
@@ -50,7 +54,13 @@ public:
            *panV2 = nullptr, *StromV1 = nullptr, *StromV2 = nullptr;
     QLabel* MotorCombo = nullptr;
     QTabWidget* PageControl1 = nullptr;
-    QWidget* Panel8 = nullptr;        // holds the certificate logos
+    QWidget* Panel8 = nullptr;                                           // holds the certificate logos
+    QToolButton *Image3 = nullptr, *Image4 = nullptr, *Image5 = nullptr; // information icons
+    // The window's menu: its own menu bar when floating, lent to the main window when docked.
+    QMenuBar* TechMenu = nullptr;
+    QMenu* Extras1 = nullptr;
+    QAction *echnikausklinken1 = nullptr, *echnikeinklinken1 = nullptr, *Drucken1 = nullptr,
+            *Hilfe1 = nullptr, *ZurckzurSuche1 = nullptr;
     TFrmHinweise* Hinweise = nullptr; // the window's own warnings window
 
     // The pages of PageControl1 by name (TabSheet1..8, TntTabSheet1).
@@ -80,7 +90,17 @@ public:
     // Set by the opener: back to the search (CancelBtn) and detaching (btnUnlock) / attaching (btnLock).
     std::function<void(TFrmTechnik*)> Zurueck, Ausklinken, Einklinken;
     bool Angedockt() const { return angedockt_; }
+    // Docked in the main window's search area or floating: frame buttons, menu items and menu bar.
     void SetAngedockt(bool ja);
+    // Only the two frame buttons and the two menu items: detach shown (true) or attach (false).
+    void KnoepfeSetzen(bool ausklinkenZeigen);
+    // The main window whose menu a docked window extends (none in tests).
+    QMainWindow* Hauptfenster = nullptr;
+    // Adds this window's "Extras" entries to the main window's menu, before its help menu, or
+    // (entfernen) takes every such entry out.
+    void MenueEintragen(bool entfernen);
+    // The operating values into the shared start values of the next window (°C and K).
+    void VorgabenSchreiben();
 
     // Handlers.
     void ComboBox1Change();
@@ -88,6 +108,8 @@ public:
     void SpinClick(TOEdit* feld, int schritt);
     void FeldVerlassen(TOEdit* feld);
     void polClick();
+    void Image4Click(); // the capacity explanation
+    void Image3Click(); // the intermediate cooler's explanation
     void EinheitenGeaendert(int vorherigeTemperatur);
 
 protected:
@@ -120,7 +142,12 @@ private:
     TFensterTexte texte_{"TFrmTechnik"};
 };
 
-// Opens a hand-over of the result list: in the window docked in the main window's search area (a
-// new one when the search page asks for it), which covers the search page until it goes.
+// Opens a hand-over of the result list or of the product browser: in the window docked in the main window's
+// search area (a new one when the search page asks for it), which covers the search page until it goes.
 TFrmTechnik* TechnikFensterOeffnen(TFrmMenue* menue, TFrmSuche* suche, TDataModule1* dm, TStoff* stoff,
                                    const TTechnikAufruf& aufruf);
+
+// Every technical-data window of the main window, docked and floating.
+std::vector<TFrmTechnik*> TechnikFensterAlle(QWidget* hauptfenster);
+// Closes them all (each writes its settings as it goes): the main window does this before it closes.
+void TechnikFensterSchliessen(QWidget* hauptfenster);

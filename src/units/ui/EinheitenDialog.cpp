@@ -180,13 +180,18 @@ void TFrmEinheiten::BitBtn1Click() {
 }
 
 void TFrmEinheiten::BitBtn2Click() {
-    // Without any choice yet the defaults are taken and stored, as with OK.
+    reject();
+}
+
+void TFrmEinheiten::reject() {
+    // Cancel, Escape and the close box: without any choice yet the defaults are taken and stored,
+    // as with OK; otherwise the clicked buttons go back to the committed units.
     if (Einheiten.AbbrechenErgaenzen()) {
         knoepfeSetzen();
         BitBtn1Click();
         return;
     }
-    reject();
+    TODialog::reject();
 }
 
 void EinhLabelsSetzen(QWidget* fenster) {

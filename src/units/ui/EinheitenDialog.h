@@ -14,6 +14,8 @@ class TFrmEinheiten : public TODialog {
 public:
     // Loads the choice from IniVerz/units.dat into the program's units state.
     explicit TFrmEinheiten(QWidget* parent = nullptr);
+    // Cancel, Escape and the close box.
+    void reject() override;
 
     QLabel *Label1, *Label29, *Label22, *Label3, *Label4;
     QFrame *Panel4, *Panel2, *Panel3;
