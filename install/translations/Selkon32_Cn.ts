@@ -767,16 +767,8 @@
         <translation>附件</translation>
     </message>
     <message>
-        <source>Maße</source>
-        <translation>外形尺寸</translation>
-    </message>
-    <message>
         <source>Einsatzgrenzen</source>
         <translation>运行范围</translation>
-    </message>
-    <message>
-        <source>Leistungstabelle</source>
-        <translation>性能表</translation>
     </message>
     <message>
         <source>Ausschreibungstexte</source>
@@ -873,6 +865,54 @@
     <message>
         <source>Technische Daten</source>
         <translation>技术数据</translation>
+    </message>
+    <message>
+        <source>Temperatur des unterkühlten Kältemittels am Zwischenkühleraustritt bezogen auf Null Kelvin Unterkühlung am Zwischenkühlereingang</source>
+        <translation>中间冷却器出口处过冷制冷剂的温度（以中间冷却器进口过冷度为零开尔文为基准）</translation>
+    </message>
+    <message>
+        <source>Maße und Anschlüsse</source>
+        <translation>外形尺寸和接口</translation>
+    </message>
+    <message>
+        <source>Produktfoto</source>
+        <translation>产品照片</translation>
+    </message>
+    <message>
+        <source>Tabelle Leistungsdaten</source>
+        <translation>性能数据表</translation>
+    </message>
+    <message>
+        <source>Leistungsdaten</source>
+        <translation>性能数据</translation>
+    </message>
+    <message>
+        <source>Änderungen vorbehalten.</source>
+        <translation>保留更改权利。</translation>
+    </message>
+    <message>
+        <source>Extras</source>
+        <translation>工具(&amp;X)</translation>
+    </message>
+    <message>
+        <source>Alternativ-Verdichter</source>
+        <translation>备选压缩机</translation>
+    </message>
+    <message>
+        <source>Alternativ-Verdichter schließen</source>
+        <translation>关闭备选压缩机</translation>
+    </message>
+    <message>
+        <source>Drucken</source>
+        <translation>打印</translation>
+    </message>
+    <message>
+        <source>Hilfe</source>
+        <translation>帮助</translation>
+    </message>
+    <message>
+        <source>Zurück zur Suche</source>
+        <translation>返回搜索</translation>
     </message>
 </context>
 <context>

@@ -767,16 +767,8 @@
         <translation>Accessories</translation>
     </message>
     <message>
-        <source>Maße</source>
-        <translation>Dimensions</translation>
-    </message>
-    <message>
         <source>Einsatzgrenzen</source>
         <translation>Application limits</translation>
-    </message>
-    <message>
-        <source>Leistungstabelle</source>
-        <translation>Performance table</translation>
     </message>
     <message>
         <source>Ausschreibungstexte</source>
@@ -873,6 +865,54 @@
     <message>
         <source>Technische Daten</source>
         <translation>Technical data</translation>
+    </message>
+    <message>
+        <source>Temperatur des unterkühlten Kältemittels am Zwischenkühleraustritt bezogen auf Null Kelvin Unterkühlung am Zwischenkühlereingang</source>
+        <translation>Temperature of the subcooled refrigerant at the intermediate cooler outlet, referred to zero kelvin subcooling at the intermediate cooler inlet</translation>
+    </message>
+    <message>
+        <source>Maße und Anschlüsse</source>
+        <translation>Dimensions and connections</translation>
+    </message>
+    <message>
+        <source>Produktfoto</source>
+        <translation>Product photo</translation>
+    </message>
+    <message>
+        <source>Tabelle Leistungsdaten</source>
+        <translation>Performance table</translation>
+    </message>
+    <message>
+        <source>Leistungsdaten</source>
+        <translation>Performance data</translation>
+    </message>
+    <message>
+        <source>Änderungen vorbehalten.</source>
+        <translation>Subject to change.</translation>
+    </message>
+    <message>
+        <source>Extras</source>
+        <translation>Tools</translation>
+    </message>
+    <message>
+        <source>Alternativ-Verdichter</source>
+        <translation>Alternative compressor</translation>
+    </message>
+    <message>
+        <source>Alternativ-Verdichter schließen</source>
+        <translation>Close alternative compressor</translation>
+    </message>
+    <message>
+        <source>Drucken</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Hilfe</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Zurück zur Suche</source>
+        <translation>Back to search</translation>
     </message>
 </context>
 <context>

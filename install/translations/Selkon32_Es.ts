@@ -767,16 +767,8 @@
         <translation>Accesorios</translation>
     </message>
     <message>
-        <source>Maße</source>
-        <translation>Dimensiones</translation>
-    </message>
-    <message>
         <source>Einsatzgrenzen</source>
         <translation>Límites de aplicación</translation>
-    </message>
-    <message>
-        <source>Leistungstabelle</source>
-        <translation>Tabla de rendimiento</translation>
     </message>
     <message>
         <source>Ausschreibungstexte</source>
@@ -873,6 +865,54 @@
     <message>
         <source>Technische Daten</source>
         <translation>Datos técnicos</translation>
+    </message>
+    <message>
+        <source>Temperatur des unterkühlten Kältemittels am Zwischenkühleraustritt bezogen auf Null Kelvin Unterkühlung am Zwischenkühlereingang</source>
+        <translation>Temperatura del refrigerante subenfriado a la salida del enfriador intermedio, referida a cero kelvin de subenfriamiento a la entrada del enfriador intermedio</translation>
+    </message>
+    <message>
+        <source>Maße und Anschlüsse</source>
+        <translation>Dimensiones y conexiones</translation>
+    </message>
+    <message>
+        <source>Produktfoto</source>
+        <translation>Foto del producto</translation>
+    </message>
+    <message>
+        <source>Tabelle Leistungsdaten</source>
+        <translation>Tabla de datos de rendimiento</translation>
+    </message>
+    <message>
+        <source>Leistungsdaten</source>
+        <translation>Datos de rendimiento</translation>
+    </message>
+    <message>
+        <source>Änderungen vorbehalten.</source>
+        <translation>Sujeto a cambios.</translation>
+    </message>
+    <message>
+        <source>Extras</source>
+        <translation>Herramientas</translation>
+    </message>
+    <message>
+        <source>Alternativ-Verdichter</source>
+        <translation>Compresor alternativo</translation>
+    </message>
+    <message>
+        <source>Alternativ-Verdichter schließen</source>
+        <translation>Cerrar compresor alternativo</translation>
+    </message>
+    <message>
+        <source>Drucken</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Hilfe</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>Zurück zur Suche</source>
+        <translation>Volver a la búsqueda</translation>
     </message>
 </context>
 <context>

@@ -767,16 +767,8 @@
         <translation>Accessoires</translation>
     </message>
     <message>
-        <source>Maße</source>
-        <translation>Dimensions</translation>
-    </message>
-    <message>
         <source>Einsatzgrenzen</source>
         <translation>Limites d&apos;utilisation</translation>
-    </message>
-    <message>
-        <source>Leistungstabelle</source>
-        <translation>Tableau de performances</translation>
     </message>
     <message>
         <source>Ausschreibungstexte</source>
@@ -873,6 +865,54 @@
     <message>
         <source>Technische Daten</source>
         <translation>Données techniques</translation>
+    </message>
+    <message>
+        <source>Temperatur des unterkühlten Kältemittels am Zwischenkühleraustritt bezogen auf Null Kelvin Unterkühlung am Zwischenkühlereingang</source>
+        <translation>Température du fluide frigorigène sous-refroidi à la sortie du refroidisseur intermédiaire, rapportée à un sous-refroidissement de zéro kelvin à l&apos;entrée du refroidisseur intermédiaire</translation>
+    </message>
+    <message>
+        <source>Maße und Anschlüsse</source>
+        <translation>Dimensions et raccordements</translation>
+    </message>
+    <message>
+        <source>Produktfoto</source>
+        <translation>Photo du produit</translation>
+    </message>
+    <message>
+        <source>Tabelle Leistungsdaten</source>
+        <translation>Tableau des performances</translation>
+    </message>
+    <message>
+        <source>Leistungsdaten</source>
+        <translation>Données de performance</translation>
+    </message>
+    <message>
+        <source>Änderungen vorbehalten.</source>
+        <translation>Sous réserve de modifications.</translation>
+    </message>
+    <message>
+        <source>Extras</source>
+        <translation>Outils</translation>
+    </message>
+    <message>
+        <source>Alternativ-Verdichter</source>
+        <translation>Compresseur alternatif</translation>
+    </message>
+    <message>
+        <source>Alternativ-Verdichter schließen</source>
+        <translation>Fermer le compresseur alternatif</translation>
+    </message>
+    <message>
+        <source>Drucken</source>
+        <translation>Imprimer</translation>
+    </message>
+    <message>
+        <source>Hilfe</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Zurück zur Suche</source>
+        <translation>Retour à la recherche</translation>
     </message>
 </context>
 <context>

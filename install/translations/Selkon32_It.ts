@@ -767,16 +767,8 @@
         <translation>Accessori</translation>
     </message>
     <message>
-        <source>Maße</source>
-        <translation>Dimensioni</translation>
-    </message>
-    <message>
         <source>Einsatzgrenzen</source>
         <translation>Limiti di applicazione</translation>
-    </message>
-    <message>
-        <source>Leistungstabelle</source>
-        <translation>Tabella delle prestazioni</translation>
     </message>
     <message>
         <source>Ausschreibungstexte</source>
@@ -873,6 +865,54 @@
     <message>
         <source>Technische Daten</source>
         <translation>Dati tecnici</translation>
+    </message>
+    <message>
+        <source>Temperatur des unterkühlten Kältemittels am Zwischenkühleraustritt bezogen auf Null Kelvin Unterkühlung am Zwischenkühlereingang</source>
+        <translation>Temperatura del refrigerante sottoraffreddato all&apos;uscita del raffreddatore intermedio, riferita a zero kelvin di sottoraffreddamento all&apos;ingresso del raffreddatore intermedio</translation>
+    </message>
+    <message>
+        <source>Maße und Anschlüsse</source>
+        <translation>Dimensioni e attacchi</translation>
+    </message>
+    <message>
+        <source>Produktfoto</source>
+        <translation>Foto del prodotto</translation>
+    </message>
+    <message>
+        <source>Tabelle Leistungsdaten</source>
+        <translation>Tabella dati di prestazione</translation>
+    </message>
+    <message>
+        <source>Leistungsdaten</source>
+        <translation>Dati di prestazione</translation>
+    </message>
+    <message>
+        <source>Änderungen vorbehalten.</source>
+        <translation>Con riserva di modifiche.</translation>
+    </message>
+    <message>
+        <source>Extras</source>
+        <translation>Strumenti</translation>
+    </message>
+    <message>
+        <source>Alternativ-Verdichter</source>
+        <translation>Compressore alternativo</translation>
+    </message>
+    <message>
+        <source>Alternativ-Verdichter schließen</source>
+        <translation>Chiudi compressore alternativo</translation>
+    </message>
+    <message>
+        <source>Drucken</source>
+        <translation>Stampa</translation>
+    </message>
+    <message>
+        <source>Hilfe</source>
+        <translation>Guida</translation>
+    </message>
+    <message>
+        <source>Zurück zur Suche</source>
+        <translation>Torna alla ricerca</translation>
     </message>
 </context>
 <context>

@@ -767,16 +767,8 @@
         <translation>부속품</translation>
     </message>
     <message>
-        <source>Maße</source>
-        <translation>치수</translation>
-    </message>
-    <message>
         <source>Einsatzgrenzen</source>
         <translation>사용 한계</translation>
-    </message>
-    <message>
-        <source>Leistungstabelle</source>
-        <translation>성능표</translation>
     </message>
     <message>
         <source>Ausschreibungstexte</source>
@@ -873,6 +865,54 @@
     <message>
         <source>Technische Daten</source>
         <translation>기술 데이터</translation>
+    </message>
+    <message>
+        <source>Temperatur des unterkühlten Kältemittels am Zwischenkühleraustritt bezogen auf Null Kelvin Unterkühlung am Zwischenkühlereingang</source>
+        <translation>중간 냉각기 출구에서 과냉각된 냉매의 온도(중간 냉각기 입구의 과냉각 0 K 기준)</translation>
+    </message>
+    <message>
+        <source>Maße und Anschlüsse</source>
+        <translation>치수 및 연결부</translation>
+    </message>
+    <message>
+        <source>Produktfoto</source>
+        <translation>제품 사진</translation>
+    </message>
+    <message>
+        <source>Tabelle Leistungsdaten</source>
+        <translation>성능 데이터 표</translation>
+    </message>
+    <message>
+        <source>Leistungsdaten</source>
+        <translation>성능 데이터</translation>
+    </message>
+    <message>
+        <source>Änderungen vorbehalten.</source>
+        <translation>사양은 변경될 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Extras</source>
+        <translation>도구(&amp;X)</translation>
+    </message>
+    <message>
+        <source>Alternativ-Verdichter</source>
+        <translation>대체 압축기</translation>
+    </message>
+    <message>
+        <source>Alternativ-Verdichter schließen</source>
+        <translation>대체 압축기 닫기</translation>
+    </message>
+    <message>
+        <source>Drucken</source>
+        <translation>인쇄</translation>
+    </message>
+    <message>
+        <source>Hilfe</source>
+        <translation>도움말</translation>
+    </message>
+    <message>
+        <source>Zurück zur Suche</source>
+        <translation>검색으로 돌아가기</translation>
     </message>
 </context>
 <context>

@@ -767,16 +767,8 @@
         <translation>Wyposażenie dodatkowe</translation>
     </message>
     <message>
-        <source>Maße</source>
-        <translation>Wymiary</translation>
-    </message>
-    <message>
         <source>Einsatzgrenzen</source>
         <translation>Granice stosowania</translation>
-    </message>
-    <message>
-        <source>Leistungstabelle</source>
-        <translation>Tabela wydajności</translation>
     </message>
     <message>
         <source>Ausschreibungstexte</source>
@@ -873,6 +865,54 @@
     <message>
         <source>Technische Daten</source>
         <translation>Dane techniczne</translation>
+    </message>
+    <message>
+        <source>Temperatur des unterkühlten Kältemittels am Zwischenkühleraustritt bezogen auf Null Kelvin Unterkühlung am Zwischenkühlereingang</source>
+        <translation>Temperatura przechłodzonego czynnika na wylocie chłodnicy pośredniej, odniesiona do zerowego przechłodzenia na wlocie chłodnicy pośredniej</translation>
+    </message>
+    <message>
+        <source>Maße und Anschlüsse</source>
+        <translation>Wymiary i przyłącza</translation>
+    </message>
+    <message>
+        <source>Produktfoto</source>
+        <translation>Zdjęcie produktu</translation>
+    </message>
+    <message>
+        <source>Tabelle Leistungsdaten</source>
+        <translation>Tabela danych wydajności</translation>
+    </message>
+    <message>
+        <source>Leistungsdaten</source>
+        <translation>Dane wydajności</translation>
+    </message>
+    <message>
+        <source>Änderungen vorbehalten.</source>
+        <translation>Zastrzegamy sobie prawo do zmian.</translation>
+    </message>
+    <message>
+        <source>Extras</source>
+        <translation>Narzędzia</translation>
+    </message>
+    <message>
+        <source>Alternativ-Verdichter</source>
+        <translation>Sprężarka alternatywna</translation>
+    </message>
+    <message>
+        <source>Alternativ-Verdichter schließen</source>
+        <translation>Zamknij sprężarkę alternatywną</translation>
+    </message>
+    <message>
+        <source>Drucken</source>
+        <translation>Drukuj</translation>
+    </message>
+    <message>
+        <source>Hilfe</source>
+        <translation>Pomoc</translation>
+    </message>
+    <message>
+        <source>Zurück zur Suche</source>
+        <translation>Powrót do wyszukiwania</translation>
     </message>
 </context>
 <context>

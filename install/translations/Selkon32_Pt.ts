@@ -767,16 +767,8 @@
         <translation>Acessórios</translation>
     </message>
     <message>
-        <source>Maße</source>
-        <translation>Dimensões</translation>
-    </message>
-    <message>
         <source>Einsatzgrenzen</source>
         <translation>Limites de aplicação</translation>
-    </message>
-    <message>
-        <source>Leistungstabelle</source>
-        <translation>Tabela de desempenho</translation>
     </message>
     <message>
         <source>Ausschreibungstexte</source>
@@ -873,6 +865,54 @@
     <message>
         <source>Technische Daten</source>
         <translation>Dados técnicos</translation>
+    </message>
+    <message>
+        <source>Temperatur des unterkühlten Kältemittels am Zwischenkühleraustritt bezogen auf Null Kelvin Unterkühlung am Zwischenkühlereingang</source>
+        <translation>Temperatura do refrigerante sub-resfriado na saída do resfriador intermediário, referida a zero kelvin de sub-resfriamento na entrada do resfriador intermediário</translation>
+    </message>
+    <message>
+        <source>Maße und Anschlüsse</source>
+        <translation>Dimensões e ligações</translation>
+    </message>
+    <message>
+        <source>Produktfoto</source>
+        <translation>Foto do produto</translation>
+    </message>
+    <message>
+        <source>Tabelle Leistungsdaten</source>
+        <translation>Tabela de dados de desempenho</translation>
+    </message>
+    <message>
+        <source>Leistungsdaten</source>
+        <translation>Dados de desempenho</translation>
+    </message>
+    <message>
+        <source>Änderungen vorbehalten.</source>
+        <translation>Sujeito a alterações.</translation>
+    </message>
+    <message>
+        <source>Extras</source>
+        <translation>Ferramentas</translation>
+    </message>
+    <message>
+        <source>Alternativ-Verdichter</source>
+        <translation>Compressor alternativo</translation>
+    </message>
+    <message>
+        <source>Alternativ-Verdichter schließen</source>
+        <translation>Fechar compressor alternativo</translation>
+    </message>
+    <message>
+        <source>Drucken</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Hilfe</source>
+        <translation>Ajuda</translation>
+    </message>
+    <message>
+        <source>Zurück zur Suche</source>
+        <translation>Voltar à pesquisa</translation>
     </message>
 </context>
 <context>

@@ -767,16 +767,8 @@
         <translation>Принадлежности</translation>
     </message>
     <message>
-        <source>Maße</source>
-        <translation>Размеры</translation>
-    </message>
-    <message>
         <source>Einsatzgrenzen</source>
         <translation>Границы применения</translation>
-    </message>
-    <message>
-        <source>Leistungstabelle</source>
-        <translation>Таблица производительности</translation>
     </message>
     <message>
         <source>Ausschreibungstexte</source>
@@ -873,6 +865,54 @@
     <message>
         <source>Technische Daten</source>
         <translation>Технические данные</translation>
+    </message>
+    <message>
+        <source>Temperatur des unterkühlten Kältemittels am Zwischenkühleraustritt bezogen auf Null Kelvin Unterkühlung am Zwischenkühlereingang</source>
+        <translation>Температура переохлаждённого хладагента на выходе промежуточного охладителя при нулевом переохлаждении на его входе</translation>
+    </message>
+    <message>
+        <source>Maße und Anschlüsse</source>
+        <translation>Размеры и присоединения</translation>
+    </message>
+    <message>
+        <source>Produktfoto</source>
+        <translation>Фото изделия</translation>
+    </message>
+    <message>
+        <source>Tabelle Leistungsdaten</source>
+        <translation>Таблица рабочих характеристик</translation>
+    </message>
+    <message>
+        <source>Leistungsdaten</source>
+        <translation>Рабочие характеристики</translation>
+    </message>
+    <message>
+        <source>Änderungen vorbehalten.</source>
+        <translation>Возможны изменения.</translation>
+    </message>
+    <message>
+        <source>Extras</source>
+        <translation>Сервис</translation>
+    </message>
+    <message>
+        <source>Alternativ-Verdichter</source>
+        <translation>Альтернативный компрессор</translation>
+    </message>
+    <message>
+        <source>Alternativ-Verdichter schließen</source>
+        <translation>Закрыть альтернативный компрессор</translation>
+    </message>
+    <message>
+        <source>Drucken</source>
+        <translation>Печать</translation>
+    </message>
+    <message>
+        <source>Hilfe</source>
+        <translation>Справка</translation>
+    </message>
+    <message>
+        <source>Zurück zur Suche</source>
+        <translation>Назад к поиску</translation>
     </message>
 </context>
 <context>

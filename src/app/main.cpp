@@ -39,20 +39,8 @@ int main(int argc, char** argv) {
     // exports are of a later day) and builds the condensing-unit tables. It lives in the main
     // window's search area.
     auto* suche = new TFrmSuche(dm.get(), stoff.get(), &menue);
-    // A result opens the technical-data window in the search area.
-    suche->TechnikFensterOeffnen = [&](const TTechnikAufruf& aufruf) {
-        TechnikFensterOeffnen(&menue, suche, dm.get(), stoff.get(), aufruf);
-    };
-    // An article of the product browser opens it too, with the shared operating values.
-    menue.TechnikFensterOeffnen = [&](const std::vector<ArtikelEintrag>& artikel) {
-        std::vector<std::pair<QString, int>> liste;
-        for (const ArtikelEintrag& a : artikel)
-            liste.emplace_back(a.bezeichnung, a.id);
-        TechnikFensterOeffnen(&menue, suche, dm.get(), stoff.get(),
-                              BrowserAufruf(liste, menue.GewaehlteGruppe(), Vorgaben, Einheiten));
-    };
-    // The technical-data windows go first (each writes its settings), then the main window.
-    menue.VorDemSchliessen = [&] { TechnikFensterSchliessen(&menue); };
+    // A result or a browser article opens the technical-data window in the search area.
+    TechnikFensterVerbinden(&menue, suche, dm.get(), stoff.get());
     if (suche->TabellenNeuAufgebaut()) tabellenFehler.clear(); // the rebuild mended the tables
     if (tabellenFehler.isEmpty()) tabellenFehler = suche->StartFehler();
     if (!tabellenFehler.isEmpty()) FehlerZeigen(tabellenFehler);

@@ -7,6 +7,7 @@
 #include "ILKStoffNeu.h"
 #include "OEdit.h"
 #include "SpinKnopf.h"
+#include "Start.h"
 #include "Suche.h"
 #include "SucheKern.h"
 #include "Technik.h"
@@ -15,11 +16,15 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QListWidget>
+#include <QMenuBar>
 #include <QRadioButton>
+#include <QStackedWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <QTreeWidget>
 #include <QtTest>
 
 namespace {
@@ -52,12 +57,10 @@ private slots:
     }
     void init() {
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        Vorgaben = TVorgaben();
         ini_ = std::make_unique<QTemporaryDir>();
         IniVerz = ini_->path();
-        Einheiten.SelectCapacity(0);
-        Einheiten.SelectPower(0);
-        Einheiten.SelectTemperature(0);
-        Einheiten.Commit();
+        einheitenWaehlen();
     }
     void cleanupTestCase() {
         stoff_.reset();
@@ -105,7 +108,158 @@ private slots:
         delete fenster;
     }
 
+    // The main window as the program wires it: the browser opens a condensing unit, the window
+    // floats, a second one docks, attach and back follow the search page's state, and the main
+    // window closes them all.
+    void browserFloatAttachBackAndClose() {
+        QTemporaryDir dok;
+        TFrmMenue m(dm_.get(), dok.path());
+        auto* suche = new TFrmSuche(dm_.get(), stoff_.get(), &m);
+        TechnikFensterVerbinden(&m, suche, dm_.get(), stoff_.get());
+        einheitenWaehlen(); // units chosen: no first-start units dialog
+        m.show();
+        QVERIFY(gruppeWaehlen(m, QStringLiteral("Verflüssigungssätze luftgekühlt")));
+        QVERIFY(m.GewaehlteGruppe() == 55 || m.GewaehlteGruppe() == 57);
+        m.StringGrid1Click(0, 1); // the first size's first volume
+
+        auto angedockt = [&]() -> TFrmTechnik* {
+            for (TFrmTechnik* f : TechnikFensterAlle(&m))
+                if (f->Angedockt() && !f->isHidden()) return f;
+            return nullptr;
+        };
+        TFrmTechnik* erstes = angedockt();
+        QVERIFY(erstes);
+        const TTechnikFenster& z = erstes->Zustand();
+        QVERIFY2(z.Gueltig, qPrintable(z.Meldung));
+        QVERIFY(z.AusBrowser);
+        QVERIFY(z.LuftGekuehlt); // groups 55 and 57 open as condensing units
+        QVERIFY(erstes->tcle->isVisible() && !erstes->tc->isVisible());
+        QCOMPARE(erstes->KMListbox->currentText(), QStringLiteral("R404A, R507"));
+        QCOMPARE(erstes->tle->text(), QStringLiteral("45,0"));
+        QCOMPARE(m.Seiten->currentWidget(), m.Suchbereich);
+        QVERIFY(!suche->isEnabled());
+        QCOMPARE(menueTitel(m), (QStringList{"Selkon 8.1", "&Optionen", "Extras", "&?"}));
+
+        // Detached: floating beside the main window, the search free, the menu entries gone.
+        erstes->btnUnlock->click();
+        QVERIFY(erstes->isWindow());
+        QVERIFY(erstes->btnLock->isVisibleTo(erstes) && !erstes->btnUnlock->isVisibleTo(erstes));
+        QVERIFY(erstes->TechMenu->isVisibleTo(erstes));
+        QVERIFY(suche->isEnabled() && suche->FensterNeu);
+        QCOMPARE(menueTitel(m), (QStringList{"Selkon 8.1", "&Optionen", "&?"}));
+        QCOMPARE(Vorgaben.Frequenz, 50.0);
+
+        // The next article docks a new window over the search.
+        m.StringGrid1Click(1, 1);
+        TFrmTechnik* zweites = angedockt();
+        QVERIFY(zweites && zweites != erstes);
+        QCOMPARE(TechnikFensterAlle(&m).size(), std::size_t(2));
+        QVERIFY(!suche->isEnabled());
+
+        // Attaching while another is docked only swaps the buttons.
+        erstes->btnLock->click();
+        QVERIFY(erstes->isWindow());
+        QVERIFY(erstes->btnUnlock->isVisibleTo(erstes));
+        QCOMPARE(angedockt(), zweites);
+        // Back on the floating one: the docked one keeps the search disabled.
+        erstes->CancelBtn->click();
+        QVERIFY(erstes->isHidden());
+        QVERIFY(!suche->isEnabled());
+        // Back on the docked one, opened from the browser: the browser returns, the search is free.
+        zweites->CancelBtn->click();
+        QCOMPARE(m.Seiten->currentWidget(), m.Gruppenseite);
+        QVERIFY(suche->isEnabled() && suche->FensterNeu);
+        QCOMPARE(menueTitel(m), (QStringList{"Selkon 8.1", "&Optionen", "&?"}));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(TechnikFensterAlle(&m).empty());
+
+        // Closing the main window closes every technical-data window first.
+        m.StringGrid1Click(0, 1);
+        angedockt()->btnUnlock->click();
+        m.StringGrid1Click(0, 1);
+        QCOMPARE(TechnikFensterAlle(&m).size(), std::size_t(2));
+        m.close();
+        for (TFrmTechnik* f : TechnikFensterAlle(&m))
+            QVERIFY(f->isHidden());
+    }
+
+    // A units change and back, and a language switch: the operating point and its values stay.
+    void unitsAndLanguageKeepTheOperatingPoint() {
+        QTemporaryDir dok;
+        TFrmMenue m(dm_.get(), dok.path());
+        auto* suche = new TFrmSuche(dm_.get(), stoff_.get(), &m);
+        TechnikFensterVerbinden(&m, suche, dm_.get(), stoff_.get());
+        einheitenWaehlen(); // units chosen: no first-start units dialog
+        m.show();
+        QVERIFY(gruppeWaehlen(m, QStringLiteral("einstufig")));
+        m.StringGrid1Click(0, 1);
+        QCOMPARE(TechnikFensterAlle(&m).size(), std::size_t(1));
+        TFrmTechnik* f = TechnikFensterAlle(&m).front();
+        f->t0->setText(QStringLiteral("-12"));
+        f->tc->setText(QStringLiteral("41"));
+        f->FeldVerlassen(f->tc);
+        QVERIFY2(f->Zustand().Gueltig, qPrintable(f->Zustand().Meldung));
+        const QString q2 = f->Q2->text(), pan = f->pan->text();
+
+        auto einheit = [&](int temperatur) {
+            const int vorher = Einheiten.CommittedTemperatureIndex();
+            Einheiten.SelectTemperature(temperatur);
+            Einheiten.Commit();
+            emit m.EinheitenGeaendert(vorher);
+        };
+        einheit(1);
+        QCOMPARE(f->t0->text(), QStringLiteral("10,4"));
+        QCOMPARE(f->tc->text(), QStringLiteral("105,8"));
+        QCOMPARE(f->Q2->text(), q2);
+        einheit(0);
+        QCOMPARE(f->t0->text(), QStringLiteral("-12,0"));
+        QCOMPARE(f->tc->text(), QStringLiteral("41,0"));
+        QCOMPARE(f->Q2->text(), q2);
+        QCOMPARE(f->pan->text(), pan);
+
+        // English: the same numbers in English notation, the texts translated.
+        m.SpracheClick(2);
+        QCoreApplication::processEvents();
+        QCOMPARE(f->t0->text(), QStringLiteral("-12.0"));
+        QCOMPARE(f->tc->text(), QStringLiteral("41.0"));
+        QCOMPARE(f->Q2->text(), QString(q2).replace(QLatin1Char(','), QLatin1Char('.')));
+        QVERIFY(f->findChild<QLabel*>(QStringLiteral("Label7"))->text() !=
+                QStringLiteral("Verdampfungstemperatur"));
+        // Chinese: the lent menu entry goes without the "(&X)" mnemonic of its caption.
+        m.SpracheClick(9);
+        QCoreApplication::processEvents();
+        QCOMPARE(f->Extras1->title(), QStringLiteral("工具(&X)"));
+        QVERIFY(menueTitel(m).contains(QStringLiteral("工具")));
+        m.SpracheClick(1);
+        QCoreApplication::processEvents();
+        QCOMPARE(menueTitel(m), (QStringList{"Selkon 8.1", "&Optionen", "Extras", "&?"}));
+        QCOMPARE(f->t0->text(), QStringLiteral("-12,0"));
+        QCOMPARE(f->Q2->text(), q2);
+        m.close();
+    }
+
 private:
+    static void einheitenWaehlen() {
+        Einheiten.SelectCapacity(0);
+        Einheiten.SelectPower(0);
+        Einheiten.SelectTemperature(0);
+        Einheiten.Commit();
+    }
+    static QStringList menueTitel(const TFrmMenue& m) {
+        QStringList t;
+        for (QAction* a : m.menuBar()->actions())
+            if (a->isVisible()) t << a->text();
+        return t;
+    }
+    // Selects a tree node by its caption, as a click does.
+    static bool gruppeWaehlen(TFrmMenue& m, const QString& text) {
+        const auto treffer = m.TV1->findItems(text, Qt::MatchExactly | Qt::MatchRecursive);
+        if (treffer.isEmpty()) return false;
+        m.TV1->setCurrentItem(treffer.front());
+        m.TV1Click();
+        return m.Seiten->currentWidget() == m.Gruppenseite;
+    }
+
     std::unique_ptr<QTemporaryDir> prog_, ini_;
     std::unique_ptr<TDataModule1> dm_;
     std::unique_ptr<TStoff> stoff_;

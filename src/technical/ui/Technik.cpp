@@ -1,6 +1,7 @@
 #include "Technik.h"
 #include "TechnikSeiten.h"
 
+#include "Browser.h"
 #include "Defs.h"
 #include "Einheiten.h"
 #include "EinheitenDialog.h"
@@ -382,7 +383,7 @@ void TFrmTechnik::retranslateUi() {
     Drucken1->setText(texte_.Uebersetzt(QT_TRANSLATE_NOOP("TFrmTechnik", "Drucken")));
     Hilfe1->setText(texte_.Uebersetzt(QT_TRANSLATE_NOOP("TFrmTechnik", "Hilfe")));
     ZurckzurSuche1->setText(texte_.Uebersetzt(QT_TRANSLATE_NOOP("TFrmTechnik", "Zurück zur Suche")));
-    if (angedockt_ && Hauptfenster && isVisible()) MenueEintragen(false);
+    if (menueVerliehen_) MenueEintragen(false);
     for (int i = 0; i < PageControl1->count(); ++i)
         PageControl1->setTabText(
             i, texte_.Uebersetzt(PageControl1->widget(i)->property("Titel").toByteArray().constData()));
@@ -490,6 +491,7 @@ void TFrmTechnik::MenueEintragen(bool entfernen) {
             leiste->removeAction(a);
             if (QMenu* m = a->menu()) m->deleteLater(); // it may be the one whose entry runs now
         }
+    menueVerliehen_ = !entfernen;
     if (entfernen) return;
     QString titel = Extras1->title();
     // Chinese and Korean captions carry their mnemonic as "(&X)" at the end: the main menu's
@@ -597,6 +599,8 @@ void TFrmTechnik::anzeigen() {
     for (TOEdit* w : {Q2V1, Q3V1, panV1, StromV1, Q2V2, Q3V2, panV2, StromV2})
         w->setVisible(z_.Tandem);
     findChild<QWidget*>(QStringLiteral("TntLabel19"))->setVisible(z_.Tandem);
+    // tc's unit stays for the balanced tc of a condensing unit.
+    findChild<QWidget*>(QStringLiteral("Label2"))->setVisible(z_.F("tc").sichtbar || z_.F("tcle").sichtbar);
     Image4->setVisible(!z_.Tandem);
     Image5->setVisible(z_.Tandem);
     tabsZeigen();
@@ -777,6 +781,22 @@ TFrmTechnik* TechnikFensterOeffnen(TFrmMenue* menue, TFrmSuche* suche, TDataModu
     fenster->show();
     fenster->raise();
     return fenster;
+}
+
+void TechnikFensterVerbinden(TFrmMenue* menue, TFrmSuche* suche, TDataModule1* dm, TStoff* stoff) {
+    suche->TechnikFensterOeffnen = [=](const TTechnikAufruf& aufruf) {
+        TechnikFensterOeffnen(menue, suche, dm, stoff, aufruf);
+    };
+    // An article of the product browser, with the shared operating values.
+    menue->TechnikFensterOeffnen = [=](const std::vector<ArtikelEintrag>& artikel) {
+        std::vector<std::pair<QString, int>> liste;
+        for (const ArtikelEintrag& a : artikel)
+            liste.emplace_back(a.bezeichnung, a.id);
+        TechnikFensterOeffnen(menue, suche, dm, stoff,
+                              BrowserAufruf(liste, menue->GewaehlteGruppe(), Vorgaben, Einheiten));
+    };
+    // The technical-data windows go first (each writes its settings), then the main window.
+    menue->VorDemSchliessen = [menue] { TechnikFensterSchliessen(menue); };
 }
 
 std::vector<TFrmTechnik*> TechnikFensterAlle(QWidget* hauptfenster) {

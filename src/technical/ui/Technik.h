@@ -138,7 +138,8 @@ private:
     TStoff* stoff_;
     TTechnikFenster z_;
     bool angedockt_ = true;
-    QLocale zahlen_; // the notation of the numbers in the fields
+    bool menueVerliehen_ = false; // the main window's menu holds this window's entries
+    QLocale zahlen_;              // the notation of the numbers in the fields
     TFensterTexte texte_{"TFrmTechnik"};
 };
 
@@ -146,6 +147,10 @@ private:
 // search area (a new one when the search page asks for it), which covers the search page until it goes.
 TFrmTechnik* TechnikFensterOeffnen(TFrmMenue* menue, TFrmSuche* suche, TDataModule1* dm, TStoff* stoff,
                                    const TTechnikAufruf& aufruf);
+
+// Connects the result list and the product browser to the technical-data windows, and the main
+// window's closing to theirs.
+void TechnikFensterVerbinden(TFrmMenue* menue, TFrmSuche* suche, TDataModule1* dm, TStoff* stoff);
 
 // Every technical-data window of the main window, docked and floating.
 std::vector<TFrmTechnik*> TechnikFensterAlle(QWidget* hauptfenster);
