@@ -446,6 +446,8 @@ void TFrmTechnik::anzeigen() {
         if (name == QLatin1String("ComboBox1") || name == QLatin1String("KMListbox")) continue;
         QWidget* w = findChild<QWidget*>(name);
         if (!w) continue;
+        // A page shows as its tab (tabsZeigen): shown as a widget it would lie over the current page.
+        if (PageControl1->indexOf(w) >= 0) continue;
         if (auto* e = qobject_cast<QLineEdit*>(w)) {
             const QSignalBlocker sperre(e);
             e->setText(feld.text);

@@ -81,6 +81,18 @@ private:
     std::function<void(QTableWidget*)> breiten_;
 };
 
+// The grid delegate with the cell's own font (the bold column).
+class TSeitenDelegate : public TGridDelegate {
+public:
+    using TGridDelegate::TGridDelegate;
+    void paint(QPainter* p, const QStyleOptionViewItem& opt, const QModelIndex& idx) const override {
+        QStyleOptionViewItem o(opt);
+        if (const QVariant schrift = idx.data(Qt::FontRole); schrift.isValid())
+            o.font = schrift.value<QFont>();
+        TGridDelegate::paint(p, o, idx);
+    }
+};
+
 QScrollArea* Rollbereich(QWidget* seite, const char* name, QVBoxLayout** inhalt) {
     auto* box = Benannt(new QScrollArea(seite), name);
     box->setWidgetResizable(true);
@@ -168,7 +180,7 @@ void TBeschreibungsSeiten::anlegenTechnDaten() {
     TGridDelegate::Regeln r;
     r.links = [](const QModelIndex& i) { return i.column() != 0; };
     r.auswahlInTitelfarbe = false;
-    StringGrid1->setItemDelegate(new TGridDelegate(r, StringGrid1));
+    StringGrid1->setItemDelegate(new TSeitenDelegate(r, StringGrid1));
     l->addWidget(StringGrid1);
     l->addStretch(1);
     Panel4 = Benannt(new QWidget(ScrollBox4->widget()), "Panel4");
@@ -241,7 +253,7 @@ void TBeschreibungsSeiten::anlegenMasse() {
     r.links = [](const QModelIndex&) { return true; };
     r.auswahlInTitelfarbe = false;
     r.rand = QMargins(0, 2, 0, 0);
-    StringGrid2->setItemDelegate(new TGridDelegate(r, StringGrid2));
+    StringGrid2->setItemDelegate(new TSeitenDelegate(r, StringGrid2));
     l->addWidget(StringGrid2);
     auto* panel2 = Benannt(new QWidget(innen), "Panel2");
     auto* p2 = new QHBoxLayout(panel2);

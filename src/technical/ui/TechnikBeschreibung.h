@@ -24,6 +24,7 @@ class QVBoxLayout;
 class TFrmTechnik;
 
 class TBeschreibungsSeiten : public QObject {
+    Q_OBJECT
 public:
     explicit TBeschreibungsSeiten(TFrmTechnik* fenster);
 
