@@ -767,16 +767,8 @@
         <translation>附件</translation>
     </message>
     <message>
-        <source>Maße</source>
-        <translation>外形尺寸</translation>
-    </message>
-    <message>
         <source>Einsatzgrenzen</source>
         <translation>运行范围</translation>
-    </message>
-    <message>
-        <source>Leistungstabelle</source>
-        <translation>性能表</translation>
     </message>
     <message>
         <source>Ausschreibungstexte</source>
@@ -873,6 +865,90 @@
     <message>
         <source>Technische Daten</source>
         <translation>技术数据</translation>
+    </message>
+    <message>
+        <source>bei folgendem Betriebspunkt:</source>
+        <translation>在以下工况点：</translation>
+    </message>
+    <message>
+        <source>Fabrikat:  OSTREL</source>
+        <translation>品牌：  OSTREL</translation>
+    </message>
+    <message>
+        <source>Typ</source>
+        <translation>型号</translation>
+    </message>
+    <message>
+        <source>Bemerkungen:</source>
+        <translation>备注：</translation>
+    </message>
+    <message>
+        <source>Der Ausschreibungstext kann nicht in die Datei „%1“ geschrieben werden: %2</source>
+        <translation>无法将招标文本写入文件“%1”：%2</translation>
+    </message>
+    <message>
+        <source>Der Ordner „%1“ kann nicht angelegt werden.</source>
+        <translation>无法创建文件夹“%1”。</translation>
+    </message>
+    <message>
+        <source>Maße und Anschlüsse</source>
+        <translation>尺寸和接口</translation>
+    </message>
+    <message>
+        <source>Produktfoto</source>
+        <translation>产品照片</translation>
+    </message>
+    <message>
+        <source>Tabelle Leistungsdaten</source>
+        <translation>性能数据表</translation>
+    </message>
+    <message>
+        <source>Leistungsdaten</source>
+        <translation>性能数据</translation>
+    </message>
+    <message>
+        <source>Änderungen vorbehalten.</source>
+        <translation>如有更改，恕不另行通知。</translation>
+    </message>
+    <message>
+        <source>Photo</source>
+        <translation>照片</translation>
+    </message>
+    <message>
+        <source>Mass</source>
+        <translation>尺寸</translation>
+    </message>
+    <message>
+        <source>Bild speichern</source>
+        <translation>保存图片</translation>
+    </message>
+    <message>
+        <source>Abbildung ähnlich</source>
+        <translation>图片仅供参考</translation>
+    </message>
+    <message>
+        <source>Zu Word</source>
+        <translation>导出到 Word</translation>
+    </message>
+    <message>
+        <source>Referenzbedingungen</source>
+        <translation>参考条件</translation>
+    </message>
+    <message>
+        <source>für ASERCOM-Zertifizierung</source>
+        <translation>用于 ASERCOM 认证</translation>
+    </message>
+    <message>
+        <source>Der Ausschreibungstext ist in der Datei
+%1
+gespeichert. Kein Programm hat sie geöffnet: öffnen Sie sie mit Ihrer Textverarbeitung.</source>
+        <translation>招标文本已保存在文件
+%1
+中。没有程序打开它：请用您的文字处理程序打开。</translation>
+    </message>
+    <message>
+        <source>Das Bild kann nicht in die Datei „%1“ geschrieben werden: %2</source>
+        <translation>无法将图片写入文件“%1”：%2</translation>
     </message>
 </context>
 <context>

@@ -767,16 +767,8 @@
         <translation>Accessories</translation>
     </message>
     <message>
-        <source>Maße</source>
-        <translation>Dimensions</translation>
-    </message>
-    <message>
         <source>Einsatzgrenzen</source>
         <translation>Application limits</translation>
-    </message>
-    <message>
-        <source>Leistungstabelle</source>
-        <translation>Performance table</translation>
     </message>
     <message>
         <source>Ausschreibungstexte</source>
@@ -873,6 +865,90 @@
     <message>
         <source>Technische Daten</source>
         <translation>Technical data</translation>
+    </message>
+    <message>
+        <source>bei folgendem Betriebspunkt:</source>
+        <translation>at the following operating point:</translation>
+    </message>
+    <message>
+        <source>Fabrikat:  OSTREL</source>
+        <translation>Make:  OSTREL</translation>
+    </message>
+    <message>
+        <source>Typ</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Bemerkungen:</source>
+        <translation>Remarks:</translation>
+    </message>
+    <message>
+        <source>Der Ausschreibungstext kann nicht in die Datei „%1“ geschrieben werden: %2</source>
+        <translation>The tender text cannot be written to the file “%1”: %2</translation>
+    </message>
+    <message>
+        <source>Der Ordner „%1“ kann nicht angelegt werden.</source>
+        <translation>The folder “%1” cannot be created.</translation>
+    </message>
+    <message>
+        <source>Maße und Anschlüsse</source>
+        <translation>Dimensions and connections</translation>
+    </message>
+    <message>
+        <source>Produktfoto</source>
+        <translation>Product photo</translation>
+    </message>
+    <message>
+        <source>Tabelle Leistungsdaten</source>
+        <translation>Performance table</translation>
+    </message>
+    <message>
+        <source>Leistungsdaten</source>
+        <translation>Performance data</translation>
+    </message>
+    <message>
+        <source>Änderungen vorbehalten.</source>
+        <translation>Subject to change.</translation>
+    </message>
+    <message>
+        <source>Photo</source>
+        <translation>Photo</translation>
+    </message>
+    <message>
+        <source>Mass</source>
+        <translation>Dimensions</translation>
+    </message>
+    <message>
+        <source>Bild speichern</source>
+        <translation>Save picture</translation>
+    </message>
+    <message>
+        <source>Abbildung ähnlich</source>
+        <translation>Illustration similar</translation>
+    </message>
+    <message>
+        <source>Zu Word</source>
+        <translation>To Word</translation>
+    </message>
+    <message>
+        <source>Referenzbedingungen</source>
+        <translation>Reference conditions</translation>
+    </message>
+    <message>
+        <source>für ASERCOM-Zertifizierung</source>
+        <translation>for ASERCOM certification</translation>
+    </message>
+    <message>
+        <source>Der Ausschreibungstext ist in der Datei
+%1
+gespeichert. Kein Programm hat sie geöffnet: öffnen Sie sie mit Ihrer Textverarbeitung.</source>
+        <translation>The tender text has been saved in the file
+%1
+No program opened it: please open it with your word processor.</translation>
+    </message>
+    <message>
+        <source>Das Bild kann nicht in die Datei „%1“ geschrieben werden: %2</source>
+        <translation>The picture cannot be written to the file “%1”: %2</translation>
     </message>
 </context>
 <context>

@@ -767,16 +767,8 @@
         <translation>Accessori</translation>
     </message>
     <message>
-        <source>Maße</source>
-        <translation>Dimensioni</translation>
-    </message>
-    <message>
         <source>Einsatzgrenzen</source>
         <translation>Limiti di applicazione</translation>
-    </message>
-    <message>
-        <source>Leistungstabelle</source>
-        <translation>Tabella delle prestazioni</translation>
     </message>
     <message>
         <source>Ausschreibungstexte</source>
@@ -873,6 +865,90 @@
     <message>
         <source>Technische Daten</source>
         <translation>Dati tecnici</translation>
+    </message>
+    <message>
+        <source>bei folgendem Betriebspunkt:</source>
+        <translation>al seguente punto di lavoro:</translation>
+    </message>
+    <message>
+        <source>Fabrikat:  OSTREL</source>
+        <translation>Marca:  OSTREL</translation>
+    </message>
+    <message>
+        <source>Typ</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Bemerkungen:</source>
+        <translation>Note:</translation>
+    </message>
+    <message>
+        <source>Der Ausschreibungstext kann nicht in die Datei „%1“ geschrieben werden: %2</source>
+        <translation>Impossibile scrivere il testo di capitolato nel file «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Der Ordner „%1“ kann nicht angelegt werden.</source>
+        <translation>Impossibile creare la cartella «%1».</translation>
+    </message>
+    <message>
+        <source>Maße und Anschlüsse</source>
+        <translation>Dimensioni e attacchi</translation>
+    </message>
+    <message>
+        <source>Produktfoto</source>
+        <translation>Foto del prodotto</translation>
+    </message>
+    <message>
+        <source>Tabelle Leistungsdaten</source>
+        <translation>Tabella prestazioni</translation>
+    </message>
+    <message>
+        <source>Leistungsdaten</source>
+        <translation>Dati di prestazione</translation>
+    </message>
+    <message>
+        <source>Änderungen vorbehalten.</source>
+        <translation>Con riserva di modifiche.</translation>
+    </message>
+    <message>
+        <source>Photo</source>
+        <translation>Foto</translation>
+    </message>
+    <message>
+        <source>Mass</source>
+        <translation>Dimensioni</translation>
+    </message>
+    <message>
+        <source>Bild speichern</source>
+        <translation>Salva immagine</translation>
+    </message>
+    <message>
+        <source>Abbildung ähnlich</source>
+        <translation>Immagine indicativa</translation>
+    </message>
+    <message>
+        <source>Zu Word</source>
+        <translation>In Word</translation>
+    </message>
+    <message>
+        <source>Referenzbedingungen</source>
+        <translation>Condizioni di riferimento</translation>
+    </message>
+    <message>
+        <source>für ASERCOM-Zertifizierung</source>
+        <translation>per la certificazione ASERCOM</translation>
+    </message>
+    <message>
+        <source>Der Ausschreibungstext ist in der Datei
+%1
+gespeichert. Kein Programm hat sie geöffnet: öffnen Sie sie mit Ihrer Textverarbeitung.</source>
+        <translation>Il testo di capitolato è stato salvato nel file
+%1
+Nessun programma lo ha aperto: apritelo con il vostro programma di videoscrittura.</translation>
+    </message>
+    <message>
+        <source>Das Bild kann nicht in die Datei „%1“ geschrieben werden: %2</source>
+        <translation>Impossibile scrivere l&apos;immagine nel file «%1»: %2</translation>
     </message>
 </context>
 <context>

@@ -767,16 +767,8 @@
         <translation>Wyposażenie dodatkowe</translation>
     </message>
     <message>
-        <source>Maße</source>
-        <translation>Wymiary</translation>
-    </message>
-    <message>
         <source>Einsatzgrenzen</source>
         <translation>Granice stosowania</translation>
-    </message>
-    <message>
-        <source>Leistungstabelle</source>
-        <translation>Tabela wydajności</translation>
     </message>
     <message>
         <source>Ausschreibungstexte</source>
@@ -873,6 +865,90 @@
     <message>
         <source>Technische Daten</source>
         <translation>Dane techniczne</translation>
+    </message>
+    <message>
+        <source>bei folgendem Betriebspunkt:</source>
+        <translation>w następującym punkcie pracy:</translation>
+    </message>
+    <message>
+        <source>Fabrikat:  OSTREL</source>
+        <translation>Producent:  OSTREL</translation>
+    </message>
+    <message>
+        <source>Typ</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>Bemerkungen:</source>
+        <translation>Uwagi:</translation>
+    </message>
+    <message>
+        <source>Der Ausschreibungstext kann nicht in die Datei „%1“ geschrieben werden: %2</source>
+        <translation>Nie można zapisać tekstu przetargowego do pliku „%1”: %2</translation>
+    </message>
+    <message>
+        <source>Der Ordner „%1“ kann nicht angelegt werden.</source>
+        <translation>Nie można utworzyć folderu „%1”.</translation>
+    </message>
+    <message>
+        <source>Maße und Anschlüsse</source>
+        <translation>Wymiary i przyłącza</translation>
+    </message>
+    <message>
+        <source>Produktfoto</source>
+        <translation>Zdjęcie produktu</translation>
+    </message>
+    <message>
+        <source>Tabelle Leistungsdaten</source>
+        <translation>Tabela wydajności</translation>
+    </message>
+    <message>
+        <source>Leistungsdaten</source>
+        <translation>Dane wydajności</translation>
+    </message>
+    <message>
+        <source>Änderungen vorbehalten.</source>
+        <translation>Zastrzegamy sobie prawo do zmian.</translation>
+    </message>
+    <message>
+        <source>Photo</source>
+        <translation>Zdjęcie</translation>
+    </message>
+    <message>
+        <source>Mass</source>
+        <translation>Wymiary</translation>
+    </message>
+    <message>
+        <source>Bild speichern</source>
+        <translation>Zapisz obraz</translation>
+    </message>
+    <message>
+        <source>Abbildung ähnlich</source>
+        <translation>Ilustracja poglądowa</translation>
+    </message>
+    <message>
+        <source>Zu Word</source>
+        <translation>Do Worda</translation>
+    </message>
+    <message>
+        <source>Referenzbedingungen</source>
+        <translation>Warunki odniesienia</translation>
+    </message>
+    <message>
+        <source>für ASERCOM-Zertifizierung</source>
+        <translation>dla certyfikacji ASERCOM</translation>
+    </message>
+    <message>
+        <source>Der Ausschreibungstext ist in der Datei
+%1
+gespeichert. Kein Programm hat sie geöffnet: öffnen Sie sie mit Ihrer Textverarbeitung.</source>
+        <translation>Tekst przetargowy zapisano w pliku
+%1
+Żaden program go nie otworzył: otwórz go w swoim edytorze tekstu.</translation>
+    </message>
+    <message>
+        <source>Das Bild kann nicht in die Datei „%1“ geschrieben werden: %2</source>
+        <translation>Nie można zapisać obrazu do pliku „%1”: %2</translation>
     </message>
 </context>
 <context>

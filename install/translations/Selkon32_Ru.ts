@@ -767,16 +767,8 @@
         <translation>Принадлежности</translation>
     </message>
     <message>
-        <source>Maße</source>
-        <translation>Размеры</translation>
-    </message>
-    <message>
         <source>Einsatzgrenzen</source>
         <translation>Границы применения</translation>
-    </message>
-    <message>
-        <source>Leistungstabelle</source>
-        <translation>Таблица производительности</translation>
     </message>
     <message>
         <source>Ausschreibungstexte</source>
@@ -873,6 +865,90 @@
     <message>
         <source>Technische Daten</source>
         <translation>Технические данные</translation>
+    </message>
+    <message>
+        <source>bei folgendem Betriebspunkt:</source>
+        <translation>в следующей рабочей точке:</translation>
+    </message>
+    <message>
+        <source>Fabrikat:  OSTREL</source>
+        <translation>Изготовитель:  OSTREL</translation>
+    </message>
+    <message>
+        <source>Typ</source>
+        <translation>Тип</translation>
+    </message>
+    <message>
+        <source>Bemerkungen:</source>
+        <translation>Примечания:</translation>
+    </message>
+    <message>
+        <source>Der Ausschreibungstext kann nicht in die Datei „%1“ geschrieben werden: %2</source>
+        <translation>Не удаётся записать текст для тендера в файл «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Der Ordner „%1“ kann nicht angelegt werden.</source>
+        <translation>Не удаётся создать папку «%1».</translation>
+    </message>
+    <message>
+        <source>Maße und Anschlüsse</source>
+        <translation>Размеры и присоединения</translation>
+    </message>
+    <message>
+        <source>Produktfoto</source>
+        <translation>Фото изделия</translation>
+    </message>
+    <message>
+        <source>Tabelle Leistungsdaten</source>
+        <translation>Таблица характеристик</translation>
+    </message>
+    <message>
+        <source>Leistungsdaten</source>
+        <translation>Рабочие характеристики</translation>
+    </message>
+    <message>
+        <source>Änderungen vorbehalten.</source>
+        <translation>Возможны изменения.</translation>
+    </message>
+    <message>
+        <source>Photo</source>
+        <translation>Фото</translation>
+    </message>
+    <message>
+        <source>Mass</source>
+        <translation>Размеры</translation>
+    </message>
+    <message>
+        <source>Bild speichern</source>
+        <translation>Сохранить изображение</translation>
+    </message>
+    <message>
+        <source>Abbildung ähnlich</source>
+        <translation>Изображение может отличаться</translation>
+    </message>
+    <message>
+        <source>Zu Word</source>
+        <translation>В Word</translation>
+    </message>
+    <message>
+        <source>Referenzbedingungen</source>
+        <translation>Контрольные условия</translation>
+    </message>
+    <message>
+        <source>für ASERCOM-Zertifizierung</source>
+        <translation>для сертификации ASERCOM</translation>
+    </message>
+    <message>
+        <source>Der Ausschreibungstext ist in der Datei
+%1
+gespeichert. Kein Programm hat sie geöffnet: öffnen Sie sie mit Ihrer Textverarbeitung.</source>
+        <translation>Текст для тендера сохранён в файле
+%1
+Ни одна программа его не открыла: откройте его в своём текстовом редакторе.</translation>
+    </message>
+    <message>
+        <source>Das Bild kann nicht in die Datei „%1“ geschrieben werden: %2</source>
+        <translation>Не удаётся записать изображение в файл «%1»: %2</translation>
     </message>
 </context>
 <context>
