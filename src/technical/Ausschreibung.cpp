@@ -199,7 +199,8 @@ RtfInhalt AusschreibungHolen(TDataModule1& dm, const TTechnikFenster& f, const Q
         while (!beschriftung.isEmpty() && beschriftung.back().isSpace())
             beschriftung.chop(1);
         if (!beschriftung.isEmpty()) beschriftung += QLatin1Char(':');
-        s.Wert(beschriftung, z.wert);
+        // The grid's blanks before the value would put it right of the others' tab stop.
+        s.Wert(beschriftung, z.wert.trimmed());
     }
     // A heading over no remarks would only puzzle the reader.
     if (!daten.fussnoten.empty()) {

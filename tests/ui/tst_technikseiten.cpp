@@ -10,6 +10,7 @@
 #include "ILKStoffNeu.h"
 #include "OEdit.h"
 #include "Rtf.h"
+#include "Sprache.h"
 #include "Technik.h"
 #include "TechnikBeschreibung.h"
 
@@ -202,6 +203,30 @@ private slots:
         QVERIFY(box);
         QVERIFY2(box->text().contains(QDir::toNativeSeparators(dritte)), qPrintable(box->text()));
         box->close();
+    }
+
+    void aLanguageSwitchFillsThePagesInTheNewLanguage() {
+        TFrmTechnik f(dm_.get(), stoff_.get());
+        auto* seiten = f.findChild<TBeschreibungsSeiten*>();
+        f.Oeffnen(Aufruf("QN3/236-4", 24));
+        f.show();
+        const QString deutsch = seiten->StringGrid1->item(0, 0)->text();
+        f.PageControl1->setCurrentWidget(f.Seite("TabSheet8"));
+        QVERIFY(seiten->BRichEdit1->toPlainText().contains("Lieferumfang:"));
+        SpracheSetzen(2);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        QCOMPARE(seiten->BitBtn2->text(), QStringLiteral("To Word"));
+        QCOMPARE(seiten->Label51->text(), QStringLiteral("Illustration similar"));
+        // The shown tender text at once, the values' page when it is shown again: in English.
+        const QString text = seiten->BRichEdit1->toPlainText();
+        QVERIFY2(text.contains("Scope of supply:") && text.contains("Technical data"), qPrintable(text));
+        f.PageControl1->setCurrentWidget(f.Seite("TabSheet2"));
+        QCOMPARE(seiten->StringGrid1->item(0, 0)->text(),
+                 QString(TechnDatenHolen(*dm_, 24, "En").zeilen[0].beschreibung));
+        QVERIFY(seiten->StringGrid1->item(0, 0)->text() != deutsch);
+        SpracheSetzen(1);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        QCOMPARE(seiten->StringGrid1->item(0, 0)->text(), deutsch);
     }
 
 private:
