@@ -142,6 +142,11 @@ protected:
             "<WebImageLargeFilename>QN4-555-4.TIF</WebImageLargeFilename>"
             "<WebConstructionMeasurementImageFilename2>M_QN4.tif</WebConstructionMeasurementImageFilename2>"
             "<ProposalTextTextResourceID>500</ProposalTextTextResourceID>");
+        // Names that would leave the pictures folder.
+        Einfuegen(daten + "/Articles.xml", "<Description1>QM6/100</Description1>",
+                  "<WebImageLargeFilename>../Pics/qn4-555-4.jpg</WebImageLargeFilename>"
+                  "<WebConstructionMeasurementImageFilename2>Pics/M_QN4.jpg</"
+                  "WebConstructionMeasurementImageFilename2>");
         Einfuegen(daten + "/ProductGroups.xml", "<Title>QN single stage</Title>",
                   "<DescriptionShort_de>Kurztext der Gruppe</DescriptionShort_de>");
         Einfuegen(daten + "/ProductGroups.xml", "<Title>QN two stage</Title>",
@@ -274,6 +279,9 @@ TEST_F(TechnikSeitenTest, DimensionsAndPhotoFromThePicturesFolder) {
     EXPECT_TRUE(BildHolen(*dm, 10).isEmpty());
     ASSERT_EQ(leer.anschluesse.size(), 1u);
     EXPECT_EQ(leer.anschluesse[0], QStringList({"", "", ""}));
+    // Only pictures inside the pictures folder.
+    EXPECT_TRUE(BildHolen(*dm, 11).isEmpty());
+    EXPECT_TRUE(MasseHolen(*dm, 11, "De").zeichnung.isEmpty());
 }
 
 TEST(TechnikBilder, NamesSizesAndTheSaveSuggestion) {
