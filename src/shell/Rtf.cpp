@@ -683,8 +683,11 @@ void TextAnhaengen(QByteArray& out, const QString& text) {
         } else if (u < 0x80) {
             out += char(u);
         } else {
-            // \u takes a signed 16-bit number; "?" is what a reader without Unicode shows.
-            out += "\\u" + QByteArray::number(int(u) > 32767 ? int(u) - 65536 : int(u)) + '?';
+            // \u takes a signed 16-bit number, followed by what a reader without Unicode shows: the
+            // character itself where code page 1252 has it, else "?". Both go as \'hh: some readers
+            // lose the text after a fallback character written as it is.
+            out += "\\u" + QByteArray::number(int(u) > 32767 ? int(u) - 65536 : int(u)) + "\\'" +
+                   QByteArray::number(u >= 0xA0 && u <= 0xFF ? int(u) : int('?'), 16).rightJustified(2, '0');
         }
     }
 }
