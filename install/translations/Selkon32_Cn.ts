@@ -914,6 +914,70 @@
         <source>Zurück zur Suche</source>
         <translation>返回搜索</translation>
     </message>
+    <message>
+        <source>bei folgendem Betriebspunkt:</source>
+        <translation>在以下工况点：</translation>
+    </message>
+    <message>
+        <source>Fabrikat:  OSTREL</source>
+        <translation>品牌：  OSTREL</translation>
+    </message>
+    <message>
+        <source>Typ</source>
+        <translation>型号</translation>
+    </message>
+    <message>
+        <source>Bemerkungen:</source>
+        <translation>备注：</translation>
+    </message>
+    <message>
+        <source>Der Ausschreibungstext kann nicht in die Datei „%1“ geschrieben werden: %2</source>
+        <translation>无法将招标文本写入文件“%1”：%2</translation>
+    </message>
+    <message>
+        <source>Der Ordner „%1“ kann nicht angelegt werden.</source>
+        <translation>无法创建文件夹“%1”。</translation>
+    </message>
+    <message>
+        <source>Photo</source>
+        <translation>照片</translation>
+    </message>
+    <message>
+        <source>Mass</source>
+        <translation>尺寸</translation>
+    </message>
+    <message>
+        <source>Bild speichern</source>
+        <translation>保存图片</translation>
+    </message>
+    <message>
+        <source>Abbildung ähnlich</source>
+        <translation>图片仅供参考</translation>
+    </message>
+    <message>
+        <source>Zu Word</source>
+        <translation>导出到 Word</translation>
+    </message>
+    <message>
+        <source>Referenzbedingungen</source>
+        <translation>参考条件</translation>
+    </message>
+    <message>
+        <source>für ASERCOM-Zertifizierung</source>
+        <translation>用于 ASERCOM 认证</translation>
+    </message>
+    <message>
+        <source>Der Ausschreibungstext ist in der Datei
+%1
+gespeichert. Kein Programm hat sie geöffnet: öffnen Sie sie mit Ihrer Textverarbeitung.</source>
+        <translation>招标文本已保存在文件
+%1
+中。没有程序打开它：请用您的文字处理程序打开。</translation>
+    </message>
+    <message>
+        <source>Das Bild kann nicht in die Datei „%1“ geschrieben werden: %2</source>
+        <translation>无法将图片写入文件“%1”：%2</translation>
+    </message>
 </context>
 <context>
     <name>TFrmZertHinweis</name>

@@ -914,6 +914,70 @@
         <source>Zurück zur Suche</source>
         <translation>Back to search</translation>
     </message>
+    <message>
+        <source>bei folgendem Betriebspunkt:</source>
+        <translation>at the following operating point:</translation>
+    </message>
+    <message>
+        <source>Fabrikat:  OSTREL</source>
+        <translation>Make:  OSTREL</translation>
+    </message>
+    <message>
+        <source>Typ</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Bemerkungen:</source>
+        <translation>Remarks:</translation>
+    </message>
+    <message>
+        <source>Der Ausschreibungstext kann nicht in die Datei „%1“ geschrieben werden: %2</source>
+        <translation>The tender text cannot be written to the file “%1”: %2</translation>
+    </message>
+    <message>
+        <source>Der Ordner „%1“ kann nicht angelegt werden.</source>
+        <translation>The folder “%1” cannot be created.</translation>
+    </message>
+    <message>
+        <source>Photo</source>
+        <translation>Photo</translation>
+    </message>
+    <message>
+        <source>Mass</source>
+        <translation>Dimensions</translation>
+    </message>
+    <message>
+        <source>Bild speichern</source>
+        <translation>Save picture</translation>
+    </message>
+    <message>
+        <source>Abbildung ähnlich</source>
+        <translation>Illustration similar</translation>
+    </message>
+    <message>
+        <source>Zu Word</source>
+        <translation>To Word</translation>
+    </message>
+    <message>
+        <source>Referenzbedingungen</source>
+        <translation>Reference conditions</translation>
+    </message>
+    <message>
+        <source>für ASERCOM-Zertifizierung</source>
+        <translation>for ASERCOM certification</translation>
+    </message>
+    <message>
+        <source>Der Ausschreibungstext ist in der Datei
+%1
+gespeichert. Kein Programm hat sie geöffnet: öffnen Sie sie mit Ihrer Textverarbeitung.</source>
+        <translation>The tender text has been saved in the file
+%1
+No program opened it: please open it with your word processor.</translation>
+    </message>
+    <message>
+        <source>Das Bild kann nicht in die Datei „%1“ geschrieben werden: %2</source>
+        <translation>The picture cannot be written to the file “%1”: %2</translation>
+    </message>
 </context>
 <context>
     <name>TFrmZertHinweis</name>

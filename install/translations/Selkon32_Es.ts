@@ -914,6 +914,70 @@
         <source>Zurück zur Suche</source>
         <translation>Volver a la búsqueda</translation>
     </message>
+    <message>
+        <source>bei folgendem Betriebspunkt:</source>
+        <translation>en el siguiente punto de funcionamiento:</translation>
+    </message>
+    <message>
+        <source>Fabrikat:  OSTREL</source>
+        <translation>Marca:  OSTREL</translation>
+    </message>
+    <message>
+        <source>Typ</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Bemerkungen:</source>
+        <translation>Observaciones:</translation>
+    </message>
+    <message>
+        <source>Der Ausschreibungstext kann nicht in die Datei „%1“ geschrieben werden: %2</source>
+        <translation>No se puede escribir el texto de licitación en el archivo «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Der Ordner „%1“ kann nicht angelegt werden.</source>
+        <translation>No se puede crear la carpeta «%1».</translation>
+    </message>
+    <message>
+        <source>Photo</source>
+        <translation>Foto</translation>
+    </message>
+    <message>
+        <source>Mass</source>
+        <translation>Dimensiones</translation>
+    </message>
+    <message>
+        <source>Bild speichern</source>
+        <translation>Guardar imagen</translation>
+    </message>
+    <message>
+        <source>Abbildung ähnlich</source>
+        <translation>Imagen similar</translation>
+    </message>
+    <message>
+        <source>Zu Word</source>
+        <translation>A Word</translation>
+    </message>
+    <message>
+        <source>Referenzbedingungen</source>
+        <translation>Condiciones de referencia</translation>
+    </message>
+    <message>
+        <source>für ASERCOM-Zertifizierung</source>
+        <translation>para la certificación ASERCOM</translation>
+    </message>
+    <message>
+        <source>Der Ausschreibungstext ist in der Datei
+%1
+gespeichert. Kein Programm hat sie geöffnet: öffnen Sie sie mit Ihrer Textverarbeitung.</source>
+        <translation>El texto de licitación se ha guardado en el archivo
+%1
+Ningún programa lo ha abierto: ábralo con su procesador de textos.</translation>
+    </message>
+    <message>
+        <source>Das Bild kann nicht in die Datei „%1“ geschrieben werden: %2</source>
+        <translation>No se puede escribir la imagen en el archivo «%1»: %2</translation>
+    </message>
 </context>
 <context>
     <name>TFrmZertHinweis</name>

@@ -914,6 +914,70 @@
         <source>Zurück zur Suche</source>
         <translation>Retour à la recherche</translation>
     </message>
+    <message>
+        <source>bei folgendem Betriebspunkt:</source>
+        <translation>au point de fonctionnement suivant :</translation>
+    </message>
+    <message>
+        <source>Fabrikat:  OSTREL</source>
+        <translation>Marque :  OSTREL</translation>
+    </message>
+    <message>
+        <source>Typ</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Bemerkungen:</source>
+        <translation>Remarques :</translation>
+    </message>
+    <message>
+        <source>Der Ausschreibungstext kann nicht in die Datei „%1“ geschrieben werden: %2</source>
+        <translation>Le texte d&apos;appel d&apos;offres ne peut pas être écrit dans le fichier « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>Der Ordner „%1“ kann nicht angelegt werden.</source>
+        <translation>Le dossier « %1 » ne peut pas être créé.</translation>
+    </message>
+    <message>
+        <source>Photo</source>
+        <translation>Photo</translation>
+    </message>
+    <message>
+        <source>Mass</source>
+        <translation>Dimensions</translation>
+    </message>
+    <message>
+        <source>Bild speichern</source>
+        <translation>Enregistrer l&apos;image</translation>
+    </message>
+    <message>
+        <source>Abbildung ähnlich</source>
+        <translation>Illustration non contractuelle</translation>
+    </message>
+    <message>
+        <source>Zu Word</source>
+        <translation>Vers Word</translation>
+    </message>
+    <message>
+        <source>Referenzbedingungen</source>
+        <translation>Conditions de référence</translation>
+    </message>
+    <message>
+        <source>für ASERCOM-Zertifizierung</source>
+        <translation>pour la certification ASERCOM</translation>
+    </message>
+    <message>
+        <source>Der Ausschreibungstext ist in der Datei
+%1
+gespeichert. Kein Programm hat sie geöffnet: öffnen Sie sie mit Ihrer Textverarbeitung.</source>
+        <translation>Le texte d&apos;appel d&apos;offres a été enregistré dans le fichier
+%1
+Aucun programme ne l&apos;a ouvert : ouvrez-le avec votre traitement de texte.</translation>
+    </message>
+    <message>
+        <source>Das Bild kann nicht in die Datei „%1“ geschrieben werden: %2</source>
+        <translation>L&apos;image ne peut pas être écrite dans le fichier « %1 » : %2</translation>
+    </message>
 </context>
 <context>
     <name>TFrmZertHinweis</name>

@@ -914,6 +914,70 @@
         <source>Zurück zur Suche</source>
         <translation>Torna alla ricerca</translation>
     </message>
+    <message>
+        <source>bei folgendem Betriebspunkt:</source>
+        <translation>al seguente punto di lavoro:</translation>
+    </message>
+    <message>
+        <source>Fabrikat:  OSTREL</source>
+        <translation>Marca:  OSTREL</translation>
+    </message>
+    <message>
+        <source>Typ</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Bemerkungen:</source>
+        <translation>Note:</translation>
+    </message>
+    <message>
+        <source>Der Ausschreibungstext kann nicht in die Datei „%1“ geschrieben werden: %2</source>
+        <translation>Impossibile scrivere il testo di capitolato nel file «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Der Ordner „%1“ kann nicht angelegt werden.</source>
+        <translation>Impossibile creare la cartella «%1».</translation>
+    </message>
+    <message>
+        <source>Photo</source>
+        <translation>Foto</translation>
+    </message>
+    <message>
+        <source>Mass</source>
+        <translation>Dimensioni</translation>
+    </message>
+    <message>
+        <source>Bild speichern</source>
+        <translation>Salva immagine</translation>
+    </message>
+    <message>
+        <source>Abbildung ähnlich</source>
+        <translation>Immagine indicativa</translation>
+    </message>
+    <message>
+        <source>Zu Word</source>
+        <translation>In Word</translation>
+    </message>
+    <message>
+        <source>Referenzbedingungen</source>
+        <translation>Condizioni di riferimento</translation>
+    </message>
+    <message>
+        <source>für ASERCOM-Zertifizierung</source>
+        <translation>per la certificazione ASERCOM</translation>
+    </message>
+    <message>
+        <source>Der Ausschreibungstext ist in der Datei
+%1
+gespeichert. Kein Programm hat sie geöffnet: öffnen Sie sie mit Ihrer Textverarbeitung.</source>
+        <translation>Il testo di capitolato è stato salvato nel file
+%1
+Nessun programma lo ha aperto: apritelo con il vostro programma di videoscrittura.</translation>
+    </message>
+    <message>
+        <source>Das Bild kann nicht in die Datei „%1“ geschrieben werden: %2</source>
+        <translation>Impossibile scrivere l&apos;immagine nel file «%1»: %2</translation>
+    </message>
 </context>
 <context>
     <name>TFrmZertHinweis</name>

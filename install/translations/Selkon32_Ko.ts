@@ -914,6 +914,70 @@
         <source>Zurück zur Suche</source>
         <translation>검색으로 돌아가기</translation>
     </message>
+    <message>
+        <source>bei folgendem Betriebspunkt:</source>
+        <translation>다음 운전점에서:</translation>
+    </message>
+    <message>
+        <source>Fabrikat:  OSTREL</source>
+        <translation>제조사:  OSTREL</translation>
+    </message>
+    <message>
+        <source>Typ</source>
+        <translation>형식</translation>
+    </message>
+    <message>
+        <source>Bemerkungen:</source>
+        <translation>비고:</translation>
+    </message>
+    <message>
+        <source>Der Ausschreibungstext kann nicht in die Datei „%1“ geschrieben werden: %2</source>
+        <translation>입찰 문서를 파일 “%1”에 쓸 수 없습니다: %2</translation>
+    </message>
+    <message>
+        <source>Der Ordner „%1“ kann nicht angelegt werden.</source>
+        <translation>폴더 “%1”을(를) 만들 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Photo</source>
+        <translation>사진</translation>
+    </message>
+    <message>
+        <source>Mass</source>
+        <translation>치수</translation>
+    </message>
+    <message>
+        <source>Bild speichern</source>
+        <translation>그림 저장</translation>
+    </message>
+    <message>
+        <source>Abbildung ähnlich</source>
+        <translation>이미지는 실제와 다를 수 있습니다</translation>
+    </message>
+    <message>
+        <source>Zu Word</source>
+        <translation>Word로</translation>
+    </message>
+    <message>
+        <source>Referenzbedingungen</source>
+        <translation>기준 조건</translation>
+    </message>
+    <message>
+        <source>für ASERCOM-Zertifizierung</source>
+        <translation>ASERCOM 인증용</translation>
+    </message>
+    <message>
+        <source>Der Ausschreibungstext ist in der Datei
+%1
+gespeichert. Kein Programm hat sie geöffnet: öffnen Sie sie mit Ihrer Textverarbeitung.</source>
+        <translation>입찰 문서가 다음 파일에 저장되었습니다
+%1
+이 파일을 연 프로그램이 없습니다. 워드 프로세서로 열어 주십시오.</translation>
+    </message>
+    <message>
+        <source>Das Bild kann nicht in die Datei „%1“ geschrieben werden: %2</source>
+        <translation>그림을 파일 “%1”에 쓸 수 없습니다: %2</translation>
+    </message>
 </context>
 <context>
     <name>TFrmZertHinweis</name>

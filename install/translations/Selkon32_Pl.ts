@@ -914,6 +914,70 @@
         <source>Zurück zur Suche</source>
         <translation>Powrót do wyszukiwania</translation>
     </message>
+    <message>
+        <source>bei folgendem Betriebspunkt:</source>
+        <translation>w następującym punkcie pracy:</translation>
+    </message>
+    <message>
+        <source>Fabrikat:  OSTREL</source>
+        <translation>Producent:  OSTREL</translation>
+    </message>
+    <message>
+        <source>Typ</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>Bemerkungen:</source>
+        <translation>Uwagi:</translation>
+    </message>
+    <message>
+        <source>Der Ausschreibungstext kann nicht in die Datei „%1“ geschrieben werden: %2</source>
+        <translation>Nie można zapisać tekstu przetargowego do pliku „%1”: %2</translation>
+    </message>
+    <message>
+        <source>Der Ordner „%1“ kann nicht angelegt werden.</source>
+        <translation>Nie można utworzyć folderu „%1”.</translation>
+    </message>
+    <message>
+        <source>Photo</source>
+        <translation>Zdjęcie</translation>
+    </message>
+    <message>
+        <source>Mass</source>
+        <translation>Wymiary</translation>
+    </message>
+    <message>
+        <source>Bild speichern</source>
+        <translation>Zapisz obraz</translation>
+    </message>
+    <message>
+        <source>Abbildung ähnlich</source>
+        <translation>Ilustracja poglądowa</translation>
+    </message>
+    <message>
+        <source>Zu Word</source>
+        <translation>Do Worda</translation>
+    </message>
+    <message>
+        <source>Referenzbedingungen</source>
+        <translation>Warunki odniesienia</translation>
+    </message>
+    <message>
+        <source>für ASERCOM-Zertifizierung</source>
+        <translation>dla certyfikacji ASERCOM</translation>
+    </message>
+    <message>
+        <source>Der Ausschreibungstext ist in der Datei
+%1
+gespeichert. Kein Programm hat sie geöffnet: öffnen Sie sie mit Ihrer Textverarbeitung.</source>
+        <translation>Tekst przetargowy zapisano w pliku
+%1
+Żaden program go nie otworzył: otwórz go w swoim edytorze tekstu.</translation>
+    </message>
+    <message>
+        <source>Das Bild kann nicht in die Datei „%1“ geschrieben werden: %2</source>
+        <translation>Nie można zapisać obrazu do pliku „%1”: %2</translation>
+    </message>
 </context>
 <context>
     <name>TFrmZertHinweis</name>

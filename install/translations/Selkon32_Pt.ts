@@ -914,6 +914,70 @@
         <source>Zurück zur Suche</source>
         <translation>Voltar à pesquisa</translation>
     </message>
+    <message>
+        <source>bei folgendem Betriebspunkt:</source>
+        <translation>no seguinte ponto de funcionamento:</translation>
+    </message>
+    <message>
+        <source>Fabrikat:  OSTREL</source>
+        <translation>Marca:  OSTREL</translation>
+    </message>
+    <message>
+        <source>Typ</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Bemerkungen:</source>
+        <translation>Observações:</translation>
+    </message>
+    <message>
+        <source>Der Ausschreibungstext kann nicht in die Datei „%1“ geschrieben werden: %2</source>
+        <translation>Não é possível gravar o texto para concurso no ficheiro «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Der Ordner „%1“ kann nicht angelegt werden.</source>
+        <translation>Não é possível criar a pasta «%1».</translation>
+    </message>
+    <message>
+        <source>Photo</source>
+        <translation>Foto</translation>
+    </message>
+    <message>
+        <source>Mass</source>
+        <translation>Dimensões</translation>
+    </message>
+    <message>
+        <source>Bild speichern</source>
+        <translation>Guardar imagem</translation>
+    </message>
+    <message>
+        <source>Abbildung ähnlich</source>
+        <translation>Imagem ilustrativa</translation>
+    </message>
+    <message>
+        <source>Zu Word</source>
+        <translation>Para o Word</translation>
+    </message>
+    <message>
+        <source>Referenzbedingungen</source>
+        <translation>Condições de referência</translation>
+    </message>
+    <message>
+        <source>für ASERCOM-Zertifizierung</source>
+        <translation>para a certificação ASERCOM</translation>
+    </message>
+    <message>
+        <source>Der Ausschreibungstext ist in der Datei
+%1
+gespeichert. Kein Programm hat sie geöffnet: öffnen Sie sie mit Ihrer Textverarbeitung.</source>
+        <translation>O texto para concurso foi guardado no ficheiro
+%1
+Nenhum programa o abriu: abra-o com o seu processador de texto.</translation>
+    </message>
+    <message>
+        <source>Das Bild kann nicht in die Datei „%1“ geschrieben werden: %2</source>
+        <translation>Não é possível gravar a imagem no ficheiro «%1»: %2</translation>
+    </message>
 </context>
 <context>
     <name>TFrmZertHinweis</name>

@@ -914,6 +914,70 @@
         <source>Zurück zur Suche</source>
         <translation>Назад к поиску</translation>
     </message>
+    <message>
+        <source>bei folgendem Betriebspunkt:</source>
+        <translation>в следующей рабочей точке:</translation>
+    </message>
+    <message>
+        <source>Fabrikat:  OSTREL</source>
+        <translation>Изготовитель:  OSTREL</translation>
+    </message>
+    <message>
+        <source>Typ</source>
+        <translation>Тип</translation>
+    </message>
+    <message>
+        <source>Bemerkungen:</source>
+        <translation>Примечания:</translation>
+    </message>
+    <message>
+        <source>Der Ausschreibungstext kann nicht in die Datei „%1“ geschrieben werden: %2</source>
+        <translation>Не удаётся записать текст для тендера в файл «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Der Ordner „%1“ kann nicht angelegt werden.</source>
+        <translation>Не удаётся создать папку «%1».</translation>
+    </message>
+    <message>
+        <source>Photo</source>
+        <translation>Фото</translation>
+    </message>
+    <message>
+        <source>Mass</source>
+        <translation>Размеры</translation>
+    </message>
+    <message>
+        <source>Bild speichern</source>
+        <translation>Сохранить изображение</translation>
+    </message>
+    <message>
+        <source>Abbildung ähnlich</source>
+        <translation>Изображение может отличаться</translation>
+    </message>
+    <message>
+        <source>Zu Word</source>
+        <translation>В Word</translation>
+    </message>
+    <message>
+        <source>Referenzbedingungen</source>
+        <translation>Контрольные условия</translation>
+    </message>
+    <message>
+        <source>für ASERCOM-Zertifizierung</source>
+        <translation>для сертификации ASERCOM</translation>
+    </message>
+    <message>
+        <source>Der Ausschreibungstext ist in der Datei
+%1
+gespeichert. Kein Programm hat sie geöffnet: öffnen Sie sie mit Ihrer Textverarbeitung.</source>
+        <translation>Текст для тендера сохранён в файле
+%1
+Ни одна программа его не открыла: откройте его в своём текстовом редакторе.</translation>
+    </message>
+    <message>
+        <source>Das Bild kann nicht in die Datei „%1“ geschrieben werden: %2</source>
+        <translation>Не удаётся записать изображение в файл «%1»: %2</translation>
+    </message>
 </context>
 <context>
     <name>TFrmZertHinweis</name>

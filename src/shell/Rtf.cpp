@@ -181,6 +181,7 @@ struct Zustand {
     // Paragraph properties: RTF keeps them in the group state as well.
     Qt::Alignment ausrichtung = Qt::AlignLeft;
     int li = 0, ri = 0, fi = 0, sb = 0, sa = 0;
+    QList<int> tabs;
 };
 
 class Leser {
@@ -286,6 +287,7 @@ private:
         absatz_.ersteZeile = z_.fi;
         absatz_.abstandVor = z_.sb;
         absatz_.abstandNach = z_.sa;
+        absatz_.tabs = z_.tabs;
         inhalt_.absaetze.append(absatz_);
         absatz_ = RtfAbsatz();
     }
@@ -516,6 +518,9 @@ private:
         else if (w == "pard") {
             z_.ausrichtung = Qt::AlignLeft;
             z_.li = z_.ri = z_.fi = z_.sb = z_.sa = 0;
+            z_.tabs.clear();
+        } else if (w == "tx") {
+            if (p > 0) z_.tabs.append(p);
         } else if (w == "ql")
             z_.ausrichtung = Qt::AlignLeft;
         else if (w == "qr")
@@ -618,6 +623,12 @@ void RtfInDokument(const RtfInhalt& inhalt, QTextDocument* doc) {
         // that is how "bullet, tab, text" lines up its text.
         if (a.ersteZeile < 0 && a.einzugLinks > 0)
             bf.setTabPositions({QTextOption::Tab(px(a.einzugLinks), QTextOption::LeftTab)});
+        if (!a.tabs.isEmpty()) {
+            QList<QTextOption::Tab> tabs;
+            for (int t : a.tabs)
+                tabs.append(QTextOption::Tab(px(t), QTextOption::LeftTab));
+            bf.setTabPositions(tabs);
+        }
         if (erster)
             cursor.setBlockFormat(bf);
         else
@@ -651,30 +662,69 @@ bool RtfLaden(const QString& pfad, QTextDocument* doc, QString* fehler) {
     return true;
 }
 
+namespace {
+
+const char kRtfKopf[] = "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fswiss\\fcharset0 Arial;}}";
+
+// One piece of paragraph text in RTF: the special characters escaped, tabs and line breaks as
+// control words, everything outside ASCII as \uN.
+void TextAnhaengen(QByteArray& out, const QString& text) {
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u == '\\' || u == '{' || u == '}') {
+            out += '\\';
+            out += char(u);
+        } else if (u == '\t') {
+            out += "\\tab ";
+        } else if (u == QChar::LineSeparator) {
+            out += "\\line ";
+        } else if (u < 0x20) {
+            // other control characters have no place in a paragraph
+        } else if (u < 0x80) {
+            out += char(u);
+        } else {
+            // \u takes a signed 16-bit number, followed by what a reader without Unicode shows: the
+            // character itself where code page 1252 has it, else "?". Both go as \'hh: some readers
+            // lose the text after a fallback character written as it is.
+            out += "\\u" + QByteArray::number(int(u) > 32767 ? int(u) - 65536 : int(u)) + "\\'" +
+                   QByteArray::number(u >= 0xA0 && u <= 0xFF ? int(u) : int('?'), 16).rightJustified(2, '0');
+        }
+    }
+}
+
+} // namespace
+
+QByteArray RtfSchreiben(const RtfInhalt& inhalt) {
+    QByteArray out = kRtfKopf;
+    out += "\\deftab" + QByteArray::number(inhalt.standardTab > 0 ? inhalt.standardTab : 720) + "\\uc1";
+    for (qsizetype i = 0; i < inhalt.absaetze.size(); ++i) {
+        const RtfAbsatz& a = inhalt.absaetze[i];
+        if (i > 0) out += "\\par\r\n";
+        out += "\\pard";
+        for (int t : a.tabs)
+            out += "\\tx" + QByteArray::number(t);
+        // Every run states its whole character style, so no style leaks into the next paragraph.
+        for (const RtfLauf& l : a.laeufe) {
+            out += "\\plain\\f0\\fs20";
+            if (l.fett) out += "\\b";
+            if (l.kursiv) out += "\\i";
+            if (l.unterstrichen) out += "\\ul";
+            out += ' ';
+            TextAnhaengen(out, l.text);
+        }
+        if (a.laeufe.isEmpty()) out += "\\plain\\f0\\fs20 ";
+    }
+    out += "}";
+    return out;
+}
+
 QByteArray TextZuRtf(const QString& text) {
-    QByteArray out = "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fswiss\\fcharset0 Arial;}}"
-                     "\\uc1\\pard\\plain\\f0\\fs20 ";
+    QByteArray out = kRtfKopf;
+    out += "\\uc1\\pard\\plain\\f0\\fs20 ";
     const QStringList absaetze = text.split(QRegularExpression(QStringLiteral("\r\n|\r|\n")));
     for (qsizetype i = 0; i < absaetze.size(); ++i) {
         if (i > 0) out += "\\par\r\n";
-        for (const QChar c : absaetze[i]) {
-            const char16_t u = c.unicode();
-            if (u == '\\' || u == '{' || u == '}') {
-                out += '\\';
-                out += char(u);
-            } else if (u == '\t') {
-                out += "\\tab ";
-            } else if (u == QChar::LineSeparator) {
-                out += "\\line ";
-            } else if (u < 0x20) {
-                // other control characters have no place in a paragraph
-            } else if (u < 0x80) {
-                out += char(u);
-            } else {
-                // \u takes a signed 16-bit number; "?" is what a reader without Unicode shows.
-                out += "\\u" + QByteArray::number(int(u) > 32767 ? int(u) - 65536 : int(u)) + '?';
-            }
-        }
+        TextAnhaengen(out, absaetze[i]);
     }
     out += "}";
     return out;

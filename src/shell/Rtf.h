@@ -30,6 +30,7 @@ struct RtfAbsatz {
     int ersteZeile = 0;
     int abstandVor = 0;
     int abstandNach = 0;
+    QList<int> tabs; // tab stops, twips from the left margin
     QString text() const;
 };
 
@@ -48,6 +49,10 @@ void RtfInDokument(const RtfInhalt& inhalt, QTextDocument* doc);
 // Reads the file into the document. A file that cannot be read leaves the document alone and returns
 // false with the reason in `fehler`.
 bool RtfLaden(const QString& pfad, QTextDocument* doc, QString* fehler = nullptr);
+
+// The paragraphs with their runs (bold, italic, underline) and tab stops as an RTF document in
+// Arial 10 pt, non-ASCII characters as \uN: what RtfLesen reads back as the same paragraphs.
+QByteArray RtfSchreiben(const RtfInhalt& inhalt);
 
 // Plain paragraphs ("\n", "\r\n" or "\r" between them) as an RTF document in Arial 10 pt; every
 // character outside ASCII goes as \uN so that any reader shows it whatever its code page.

@@ -9,6 +9,7 @@
 #include "ILKStoffNeu.h"
 #include "Luko.h"
 #include "TechnikSeite.h"
+#include "TechnikSeitenJson.h"
 #include "Zahlen.h"
 
 #include <QCoreApplication>
@@ -152,6 +153,12 @@ int VerbTechnik(const CliArgs& a) {
         if (h != QLatin1String("Button1"))
             hinweise.append(QCoreApplication::translate("TFrmHinweise", HinweisText(h)));
     aus.insert(QStringLiteral("Hinweise"), hinweise);
+    if (a.flag(QStringLiteral("pages"))) {
+        const QJsonObject seiten = TechnikSeitenJson(dm, f);
+        for (auto it = seiten.begin(); it != seiten.end(); ++it)
+            aus.insert(it.key(), it.value());
+    }
+    if (const auto datei = a.option(QStringLiteral("tender"))) TechnikAusschreibungSchreiben(dm, f, *datei);
     aus.insert(QStringLiteral("valid"), f.Gueltig);
     if (!f.Gueltig) aus.insert(QStringLiteral("message"), f.Meldung);
     Ausgabe(QString::fromUtf8(QJsonDocument(aus).toJson(

@@ -35,7 +35,8 @@ const std::map<QString, Verb>& Verbs() {
          {VerbSelect, {QStringLiteral("json"), QStringLiteral("units"), QStringLiteral("csv")}}},
         {QStringLiteral("technik"),
          {VerbTechnik,
-          {QStringLiteral("json"), QStringLiteral("slow-winding"), QStringLiteral("from-browser")}}},
+          {QStringLiteral("json"), QStringLiteral("slow-winding"), QStringLiteral("from-browser"),
+           QStringLiteral("pages")}}},
     };
     return verbs;
 }
@@ -52,7 +53,8 @@ void Gebrauch() {
         "         [--hz 50|60] [--speed N] [--units] [--families LIST] [--json | --csv] [--pdf FILE]\n"
         "  technik --article ID [--refrigerant NAME] [--t0 X] [--tc X] [--tle X] [--tsuc X]\n"
         "          [--subcool X] [--superheat X] [--hz F] [--hz2 F] [--speed N] [--slow-winding]\n"
-        "          [--from-browser] [--language CODE] [--display-units C,P,T] [--json]"));
+        "          [--from-browser] [--language CODE] [--display-units C,P,T] [--json] [--pages]\n"
+        "          [--tender FILE]"));
 }
 
 } // namespace
@@ -123,10 +125,12 @@ void Fehlerausgabe(const QString& text) {
 }
 
 int main(int argc, char** argv) {
-    // A PDF is drawn with fonts, which need the GUI application; it needs no display.
+    // A PDF is drawn with fonts, which need the GUI application; it needs no display. The tender
+    // text measures its captions with the font, too.
     bool zeichnen = false;
     for (int i = 1; i < argc; ++i)
-        zeichnen = zeichnen || std::string_view(argv[i]) == "--pdf";
+        zeichnen = zeichnen || std::string_view(argv[i]) == "--pdf" ||
+                   std::string_view(argv[i]) == "--pages" || std::string_view(argv[i]) == "--tender";
     if (zeichnen && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     std::unique_ptr<QCoreApplication> app = zeichnen ? std::make_unique<QGuiApplication>(argc, argv)
                                                      : std::make_unique<QCoreApplication>(argc, argv);

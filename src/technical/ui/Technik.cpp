@@ -565,8 +565,12 @@ void TFrmTechnik::anzeigen() {
     }
     for (const auto& [name, feld] : z_.Felder) {
         if (name == QLatin1String("ComboBox1") || name == QLatin1String("KMListbox")) continue;
+        // The notes live in the warnings window (below); a page may use one of their names too.
+        if (HinweisNamen().contains(name)) continue;
         QWidget* w = findChild<QWidget*>(name);
         if (!w) continue;
+        // A page shows as its tab (tabsZeigen): shown as a widget it would lie over the current page.
+        if (PageControl1->indexOf(w) >= 0) continue;
         if (auto* e = qobject_cast<QLineEdit*>(w)) {
             const QSignalBlocker sperre(e);
             e->setText(feld.text);

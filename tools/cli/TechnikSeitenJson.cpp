@@ -1,0 +1,75 @@
+#include "TechnikSeitenJson.h"
+
+#include "Ausschreibung.h"
+#include "Beschreibung.h"
+#include "Defs.h"
+#include "TechnikSeite.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QJsonArray>
+
+namespace {
+
+QJsonObject Raster(const std::vector<QStringList>& zeilen) {
+    QJsonArray rows;
+    for (const QStringList& z : zeilen)
+        rows.append(QJsonArray::fromStringList(z));
+    return QJsonObject{{QStringLiteral("rows"), rows}};
+}
+
+QJsonObject Bild(const QString& pfad, bool sichtbar) {
+    const QJsonValue datei =
+        pfad.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(QDir(ProgVerz).relativeFilePath(pfad));
+    return QJsonObject{{QStringLiteral("file"), datei}, {QStringLiteral("visible"), sichtbar}};
+}
+
+} // namespace
+
+QJsonObject TechnikSeitenJson(TDataModule1& dm, TTechnikFenster& f) {
+    QJsonObject aus;
+    const int id = f.AktArtikelID;
+    const TTechnDaten daten = TechnDatenHolen(dm, id, SprachCode);
+    std::vector<QStringList> werte;
+    for (const TTechnWert& w : daten.zeilen)
+        werte.push_back({w.beschreibung, w.wert});
+    if (werte.empty()) werte.push_back({QString(), QString()});
+    aus.insert(QStringLiteral("StringGrid1"), Raster(werte));
+
+    const TMasse masse = MasseHolen(dm, id, SprachCode);
+    aus.insert(QStringLiteral("StringGrid2"), Raster(masse.anschluesse));
+    const QString foto = BildHolen(dm, id);
+    f.F(QStringLiteral("TabSheet4")).sichtbar = !masse.zeichnung.isEmpty();
+    f.F(QStringLiteral("TabSheet1")).sichtbar = !foto.isEmpty();
+    aus.insert(QStringLiteral("Image1"), Bild(masse.zeichnung, !masse.zeichnung.isEmpty()));
+    aus.insert(QStringLiteral("Image2"), Bild(foto, !foto.isEmpty()));
+
+    QJsonObject memos;
+    QStringList noten;
+    for (const TFussnotenText& n : daten.fussnoten)
+        noten << n.text;
+    memos.insert(QStringLiteral("TabSheet2"), QJsonArray::fromStringList(noten));
+    memos.insert(QStringLiteral("TabSheet6"),
+                 QJsonArray::fromStringList(LieferumfangHolen(dm, id, SprachCode)));
+    memos.insert(QStringLiteral("TabSheet5"), QJsonArray::fromStringList(ZubehoerHolen(dm, id, SprachCode)));
+    aus.insert(QStringLiteral("memos"), memos);
+
+    QJsonArray tabs;
+    for (const TSeitenName& s : TechnikSeitenNamen()) {
+        const QString name = QLatin1String(s.name);
+        tabs.append(
+            QJsonObject{{QStringLiteral("name"), name},
+                        {QStringLiteral("caption"), QCoreApplication::translate("TFrmTechnik", s.titel)},
+                        {QStringLiteral("visible"), f.F(name).sichtbar}});
+    }
+    aus.insert(QStringLiteral("tabs"), tabs);
+    aus.insert(QStringLiteral("BRichEdit1"),
+               QJsonObject{{QStringLiteral("text"), AusschreibungHolen(dm, f, SprachCode).text()}});
+    return aus;
+}
+
+void TechnikAusschreibungSchreiben(TDataModule1& dm, const TTechnikFenster& f, const QString& pfad) {
+    QString fehler;
+    if (!AusschreibungSchreiben(AusschreibungHolen(dm, f, SprachCode), pfad, &fehler))
+        throw SelkonError(fehler);
+}
