@@ -104,6 +104,12 @@ private slots:
         QCOMPARE(fenster->t0->text(), QStringLiteral("-9,0"));
         QVERIFY(fenster->Q2->text() != vorher);
         QCOMPARE(Vorgaben.t0, -9.0);
+        // Return in a field recalculates (on its release; the field itself refuses the key).
+        fenster->tc->setFocus();
+        fenster->tc->setText("40");
+        QTest::keyClick(fenster->tc, Qt::Key_Return);
+        QCOMPARE(fenster->Zustand().F("tc").text, QStringLiteral("40,0"));
+        QCOMPARE(Vorgaben.tc, 40.0);
 
         delete fenster;
     }

@@ -20,6 +20,7 @@
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -267,6 +268,8 @@ void TFrmTechnik::anlegenEingaben(QGridLayout* g) {
         }
         ++zeile;
         connect(feld, &QLineEdit::editingFinished, this, Aktion(this, [this, feld] { FeldVerlassen(feld); }));
+        // Return is refused by the field (it beeps); its release recalculates.
+        feld->installEventFilter(this);
         connect(spin, &TSpinKnopf::Geklickt, this,
                 [this, feld](int schritt) { Ausfuehren(this, [&] { SpinClick(feld, schritt); }); });
     }
@@ -439,6 +442,16 @@ void TFrmTechnik::closeEvent(QCloseEvent* e) {
     for (const auto& haken : Haken.Schliessen)
         haken();
     TOForm::closeEvent(e);
+}
+
+bool TFrmTechnik::eventFilter(QObject* o, QEvent* e) {
+    if (e->type() == QEvent::KeyRelease) {
+        const int taste = static_cast<QKeyEvent*>(e)->key();
+        auto* feld = qobject_cast<TOEdit*>(o);
+        if (feld && (taste == Qt::Key_Return || taste == Qt::Key_Enter) && !feld->isReadOnly())
+            Ausfuehren(this, [&] { FeldVerlassen(feld); });
+    }
+    return TOForm::eventFilter(o, e);
 }
 
 void TFrmTechnik::changeEvent(QEvent* e) {
