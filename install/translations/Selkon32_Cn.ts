@@ -978,6 +978,10 @@ gespeichert. Kein Programm hat sie geöffnet: öffnen Sie sie mit Ihrer Textvera
         <source>Das Bild kann nicht in die Datei „%1“ geschrieben werden: %2</source>
         <translation>无法将图片写入文件“%1”：%2</translation>
     </message>
+    <message>
+        <source>&amp;Umschaltung Polpaarzahl 4</source>
+        <translation>切换极数(&amp;U) 4</translation>
+    </message>
 </context>
 <context>
     <name>TFrmZertHinweis</name>

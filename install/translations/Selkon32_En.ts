@@ -978,6 +978,10 @@ No program opened it: please open it with your word processor.</translation>
         <source>Das Bild kann nicht in die Datei „%1“ geschrieben werden: %2</source>
         <translation>The picture cannot be written to the file “%1”: %2</translation>
     </message>
+    <message>
+        <source>&amp;Umschaltung Polpaarzahl 4</source>
+        <translation>&amp;Switch pole number 4</translation>
+    </message>
 </context>
 <context>
     <name>TFrmZertHinweis</name>

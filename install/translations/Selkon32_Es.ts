@@ -978,6 +978,10 @@ Ningún programa lo ha abierto: ábralo con su procesador de textos.</translatio
         <source>Das Bild kann nicht in die Datei „%1“ geschrieben werden: %2</source>
         <translation>No se puede escribir la imagen en el archivo «%1»: %2</translation>
     </message>
+    <message>
+        <source>&amp;Umschaltung Polpaarzahl 4</source>
+        <translation>&amp;Conmutación del número de polos 4</translation>
+    </message>
 </context>
 <context>
     <name>TFrmZertHinweis</name>

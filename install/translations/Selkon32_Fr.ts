@@ -978,6 +978,10 @@ Aucun programme ne l&apos;a ouvert : ouvrez-le avec votre traitement de texte.</
         <source>Das Bild kann nicht in die Datei „%1“ geschrieben werden: %2</source>
         <translation>L&apos;image ne peut pas être écrite dans le fichier « %1 » : %2</translation>
     </message>
+    <message>
+        <source>&amp;Umschaltung Polpaarzahl 4</source>
+        <translation>&amp;Commutation du nombre de pôles 4</translation>
+    </message>
 </context>
 <context>
     <name>TFrmZertHinweis</name>

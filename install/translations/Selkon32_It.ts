@@ -978,6 +978,10 @@ Nessun programma lo ha aperto: apritelo con il vostro programma di videoscrittur
         <source>Das Bild kann nicht in die Datei „%1“ geschrieben werden: %2</source>
         <translation>Impossibile scrivere l&apos;immagine nel file «%1»: %2</translation>
     </message>
+    <message>
+        <source>&amp;Umschaltung Polpaarzahl 4</source>
+        <translation>&amp;Commutazione numero di poli 4</translation>
+    </message>
 </context>
 <context>
     <name>TFrmZertHinweis</name>

@@ -978,6 +978,10 @@ Nenhum programa o abriu: abra-o com o seu processador de texto.</translation>
         <source>Das Bild kann nicht in die Datei „%1“ geschrieben werden: %2</source>
         <translation>Não é possível gravar a imagem no ficheiro «%1»: %2</translation>
     </message>
+    <message>
+        <source>&amp;Umschaltung Polpaarzahl 4</source>
+        <translation>&amp;Comutação do número de polos 4</translation>
+    </message>
 </context>
 <context>
     <name>TFrmZertHinweis</name>

@@ -20,6 +20,7 @@
 namespace {
 
 const QString kDash = QStringLiteral("   -   ");
+const char* const kPolText = QT_TRANSLATE_NOOP("TFrmTechnik", "&Umschaltung Polpaarzahl 4");
 
 struct HinweisEintrag {
     const char* name;
@@ -186,7 +187,7 @@ void FensterAnlegen(TTechnikFenster& f, const TEinheiten& e) {
     setze("tu", ZahlAllgemein(e.TempDiffFromKelvin(2)));
     setze("tsaug", Temperatur(e, 20));
     setze("tue", ZahlAllgemein(e.TempDiffFromKelvin(5)));
-    setze("pol", QStringLiteral("&Umschaltung Polpaarzahl 4"), false);
+    setze("pol", PolText(true), false);
     for (const char* n : kAusgaben)
         setze(n, QString());
     setze("tFUA", QString(), false);
@@ -226,6 +227,33 @@ void FensterAnlegen(TTechnikFenster& f, const TEinheiten& e) {
     for (const HinweisEintrag& h : kHinweise)
         setze(h.name, QString(), false);
     f.Gueltig = false;
+}
+
+QString PolText(bool vierPolig) {
+    // The caption names the winding the button switches to.
+    QString text = QCoreApplication::translate("TFrmTechnik", kPolText);
+    text.chop(2);
+    return text + (vierPolig ? QStringLiteral(" 8") : QStringLiteral(" 4"));
+}
+
+void PolUmschalten(TDataModule1& dm, const TEinheiten& e, TTechnikFenster& f) {
+    f.VierPolig = !f.VierPolig;
+    f.F("pol").text = PolText(f.VierPolig);
+    if (!f.AktArtikelID || !dm.Oeffnen(dm.TBArtikel).Locate({f.AktArtikelID})) return;
+    const QString r = f.F("KMListbox").text.toUpper();
+    const QString b = dm.TBArtikel.AsString(QStringLiteral("Bezeichnung1"));
+    QString name = (r == QLatin1String("R22") || r == QLatin1String("R717")) ? SchlichtForm(b) : XForm(b);
+    if (!f.VierPolig) {
+        // The slow winding's designation names its poles first.
+        const int p = name.indexOf(QLatin1String("8/4"));
+        if (p > 0) name.replace(p, 3, QStringLiteral("4/8"));
+        // R22 and R404A are not run below -25 °C on the slow winding.
+        const auto t0 = Zahl(f.F("t0").text);
+        if ((r.contains(QLatin1String("R22")) || r.contains(QLatin1String("R404"))) && t0 &&
+            *t0 < e.TemperatureFromCelsius(-25))
+            f.F("t0").text = Temperatur(e, -25);
+    }
+    f.F("ComboBox1").text = name;
 }
 
 QString HertzPruefen(const QString& bezeichnung, const QString& text) {
@@ -285,7 +313,7 @@ void ArtikelWechsel(TDataModule1& dm, TStoff& stoff, const TEinheiten& e, TTechn
     f.F("pol").sichtbar =
         bezeichnung.contains(QLatin1String("4/8")) || bezeichnung.contains(QLatin1String("8/4"));
     f.VierPolig = true;
-    f.F("pol").text = QStringLiteral("&Umschaltung Polpaarzahl 4");
+    f.F("pol").text = PolText(true);
 
     if (bezeichnung.size() > 2 &&
         (gross.startsWith(QLatin1String("QNW")) || gross.startsWith(QLatin1String("WY")))) {

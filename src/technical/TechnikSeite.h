@@ -97,6 +97,14 @@ QString SchlichtForm(const QString& bezeichnung);
 void ArtikelWechsel(TDataModule1& dm, TStoff& stoff, const TEinheiten& einheiten, TTechnikFenster& f,
                     bool vonBenutzer);
 
+// The pole switch's caption in the current language: " 8" on the normal winding, " 4" on the slow.
+QString PolText(bool vierPolig);
+
+// The pole switch between the normal and the slow winding of a pole-changing motor: caption,
+// designation ("8/4" reads "4/8" on the slow winding) and, for R22 and R404A, t0 not below -25 °C
+// on the slow winding. The caller refreshes.
+void PolUmschalten(TDataModule1& dm, const TEinheiten& einheiten, TTechnikFenster& f);
+
 // Frequency limits of the compressor series (a value ≤ 0 becomes 1): the checked value as text.
 QString HertzPruefen(const QString& bezeichnung, const QString& text);
 

@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QTableWidget>
@@ -242,6 +243,60 @@ private slots:
         QCOMPARE(f->t0->text(), QStringLiteral("-12,0"));
         QCOMPARE(f->Q2->text(), q2);
         m.close();
+    }
+
+    // The pole switch: the slow winding gives 51 % (current 50 %); picking another article of the
+    // list on the slow winding opens the picked article on its normal winding.
+    void poleSwitchAndArticleChange() {
+        TTechnikAufruf a;
+        a.Typen = {{QStringLiteral("QN4/400-8/4"), 106}, {QStringLiteral("QN4/441-8/4"), 108}};
+        a.Typ = QStringLiteral("QN4/400-8/4");
+        a.Kaeltemittel = QStringLiteral("R404A, R507");
+        a.T0 = QStringLiteral("-10");
+        a.Tc = QStringLiteral("40");
+        a.Tsaug = QStringLiteral("20");
+        a.Tu = QStringLiteral("0");
+        a.Frequenz = QStringLiteral("50");
+        TFrmTechnik f(dm_.get(), stoff_.get());
+        f.Oeffnen(a);
+        f.show();
+        QVERIFY(f.pol->isVisible());
+        auto zahl = [](TOEdit* e) {
+            double w = 0;
+            ZahlLesen(TausenderEntfernen(e->text()), &w);
+            return w;
+        };
+        const double q2 = zahl(f.Q2), pan = zahl(f.pan), strom = zahl(f.strom), cop = zahl(f.Edit4);
+        QVERIFY(f.pol->text().endsWith(QLatin1Char('8')));
+        f.pol->click();
+        QVERIFY(!f.Zustand().VierPolig);
+        QVERIFY(f.pol->text().endsWith(QLatin1Char('4')));
+        QCOMPARE(f.ComboBox1->currentText(), QStringLiteral("QNX4/400-4/8"));
+        QCOMPARE(zahl(f.Q2), std::round(q2 / 1.960784314 * 100) / 100);
+        QCOMPARE(zahl(f.pan), std::round(pan / 1.960784314 * 100) / 100);
+        QCOMPARE(zahl(f.strom), std::round(strom / 2 * 100) / 100);
+        QCOMPARE(zahl(f.Edit4), cop); // the ratio stays
+
+        // Another article picked while on the slow winding.
+        f.ComboBox1->setCurrentIndex(1);
+        f.ComboBox1Change();
+        QCOMPARE(f.Zustand().AktArtikelID, 108);
+        QVERIFY(f.ComboBox1->currentText().startsWith(QStringLiteral("QNX4/441")));
+        QVERIFY(f.Zustand().VierPolig);
+        QVERIFY(f.pol->text().endsWith(QLatin1Char('8')));
+
+        // R404A is not run below -25 °C on the slow winding; R134a is.
+        for (const auto& [km, erwartet] : {std::pair{"R404A, R507", "-25,0"}, std::pair{"R134a", "-30,0"}}) {
+            f.KMListbox->setCurrentText(QLatin1String(km));
+            f.KMListboxChange();
+            QCOMPARE(f.KMListbox->currentText(), QLatin1String(km));
+            f.t0->setText(QStringLiteral("-30"));
+            f.FeldVerlassen(f.t0);
+            QCOMPARE(f.t0->text(), QStringLiteral("-30,0"));
+            f.pol->click();
+            QCOMPARE(f.t0->text(), QLatin1String(erwartet));
+            f.pol->click();
+        }
     }
 
 private:

@@ -132,7 +132,7 @@ int VerbTechnik(const CliArgs& a) {
     for (const char* hz : {"ediHz", "ediHZ2"})
         f.F(QLatin1String(hz)).text = HertzPruefen(f.F("ComboBox1").text, f.F(QLatin1String(hz)).text);
     if (a.flag(QStringLiteral("slow-winding")) && f.F("pol").sichtbar) {
-        f.VierPolig = false;
+        PolUmschalten(dm, e, f);
         getippt = true;
     }
     if (getippt) NeuesBild(dm, stoff, e, f);

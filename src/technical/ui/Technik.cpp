@@ -684,9 +684,7 @@ void TFrmTechnik::FeldVerlassen(TOEdit* feld) {
 
 void TFrmTechnik::polClick() {
     einlesen();
-    z_.VierPolig = !z_.VierPolig;
-    z_.F("pol").text =
-        QStringLiteral("&Umschaltung Polpaarzahl ") + (z_.VierPolig ? QLatin1Char('4') : QLatin1Char('8'));
+    PolUmschalten(*dm_, Einheiten, z_);
     neuesBild();
 }
 
