@@ -767,16 +767,8 @@
         <translation>附件</translation>
     </message>
     <message>
-        <source>Maße</source>
-        <translation>外形尺寸</translation>
-    </message>
-    <message>
         <source>Einsatzgrenzen</source>
         <translation>运行范围</translation>
-    </message>
-    <message>
-        <source>Leistungstabelle</source>
-        <translation>性能表</translation>
     </message>
     <message>
         <source>Ausschreibungstexte</source>
@@ -873,6 +865,74 @@
     <message>
         <source>Technische Daten</source>
         <translation>技术数据</translation>
+    </message>
+    <message>
+        <source>Maße und Anschlüsse</source>
+        <translation>尺寸和接口</translation>
+    </message>
+    <message>
+        <source>Produktfoto</source>
+        <translation>产品照片</translation>
+    </message>
+    <message>
+        <source>Tabelle Leistungsdaten</source>
+        <translation>性能数据表</translation>
+    </message>
+    <message>
+        <source>Leistungsdaten</source>
+        <translation>性能数据</translation>
+    </message>
+    <message>
+        <source>Änderungen vorbehalten.</source>
+        <translation>如有变更，恕不另行通知。</translation>
+    </message>
+    <message>
+        <source>to min</source>
+        <translation>to 最小</translation>
+    </message>
+    <message>
+        <source>max</source>
+        <translation>最大</translation>
+    </message>
+    <message>
+        <source>Abstand</source>
+        <translation>步长</translation>
+    </message>
+    <message>
+        <source>tc min</source>
+        <translation>tc 最小</translation>
+    </message>
+    <message>
+        <source>tle min</source>
+        <translation>tle 最小</translation>
+    </message>
+    <message>
+        <source>Berechnen</source>
+        <translation>计算</translation>
+    </message>
+    <message>
+        <source>Klicken Sie einen Eintrag an, um die Daten oben zu übernehmen</source>
+        <translation>单击表中条目，将其数据应用到上方字段</translation>
+    </message>
+    <message>
+        <source>Kopieren</source>
+        <translation>复制</translation>
+    </message>
+    <message>
+        <source>Als CSV speichern...</source>
+        <translation>另存为 CSV...</translation>
+    </message>
+    <message>
+        <source>Als CSV speichern</source>
+        <translation>另存为 CSV</translation>
+    </message>
+    <message>
+        <source>CSV-Dateien (*.csv)</source>
+        <translation>CSV 文件 (*.csv)</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 kann nicht geschrieben werden: %2</source>
+        <translation>无法写入文件 %1：%2</translation>
     </message>
 </context>
 <context>

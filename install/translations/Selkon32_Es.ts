@@ -767,16 +767,8 @@
         <translation>Accesorios</translation>
     </message>
     <message>
-        <source>Maße</source>
-        <translation>Dimensiones</translation>
-    </message>
-    <message>
         <source>Einsatzgrenzen</source>
         <translation>Límites de aplicación</translation>
-    </message>
-    <message>
-        <source>Leistungstabelle</source>
-        <translation>Tabla de rendimiento</translation>
     </message>
     <message>
         <source>Ausschreibungstexte</source>
@@ -873,6 +865,74 @@
     <message>
         <source>Technische Daten</source>
         <translation>Datos técnicos</translation>
+    </message>
+    <message>
+        <source>Maße und Anschlüsse</source>
+        <translation>Dimensiones y conexiones</translation>
+    </message>
+    <message>
+        <source>Produktfoto</source>
+        <translation>Foto del producto</translation>
+    </message>
+    <message>
+        <source>Tabelle Leistungsdaten</source>
+        <translation>Tabla de rendimiento</translation>
+    </message>
+    <message>
+        <source>Leistungsdaten</source>
+        <translation>Datos de rendimiento</translation>
+    </message>
+    <message>
+        <source>Änderungen vorbehalten.</source>
+        <translation>Sujeto a cambios.</translation>
+    </message>
+    <message>
+        <source>to min</source>
+        <translation>to mín</translation>
+    </message>
+    <message>
+        <source>max</source>
+        <translation>máx</translation>
+    </message>
+    <message>
+        <source>Abstand</source>
+        <translation>Paso</translation>
+    </message>
+    <message>
+        <source>tc min</source>
+        <translation>tc mín</translation>
+    </message>
+    <message>
+        <source>tle min</source>
+        <translation>tle mín</translation>
+    </message>
+    <message>
+        <source>Berechnen</source>
+        <translation>Calcular</translation>
+    </message>
+    <message>
+        <source>Klicken Sie einen Eintrag an, um die Daten oben zu übernehmen</source>
+        <translation>Haga clic en una entrada para pasar sus datos a los campos de arriba</translation>
+    </message>
+    <message>
+        <source>Kopieren</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Als CSV speichern...</source>
+        <translation>Guardar como CSV...</translation>
+    </message>
+    <message>
+        <source>Als CSV speichern</source>
+        <translation>Guardar como CSV</translation>
+    </message>
+    <message>
+        <source>CSV-Dateien (*.csv)</source>
+        <translation>Archivos CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 kann nicht geschrieben werden: %2</source>
+        <translation>No se puede escribir el archivo %1: %2</translation>
     </message>
 </context>
 <context>

@@ -767,16 +767,8 @@
         <translation>Accessori</translation>
     </message>
     <message>
-        <source>Maße</source>
-        <translation>Dimensioni</translation>
-    </message>
-    <message>
         <source>Einsatzgrenzen</source>
         <translation>Limiti di applicazione</translation>
-    </message>
-    <message>
-        <source>Leistungstabelle</source>
-        <translation>Tabella delle prestazioni</translation>
     </message>
     <message>
         <source>Ausschreibungstexte</source>
@@ -873,6 +865,74 @@
     <message>
         <source>Technische Daten</source>
         <translation>Dati tecnici</translation>
+    </message>
+    <message>
+        <source>Maße und Anschlüsse</source>
+        <translation>Dimensioni e attacchi</translation>
+    </message>
+    <message>
+        <source>Produktfoto</source>
+        <translation>Foto del prodotto</translation>
+    </message>
+    <message>
+        <source>Tabelle Leistungsdaten</source>
+        <translation>Tabella prestazioni</translation>
+    </message>
+    <message>
+        <source>Leistungsdaten</source>
+        <translation>Dati di prestazione</translation>
+    </message>
+    <message>
+        <source>Änderungen vorbehalten.</source>
+        <translation>Con riserva di modifiche.</translation>
+    </message>
+    <message>
+        <source>to min</source>
+        <translation>to min</translation>
+    </message>
+    <message>
+        <source>max</source>
+        <translation>max</translation>
+    </message>
+    <message>
+        <source>Abstand</source>
+        <translation>Passo</translation>
+    </message>
+    <message>
+        <source>tc min</source>
+        <translation>tc min</translation>
+    </message>
+    <message>
+        <source>tle min</source>
+        <translation>tle min</translation>
+    </message>
+    <message>
+        <source>Berechnen</source>
+        <translation>Calcola</translation>
+    </message>
+    <message>
+        <source>Klicken Sie einen Eintrag an, um die Daten oben zu übernehmen</source>
+        <translation>Fare clic su una voce per riprenderne i dati nei campi in alto</translation>
+    </message>
+    <message>
+        <source>Kopieren</source>
+        <translation>Copia</translation>
+    </message>
+    <message>
+        <source>Als CSV speichern...</source>
+        <translation>Salva come CSV...</translation>
+    </message>
+    <message>
+        <source>Als CSV speichern</source>
+        <translation>Salva come CSV</translation>
+    </message>
+    <message>
+        <source>CSV-Dateien (*.csv)</source>
+        <translation>File CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 kann nicht geschrieben werden: %2</source>
+        <translation>Impossibile scrivere il file %1: %2</translation>
     </message>
 </context>
 <context>

@@ -767,16 +767,8 @@
         <translation>부속품</translation>
     </message>
     <message>
-        <source>Maße</source>
-        <translation>치수</translation>
-    </message>
-    <message>
         <source>Einsatzgrenzen</source>
         <translation>사용 한계</translation>
-    </message>
-    <message>
-        <source>Leistungstabelle</source>
-        <translation>성능표</translation>
     </message>
     <message>
         <source>Ausschreibungstexte</source>
@@ -873,6 +865,74 @@
     <message>
         <source>Technische Daten</source>
         <translation>기술 데이터</translation>
+    </message>
+    <message>
+        <source>Maße und Anschlüsse</source>
+        <translation>치수 및 연결부</translation>
+    </message>
+    <message>
+        <source>Produktfoto</source>
+        <translation>제품 사진</translation>
+    </message>
+    <message>
+        <source>Tabelle Leistungsdaten</source>
+        <translation>성능 데이터 표</translation>
+    </message>
+    <message>
+        <source>Leistungsdaten</source>
+        <translation>성능 데이터</translation>
+    </message>
+    <message>
+        <source>Änderungen vorbehalten.</source>
+        <translation>변경될 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>to min</source>
+        <translation>to 최소</translation>
+    </message>
+    <message>
+        <source>max</source>
+        <translation>최대</translation>
+    </message>
+    <message>
+        <source>Abstand</source>
+        <translation>간격</translation>
+    </message>
+    <message>
+        <source>tc min</source>
+        <translation>tc 최소</translation>
+    </message>
+    <message>
+        <source>tle min</source>
+        <translation>tle 최소</translation>
+    </message>
+    <message>
+        <source>Berechnen</source>
+        <translation>계산</translation>
+    </message>
+    <message>
+        <source>Klicken Sie einen Eintrag an, um die Daten oben zu übernehmen</source>
+        <translation>항목을 클릭하면 해당 데이터가 위의 입력란에 적용됩니다</translation>
+    </message>
+    <message>
+        <source>Kopieren</source>
+        <translation>복사</translation>
+    </message>
+    <message>
+        <source>Als CSV speichern...</source>
+        <translation>CSV로 저장...</translation>
+    </message>
+    <message>
+        <source>Als CSV speichern</source>
+        <translation>CSV로 저장</translation>
+    </message>
+    <message>
+        <source>CSV-Dateien (*.csv)</source>
+        <translation>CSV 파일 (*.csv)</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 kann nicht geschrieben werden: %2</source>
+        <translation>파일 %1을(를) 쓸 수 없습니다: %2</translation>
     </message>
 </context>
 <context>

@@ -767,16 +767,8 @@
         <translation>Wyposażenie dodatkowe</translation>
     </message>
     <message>
-        <source>Maße</source>
-        <translation>Wymiary</translation>
-    </message>
-    <message>
         <source>Einsatzgrenzen</source>
         <translation>Granice stosowania</translation>
-    </message>
-    <message>
-        <source>Leistungstabelle</source>
-        <translation>Tabela wydajności</translation>
     </message>
     <message>
         <source>Ausschreibungstexte</source>
@@ -873,6 +865,74 @@
     <message>
         <source>Technische Daten</source>
         <translation>Dane techniczne</translation>
+    </message>
+    <message>
+        <source>Maße und Anschlüsse</source>
+        <translation>Wymiary i przyłącza</translation>
+    </message>
+    <message>
+        <source>Produktfoto</source>
+        <translation>Zdjęcie produktu</translation>
+    </message>
+    <message>
+        <source>Tabelle Leistungsdaten</source>
+        <translation>Tabela wydajności</translation>
+    </message>
+    <message>
+        <source>Leistungsdaten</source>
+        <translation>Dane wydajności</translation>
+    </message>
+    <message>
+        <source>Änderungen vorbehalten.</source>
+        <translation>Zastrzegamy sobie prawo do zmian.</translation>
+    </message>
+    <message>
+        <source>to min</source>
+        <translation>to min</translation>
+    </message>
+    <message>
+        <source>max</source>
+        <translation>maks</translation>
+    </message>
+    <message>
+        <source>Abstand</source>
+        <translation>Krok</translation>
+    </message>
+    <message>
+        <source>tc min</source>
+        <translation>tc min</translation>
+    </message>
+    <message>
+        <source>tle min</source>
+        <translation>tle min</translation>
+    </message>
+    <message>
+        <source>Berechnen</source>
+        <translation>Oblicz</translation>
+    </message>
+    <message>
+        <source>Klicken Sie einen Eintrag an, um die Daten oben zu übernehmen</source>
+        <translation>Kliknij wpis, aby przejąć jego dane do pól powyżej</translation>
+    </message>
+    <message>
+        <source>Kopieren</source>
+        <translation>Kopiuj</translation>
+    </message>
+    <message>
+        <source>Als CSV speichern...</source>
+        <translation>Zapisz jako CSV...</translation>
+    </message>
+    <message>
+        <source>Als CSV speichern</source>
+        <translation>Zapisz jako CSV</translation>
+    </message>
+    <message>
+        <source>CSV-Dateien (*.csv)</source>
+        <translation>Pliki CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 kann nicht geschrieben werden: %2</source>
+        <translation>Nie można zapisać pliku %1: %2</translation>
     </message>
 </context>
 <context>

@@ -767,16 +767,8 @@
         <translation>Acessórios</translation>
     </message>
     <message>
-        <source>Maße</source>
-        <translation>Dimensões</translation>
-    </message>
-    <message>
         <source>Einsatzgrenzen</source>
         <translation>Limites de aplicação</translation>
-    </message>
-    <message>
-        <source>Leistungstabelle</source>
-        <translation>Tabela de desempenho</translation>
     </message>
     <message>
         <source>Ausschreibungstexte</source>
@@ -873,6 +865,74 @@
     <message>
         <source>Technische Daten</source>
         <translation>Dados técnicos</translation>
+    </message>
+    <message>
+        <source>Maße und Anschlüsse</source>
+        <translation>Dimensões e ligações</translation>
+    </message>
+    <message>
+        <source>Produktfoto</source>
+        <translation>Fotografia do produto</translation>
+    </message>
+    <message>
+        <source>Tabelle Leistungsdaten</source>
+        <translation>Tabela de desempenho</translation>
+    </message>
+    <message>
+        <source>Leistungsdaten</source>
+        <translation>Dados de desempenho</translation>
+    </message>
+    <message>
+        <source>Änderungen vorbehalten.</source>
+        <translation>Sujeito a alterações.</translation>
+    </message>
+    <message>
+        <source>to min</source>
+        <translation>to mín</translation>
+    </message>
+    <message>
+        <source>max</source>
+        <translation>máx</translation>
+    </message>
+    <message>
+        <source>Abstand</source>
+        <translation>Passo</translation>
+    </message>
+    <message>
+        <source>tc min</source>
+        <translation>tc mín</translation>
+    </message>
+    <message>
+        <source>tle min</source>
+        <translation>tle mín</translation>
+    </message>
+    <message>
+        <source>Berechnen</source>
+        <translation>Calcular</translation>
+    </message>
+    <message>
+        <source>Klicken Sie einen Eintrag an, um die Daten oben zu übernehmen</source>
+        <translation>Clique numa entrada para transferir os seus dados para os campos acima</translation>
+    </message>
+    <message>
+        <source>Kopieren</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Als CSV speichern...</source>
+        <translation>Guardar como CSV...</translation>
+    </message>
+    <message>
+        <source>Als CSV speichern</source>
+        <translation>Guardar como CSV</translation>
+    </message>
+    <message>
+        <source>CSV-Dateien (*.csv)</source>
+        <translation>Ficheiros CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 kann nicht geschrieben werden: %2</source>
+        <translation>Não é possível gravar o ficheiro %1: %2</translation>
     </message>
 </context>
 <context>

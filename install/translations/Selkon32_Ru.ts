@@ -767,16 +767,8 @@
         <translation>Принадлежности</translation>
     </message>
     <message>
-        <source>Maße</source>
-        <translation>Размеры</translation>
-    </message>
-    <message>
         <source>Einsatzgrenzen</source>
         <translation>Границы применения</translation>
-    </message>
-    <message>
-        <source>Leistungstabelle</source>
-        <translation>Таблица производительности</translation>
     </message>
     <message>
         <source>Ausschreibungstexte</source>
@@ -873,6 +865,74 @@
     <message>
         <source>Technische Daten</source>
         <translation>Технические данные</translation>
+    </message>
+    <message>
+        <source>Maße und Anschlüsse</source>
+        <translation>Размеры и присоединения</translation>
+    </message>
+    <message>
+        <source>Produktfoto</source>
+        <translation>Фото изделия</translation>
+    </message>
+    <message>
+        <source>Tabelle Leistungsdaten</source>
+        <translation>Таблица характеристик</translation>
+    </message>
+    <message>
+        <source>Leistungsdaten</source>
+        <translation>Рабочие характеристики</translation>
+    </message>
+    <message>
+        <source>Änderungen vorbehalten.</source>
+        <translation>Возможны изменения.</translation>
+    </message>
+    <message>
+        <source>to min</source>
+        <translation>to мин</translation>
+    </message>
+    <message>
+        <source>max</source>
+        <translation>макс</translation>
+    </message>
+    <message>
+        <source>Abstand</source>
+        <translation>Шаг</translation>
+    </message>
+    <message>
+        <source>tc min</source>
+        <translation>tc мин</translation>
+    </message>
+    <message>
+        <source>tle min</source>
+        <translation>tle мин</translation>
+    </message>
+    <message>
+        <source>Berechnen</source>
+        <translation>Рассчитать</translation>
+    </message>
+    <message>
+        <source>Klicken Sie einen Eintrag an, um die Daten oben zu übernehmen</source>
+        <translation>Щёлкните по значению, чтобы перенести его данные в поля выше</translation>
+    </message>
+    <message>
+        <source>Kopieren</source>
+        <translation>Копировать</translation>
+    </message>
+    <message>
+        <source>Als CSV speichern...</source>
+        <translation>Сохранить как CSV...</translation>
+    </message>
+    <message>
+        <source>Als CSV speichern</source>
+        <translation>Сохранить как CSV</translation>
+    </message>
+    <message>
+        <source>CSV-Dateien (*.csv)</source>
+        <translation>Файлы CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 kann nicht geschrieben werden: %2</source>
+        <translation>Не удаётся записать файл %1: %2</translation>
     </message>
 </context>
 <context>

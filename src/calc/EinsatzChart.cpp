@@ -72,6 +72,27 @@ int EinsatzPunktFarbe(TOChart& chart, double t0, double tc) {
     return chart.KreuzGeprobt() ? chart.FarbeKreuz() : TOChart::NoColour;
 }
 
+TEinsatzProbe::TEinsatzProbe(TOChart& chart) : chart_(chart) {
+    // What a drawing holds when it probes graph 2's cross: graphs 1 and 2 with their fills, and no
+    // cross of graph 1 (the envelope charts never set one).
+    chart_.SetCrossCount(1, 0);
+    chart_.SetCrossCount(2, 0);
+    chart_.SetNoGraphs(2);
+    const bool nurProbe = chart_.ProbeOnly();
+    chart_.SetProbeOnly(false);
+    chart_.Draw();
+    chart_.SetProbeOnly(nurProbe);
+    chart_.SetNoGraphs(3);
+}
+
+int TEinsatzProbe::Farbe(double t0, double tc) const {
+    // The chart stores a cross as 32-bit floats and decides on those.
+    const double x = static_cast<float>(t0), y = static_cast<float>(tc);
+    if (!(chart_.XMin() <= x && x <= chart_.XMax() && chart_.YMin() <= y && y <= chart_.YMax()))
+        return TOChart::NoColour;
+    return TOChart::PixelColour(chart_.PlotRaster(), chart_.PixelX(x), chart_.PixelY(y));
+}
+
 bool EinsatzFarbeInnen(int farbe) {
     return farbe == TOChart::FillColour1 || farbe == TOChart::FillColour2 || farbe == TOChart::PureBlue;
 }

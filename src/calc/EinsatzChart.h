@@ -37,6 +37,21 @@ void EinsatzgrenzenLaden(TOChart& chart, const TDataModule1& dm, const EnvelopeR
 // or TOChart::NoColour when the point lies beyond the axes and so was not looked at.
 int EinsatzPunktFarbe(TOChart& chart, double t0, double tc);
 
+// Many points against one envelope (the performance table): the chart, loaded by
+// EinsatzgrenzenLaden, is drawn once with graphs 1 and 2 and without a cross, and each point reads
+// the pixel that a drawing with that point as graph 2's only cross reads (graph 3 is drawn after
+// the probe and plays no part in it). Same answers as EinsatzPunktFarbe, without a drawing per
+// point. The chart is left drawn that way.
+class TEinsatzProbe {
+public:
+    explicit TEinsatzProbe(TOChart& chart);
+    // The colour under (t0, tc) in the display unit; TOChart::NoColour beyond the axes.
+    int Farbe(double t0, double tc) const;
+
+private:
+    TOChart& chart_;
+};
+
 // A colour under the operating point that means inside the envelope: the fill of graph 1 or of graph
 // 2, or an outline.
 bool EinsatzFarbeInnen(int farbe);

@@ -184,12 +184,11 @@ TBereichsGrenzen BereicheZuruecksetzen(TTabellenBereiche& b, const EnvelopeResul
     auto anzeige = [&](double c) { return e.TemperatureFromCelsius(c); };
     TBereichsGrenzen r{std::ceil(anzeige(g.T0Min - 5)), std::floor(anzeige(g.T0Max + 5)),
                        std::ceil(anzeige(g.TcMin - 5)), std::floor(anzeige(g.TcMax + 5))};
-    const double von = std::trunc(anzeige(g.T0Min)), bis = std::trunc(anzeige(g.T0Max));
-    // Written in the order of the fields: the later one that changes is the last change.
-    if (von != b.T0.Von) b.T0BisZuletzt = false;
-    if (bis != b.T0.Bis) b.T0BisZuletzt = true;
-    b.T0.Von = von;
-    b.T0.Bis = bis;
+    // Both bounds are written, the upper one last: a table of more than 10 columns then keeps the
+    // highest evaporating temperature, and its columns do not move from one refresh to the next.
+    b.T0.Von = std::trunc(anzeige(g.T0Min));
+    b.T0.Bis = std::trunc(anzeige(g.T0Max));
+    b.T0BisZuletzt = true;
     b.Tc.Von = std::trunc(anzeige(g.TcMin));
     b.Tc.Bis = std::trunc(anzeige(g.TcMax));
     return r;
@@ -246,9 +245,9 @@ TLeistungstabelle LeistungstabelleRechnen(TDataModule1& dm, TStoff& stoff, const
     PunktPositionieren(dm, f.AktArtikelID, b.kaeltemittel);
     TOChart eigener(kDiagrammBreite, kDiagrammHoehe);
     TOChart& chart = probe ? *probe : eigener;
-    chart.SetProbeOnly(true);
     if (!DiagrammLaden(dm, e, f, chart))
         throw SelkonError(QStringLiteral("There is no envelope for %1").arg(b.kaeltemittel));
+    const TEinsatzProbe probeRaster(chart);
 
     // Headings.
     const bool fahrenheit = e.CommittedTemperatureIndex() == 1;
@@ -308,7 +307,7 @@ TLeistungstabelle LeistungstabelleRechnen(TDataModule1& dm, TStoff& stoff, const
             // diagram's polygons.
             auto innen = [&](double tcAnzeige) {
                 return EinsatzFarbeInnen(
-                    EinsatzPunktFarbe(chart, t0Anzeige[static_cast<std::size_t>(c)], tcAnzeige));
+                    probeRaster.Farbe(t0Anzeige[static_cast<std::size_t>(c)], tcAnzeige));
             };
             if (!t.Luko && !innen(wertAnzeige[k])) continue;
             try {

@@ -86,7 +86,7 @@ std::vector<double> Gruppenwerte(const TBereich& bereich);
 
 // A refresh sets the evaporating and condensing fields to the envelope bounds (°C in `grenzen`),
 // converted to the display unit and cut to whole numbers, and returns the fields' new limits: the
-// bounds ± 5 K, rounded inwards. A bound whose value changes counts as a change of that field.
+// bounds ± 5 K, rounded inwards. The upper evaporating bound counts as the field changed last.
 TBereichsGrenzen BereicheZuruecksetzen(TTabellenBereiche& bereiche, const EnvelopeResult& grenzen,
                                        const TEinheiten& einheiten);
 // The display temperature unit changed from `vorher` to `neu` (0 °C, 1 °F): the temperatures and
@@ -118,10 +118,10 @@ struct TLeistungstabelle {
 // columns (TOVCheck); `bereiche` then holds the range the fields show. Each point is computed as
 // the window's upper part computes it (PunktRechnen: the data article, the two-stage cycle, the
 // unit's own condenser; a tandem adds its second compressor at the second frequency; the slow
-// winding of a pole-changing motor takes its factors). A chart of the diagram's size, set up as
-// the diagram is, tells whether a point is inside; `probe` may bring one to be used. A point that
-// cannot be computed leaves its cells empty. Throws SelkonError when the article has no data for
-// the refrigerant, a field is no number or a step is not positive.
+// winding of a pole-changing motor takes its factors). Whether a point is inside is read from a chart
+// of the diagram's size, loaded as the diagram is and drawn once (TEinsatzProbe); `probe` may bring
+// the chart to use. A point that cannot be computed leaves its cells empty. Throws SelkonError when
+// the article has no data for the refrigerant, a field is no number or a step is not positive.
 TLeistungstabelle LeistungstabelleRechnen(TDataModule1& dm, TStoff& stoff, const TEinheiten& einheiten,
                                           const TTechnikFenster& fenster, TTabellenBereiche& bereiche,
                                           TOChart* probe = nullptr);

@@ -109,6 +109,32 @@ TEST(EinsatzChart, APointBeyondTheAxesIsOutsideWhateverCameBefore) {
     EXPECT_FALSE(EinsatzFarbeInnen(TOChart::NoColour));
 }
 
+TEST(EinsatzChart, OneDrawingAnswersForEveryPointAsADrawingPerPointDoes) {
+    // Polygons with slanted edges, from their lower right corners, in °C and °F.
+    const KoordRec rot = Polygon({{15, 20}, {-40, 20}, {-40, 58}, {5, 66}, {15, 58}, {15, 20}});
+    const KoordRec strich = Polygon({{10, 20}, {-35, 20}, {-35, 55}, {5, 62}, {10, 55}, {10, 20}});
+    const KoordRec blau = Polygon({{5, 25}, {-30, 25}, {-30, 50}, {0, 55}, {5, 50}, {5, 25}});
+    const KoordRec polygone[3] = {rot, strich, blau};
+    for (const bool fahrenheit : {false, true}) {
+        TOChart einzeln(342, 244), einmal(342, 244);
+        einzeln.SetProbeOnly(true);
+        EinsatzgrenzenLaden(einzeln, polygone, EnvelopeBounds(strich), fahrenheit);
+        EinsatzgrenzenLaden(einmal, polygone, EnvelopeBounds(strich), fahrenheit);
+        const TEinsatzProbe probe(einmal);
+        std::set<int> farben;
+        const double schritt = fahrenheit ? 0.9 : 0.5;
+        for (double t0 = einzeln.XMin() - 3; t0 <= einzeln.XMax() + 3; t0 += schritt)
+            for (double tc = einzeln.YMin() - 3; tc <= einzeln.YMax() + 3; tc += schritt) {
+                const int f = EinsatzPunktFarbe(einzeln, t0, tc);
+                ASSERT_EQ(probe.Farbe(t0, tc), f) << t0 << "/" << tc << (fahrenheit ? " °F" : " °C");
+                farben.insert(f);
+            }
+        // Every answer occurred: each fill, an outline, outside and beyond the axes.
+        EXPECT_EQ(farben, (std::set<int>{TOChart::FillColour1, TOChart::FillColour2, TOChart::PureBlue,
+                                         TOChart::White, TOChart::NoColour}));
+    }
+}
+
 // ---------------------------------------------------------------------------------------------
 // The range rules
 
@@ -284,13 +310,14 @@ TEST(Leistungstabelle, ARefreshSetsTheBoundsOfTheEnvelope) {
     EXPECT_EQ(g.T0Max, 17);
     EXPECT_EQ(g.TcMin, 18);
     EXPECT_EQ(g.TcMax, 68);
-    // Steps and the air inlet range keep the user's values; the upper bound changed last.
+    // Steps and the air inlet range keep the user's values; the upper bound changed last, also
+    // after the user had changed the lower one, so that the columns stay where they were.
     EXPECT_EQ(b.T0.Schritt, 5);
     EXPECT_EQ(b.Tle.Bis, 42);
     EXPECT_TRUE(b.T0BisZuletzt);
-    // Only the lower bound changes: it is the last change.
+    b.T0BisZuletzt = false;
     BereicheZuruecksetzen(b, Grenzen(-30, 12.5, 22.5, 63), e);
-    EXPECT_FALSE(b.T0BisZuletzt);
+    EXPECT_TRUE(b.T0BisZuletzt);
     // °F: −35 °C is −31 °F, 12.5 °C is 54.5 °F, cut to 54.
     e.SelectTemperature(1);
     e.Commit();

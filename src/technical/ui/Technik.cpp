@@ -444,6 +444,8 @@ void TFrmTechnik::anzeigen() {
     }
     for (const auto& [name, feld] : z_.Felder) {
         if (name == QLatin1String("ComboBox1") || name == QLatin1String("KMListbox")) continue;
+        // The notes live in the warnings window (below); a page may use their names for its own controls.
+        if (HinweisNamen().contains(name)) continue;
         QWidget* w = findChild<QWidget*>(name);
         if (!w) continue;
         if (auto* e = qobject_cast<QLineEdit*>(w)) {
@@ -561,6 +563,8 @@ void TFrmTechnik::polClick() {
 }
 
 void TFrmTechnik::EinheitenGeaendert(int vorherigeTemperatur) {
+    for (const auto& haken : Haken.EinheitenGeaendert)
+        haken(vorherigeTemperatur);
     einlesen();
     ::EinheitenGeaendert(*dm_, *stoff_, Einheiten, z_, vorherigeTemperatur);
     anzeigen();
