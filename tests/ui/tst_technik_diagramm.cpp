@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -172,6 +173,10 @@ private slots:
         const double t0Zelle = Zahl(grid->item(1, spalte)->text()),
                      tcZelle = Zahl(grid->item(zeile, 1)->text());
         Klicken(grid, zeile + 1, spalte);
+        // The refresh leaves the other pages hidden: nothing of the diagram shows over the table.
+        QVERIFY(s7->isVisible());
+        QVERIFY(!s3->isVisible());
+        QVERIFY(!f.Seite("TabSheet2")->isVisible());
         QCOMPARE(Zahl(f.t0->text()), t0Zelle);
         QCOMPARE(Zahl(f.tc->text()), tcZelle);
         QCOMPARE(Vorgaben.t0, Zahl(f.t0->text()));
@@ -182,6 +187,13 @@ private slots:
         QCOMPARE(spin("SpinEdit4")->value(), std::trunc(g.TcMin));
         for (int c = 0; c < grid->columnCount(); ++c)
             QCOMPARE(grid->item(1, c)->text(), spalten.value(c));
+
+        // The heading rows stay over the grid, also after the table was computed again and scrolled.
+        grid->verticalScrollBar()->setValue(grid->verticalScrollBar()->maximum());
+        auto* kopf = grid->findChild<QTableView*>();
+        QVERIFY(kopf && kopf->isVisible());
+        QCOMPARE(kopf->indexAt(QPoint(5, 5)).row(), 0);
+        QCOMPARE(kopf->indexAt(QPoint(5, grid->rowHeight(0) + 5)).row(), 1);
 
         // Clicks on headings do nothing.
         const QString t0 = f.t0->text();
@@ -220,9 +232,15 @@ private slots:
         QSettings ini(IniVerz + "/Tab.ini", QSettings::IniFormat);
         QCOMPARE(ini.value("Tabelle/TOS").toString(), QStringLiteral("7"));
         QCOMPARE(ini.value("Tabelle/TCS").toString(), QStringLiteral("4"));
-        TFrmTechnik f(dm_.get(), stoff_.get());
-        QCOMPARE(Kind<QDoubleSpinBox>(f.Seite("TabSheet7"), "SpinEdit3")->value(), 7.0);
-        QCOMPARE(Kind<QDoubleSpinBox>(f.Seite("TabSheet7"), "SpinEdit6")->value(), 4.0);
+        {
+            TFrmTechnik f(dm_.get(), stoff_.get());
+            QCOMPARE(Kind<QDoubleSpinBox>(f.Seite("TabSheet7"), "SpinEdit3")->value(), 7.0);
+            QCOMPARE(Kind<QDoubleSpinBox>(f.Seite("TabSheet7"), "SpinEdit6")->value(), 4.0);
+            // At the program's end a docked window goes without being closed: it writes too.
+            Kind<QDoubleSpinBox>(f.Seite("TabSheet7"), "SpinEdit3")->setValue(8);
+        }
+        QSettings nachher(IniVerz + "/Tab.ini", QSettings::IniFormat);
+        QCOMPARE(nachher.value("Tabelle/TOS").toString(), QStringLiteral("8"));
     }
 
     void aUnitsChangeConvertsTheRanges() {

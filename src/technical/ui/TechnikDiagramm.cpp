@@ -33,7 +33,9 @@
 #include <QPushButton>
 #include <QSaveFile>
 #include <QScopeGuard>
+#include <QScrollBar>
 #include <QStandardPaths>
+#include <QTableView>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -89,6 +91,9 @@ QColor Farbe(int packed) {
 class TDiagrammSeiten : public QObject {
 public:
     explicit TDiagrammSeiten(TFrmTechnik* fenster);
+    // A window that goes with the program, without being closed, writes Tab.ini here. The fields
+    // are gone by then: the ranges follow every change of them.
+    ~TDiagrammSeiten() override { TabIniSchreiben(IniVerz, bereiche_); }
 
 private:
     void anlegenDiagramm(QWidget* seite);
@@ -96,6 +101,9 @@ private:
     TBereichsFeld* feld(QWidget* eltern, QGridLayout* g, int zeile, int spalte, const char* name,
                         const char* caption, const char* text, const char* einheit, int tag);
 
+    void kopfAnlegen(const TGridDelegate::Regeln& zellen);
+    void kopfPlatzieren();
+    bool eventFilter(QObject* o, QEvent* e) override;
     void bereicheZeigen();
     void bereicheLesen();
     void bereicheZuruecksetzen();
@@ -117,6 +125,7 @@ private:
     QWidget *Panel6 = nullptr, *Panel7 = nullptr;
     QPushButton* Button1 = nullptr;
     QTableWidget* Grid = nullptr;
+    QTableView* kopf_ = nullptr; // the heading rows, fixed over the grid
     TTabellenBereiche bereiche_;
     TLeistungstabelle tabelle_;
     TOChart probe_{kDiagrammBreite, kDiagrammHoehe};
@@ -152,11 +161,16 @@ TDiagrammSeiten::TDiagrammSeiten(TFrmTechnik* fenster) : QObject(fenster), f_(fe
 }
 
 void TDiagrammSeiten::anlegenDiagramm(QWidget* seite) {
-    auto* l = new QVBoxLayout(seite);
+    // The legends stand beside the chart: the docked window leaves the page little more than the
+    // chart's height.
+    auto* zeile = new QHBoxLayout(seite);
     OChart1 = Benannt(new TOChartWidget(seite), "OChart1");
     // The chart keeps its size: the probe of the performance table answers for this raster.
     OChart1->setFixedSize(kDiagrammBreite, kDiagrammHoehe);
-    l->addWidget(OChart1);
+    zeile->addWidget(OChart1, 0, Qt::AlignTop);
+    auto* l = new QVBoxLayout;
+    zeile->addLayout(l, 1);
+    l->addSpacing(24);
     for (const Legende& g : kLegenden) {
         auto* panel = Benannt(new QWidget(seite), g.panel);
         auto* h = new QHBoxLayout(panel);
@@ -244,6 +258,11 @@ void TDiagrammSeiten::anlegenTabelle(QWidget* seite) {
     // Which evaporating bound the user changed last decides which one a cut to 10 columns keeps.
     connect(SpinEdit[1], &QDoubleSpinBox::valueChanged, this, [this] { bereiche_.T0BisZuletzt = false; });
     connect(SpinEdit[2], &QDoubleSpinBox::valueChanged, this, [this] { bereiche_.T0BisZuletzt = true; });
+    for (int i = 1; i <= 9; ++i) {
+        TBereich* b = i <= 3 ? &bereiche_.T0 : i <= 6 ? &bereiche_.Tc : &bereiche_.Tle;
+        connect(SpinEdit[i], &QDoubleSpinBox::valueChanged, this,
+                [b, i](double w) { Wert(*b, (i - 1) % 3) = w; });
+    }
 
     Button1 = Benannt(new QPushButton(seite), "Button1");
     texte_.Text(Button1, QT_TRANSLATE_NOOP("TFrmTechnik", "Berechnen"));
@@ -279,6 +298,54 @@ void TDiagrammSeiten::anlegenTabelle(QWidget* seite) {
     Grid->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(Grid, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) { menue(p); });
     l->addWidget(Grid, 1);
+    kopfAnlegen(zellen);
+}
+
+void TDiagrammSeiten::kopfAnlegen(const TGridDelegate::Regeln& zellen) {
+    // The two heading rows stay in view while the grid scrolls: a view of the same cells lies over
+    // the grid's top, shows only those rows and follows the grid sideways.
+    kopf_ = new QTableView(Grid);
+    kopf_->setModel(Grid->model());
+    // Its own current cell and no scrolling to it: the headings stay at the top.
+    kopf_->setAutoScroll(false);
+    kopf_->setItemDelegate(new TGridDelegate(zellen, kopf_));
+    kopf_->setFont(Grid->font());
+    kopf_->horizontalHeader()->hide();
+    kopf_->verticalHeader()->hide();
+    kopf_->verticalHeader()->setDefaultSectionSize(20);
+    kopf_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    kopf_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    kopf_->setFrameShape(QFrame::NoFrame);
+    kopf_->setFocusPolicy(Qt::NoFocus);
+    kopf_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    kopf_->setSelectionMode(QAbstractItemView::NoSelection);
+    kopf_->setToolTip(Grid->toolTip());
+    kopf_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(kopf_, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) {
+        menue(Grid->viewport()->mapFromGlobal(kopf_->viewport()->mapToGlobal(p)));
+    });
+    connect(Grid->horizontalScrollBar(), &QScrollBar::valueChanged, kopf_->horizontalScrollBar(),
+            &QScrollBar::setValue);
+    connect(Grid->horizontalHeader(), &QHeaderView::sectionResized, this,
+            [this](int spalte, int, int breite) { kopf_->setColumnWidth(spalte, breite); });
+    Grid->viewport()->installEventFilter(this);
+    kopf_->hide();
+}
+
+void TDiagrammSeiten::kopfPlatzieren() {
+    if (!kopf_) return;
+    const bool zeigen = Grid->rowCount() > 2;
+    kopf_->setVisible(zeigen);
+    if (!zeigen) return;
+    const QRect v = Grid->viewport()->geometry();
+    kopf_->setGeometry(v.x(), v.y(), v.width(), Grid->rowHeight(0) + Grid->rowHeight(1));
+    kopf_->verticalScrollBar()->setValue(0);
+    kopf_->horizontalScrollBar()->setValue(Grid->horizontalScrollBar()->value());
+}
+
+bool TDiagrammSeiten::eventFilter(QObject* o, QEvent* e) {
+    if (Grid && o == Grid->viewport() && e->type() == QEvent::Resize) kopfPlatzieren();
+    return QObject::eventFilter(o, e);
 }
 
 void TDiagrammSeiten::bereicheZeigen() {
@@ -366,20 +433,34 @@ void TDiagrammSeiten::tabelleRechnen() {
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const auto cursor = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
-    tabelle_ = TLeistungstabelle{};
-    gridFuellen();
-    tabelle_ = LeistungstabelleRechnen(*f_->Daten(), *f_->Stoff(), Einheiten, z, bereiche_, &probe_);
+    try {
+        tabelle_ = LeistungstabelleRechnen(*f_->Daten(), *f_->Stoff(), Einheiten, z, bereiche_, &probe_);
+    } catch (...) {
+        // No old values stay under new ranges.
+        tabelle_ = TLeistungstabelle{};
+        gridFuellen();
+        throw;
+    }
     bereicheZeigen(); // the evaporating range as cut to 10 columns
     gridFuellen();
 }
 
 void TDiagrammSeiten::gridFuellen() {
+    // A table computed again after a click keeps its place: the user sees the cell he clicked.
+    const int waagrecht = Grid->horizontalScrollBar()->value(),
+              senkrecht = Grid->verticalScrollBar()->value();
+    const int zeile = Grid->currentRow(), spalte = Grid->currentColumn();
+    const bool gleich = Grid->rowCount() == tabelle_.Zeilen() && Grid->columnCount() == tabelle_.Spalten();
     Grid->clearContents();
     Grid->setRowCount(tabelle_.Zeilen());
     Grid->setColumnCount(tabelle_.Spalten());
     for (int r = 0; r < tabelle_.Zeilen(); ++r)
-        for (int c = 0; c < tabelle_.Spalten(); ++c)
-            Grid->setItem(r, c, new QTableWidgetItem(tabelle_.Zellen[static_cast<std::size_t>(r)][c]));
+        for (int c = 0; c < tabelle_.Spalten(); ++c) {
+            auto* zelle = new QTableWidgetItem(tabelle_.Zellen[static_cast<std::size_t>(r)][c]);
+            // The selected cell, which the style draws, keeps the values' alignment.
+            if (r > 1 && c > 2) zelle->setTextAlignment(Qt::AlignRight | Qt::AlignTop);
+            Grid->setItem(r, c, zelle);
+        }
     // Columns as wide as their texts, at least the grid's width of 55 pixels.
     const QFontMetrics fm(Grid->font());
     for (int c = 0; c < tabelle_.Spalten(); ++c) {
@@ -388,7 +469,14 @@ void TDiagrammSeiten::gridFuellen() {
             breite =
                 std::max(breite, fm.horizontalAdvance(tabelle_.Zellen[static_cast<std::size_t>(r)][c]) + 10);
         Grid->setColumnWidth(c, breite);
+        kopf_->setColumnWidth(c, breite);
     }
+    if (gleich) {
+        if (zeile >= 0 && spalte >= 0) Grid->setCurrentCell(zeile, spalte);
+        Grid->horizontalScrollBar()->setValue(waagrecht);
+        Grid->verticalScrollBar()->setValue(senkrecht);
+    }
+    kopfPlatzieren();
 }
 
 void TDiagrammSeiten::zelleGeklickt(int zeile, int spalte) {
