@@ -982,6 +982,54 @@ gespeichert. Kein Programm hat sie geöffnet: öffnen Sie sie mit Ihrer Textvera
         <source>&amp;Umschaltung Polpaarzahl 4</source>
         <translation>切换极数(&amp;U) 4</translation>
     </message>
+    <message>
+        <source>to min</source>
+        <translation>to 最小</translation>
+    </message>
+    <message>
+        <source>max</source>
+        <translation>最大</translation>
+    </message>
+    <message>
+        <source>Abstand</source>
+        <translation>步长</translation>
+    </message>
+    <message>
+        <source>tc min</source>
+        <translation>tc 最小</translation>
+    </message>
+    <message>
+        <source>tle min</source>
+        <translation>tle 最小</translation>
+    </message>
+    <message>
+        <source>Berechnen</source>
+        <translation>计算</translation>
+    </message>
+    <message>
+        <source>Klicken Sie einen Eintrag an, um die Daten oben zu übernehmen</source>
+        <translation>单击表中条目，将其数据应用到上方字段</translation>
+    </message>
+    <message>
+        <source>Kopieren</source>
+        <translation>复制</translation>
+    </message>
+    <message>
+        <source>Als CSV speichern...</source>
+        <translation>另存为 CSV...</translation>
+    </message>
+    <message>
+        <source>Als CSV speichern</source>
+        <translation>另存为 CSV</translation>
+    </message>
+    <message>
+        <source>CSV-Dateien (*.csv)</source>
+        <translation>CSV 文件 (*.csv)</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 kann nicht geschrieben werden: %2</source>
+        <translation>无法写入文件 %1：%2</translation>
+    </message>
 </context>
 <context>
     <name>TFrmZertHinweis</name>

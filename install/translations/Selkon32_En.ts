@@ -982,6 +982,54 @@ No program opened it: please open it with your word processor.</translation>
         <source>&amp;Umschaltung Polpaarzahl 4</source>
         <translation>&amp;Switch pole number 4</translation>
     </message>
+    <message>
+        <source>to min</source>
+        <translation>to min</translation>
+    </message>
+    <message>
+        <source>max</source>
+        <translation>max</translation>
+    </message>
+    <message>
+        <source>Abstand</source>
+        <translation>Step</translation>
+    </message>
+    <message>
+        <source>tc min</source>
+        <translation>tc min</translation>
+    </message>
+    <message>
+        <source>tle min</source>
+        <translation>tle min</translation>
+    </message>
+    <message>
+        <source>Berechnen</source>
+        <translation>Calculate</translation>
+    </message>
+    <message>
+        <source>Klicken Sie einen Eintrag an, um die Daten oben zu übernehmen</source>
+        <translation>Click an entry to take its data over into the fields above</translation>
+    </message>
+    <message>
+        <source>Kopieren</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Als CSV speichern...</source>
+        <translation>Save as CSV...</translation>
+    </message>
+    <message>
+        <source>Als CSV speichern</source>
+        <translation>Save as CSV</translation>
+    </message>
+    <message>
+        <source>CSV-Dateien (*.csv)</source>
+        <translation>CSV files (*.csv)</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 kann nicht geschrieben werden: %2</source>
+        <translation>The file %1 cannot be written: %2</translation>
+    </message>
 </context>
 <context>
     <name>TFrmZertHinweis</name>

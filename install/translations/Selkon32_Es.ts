@@ -982,6 +982,54 @@ Ningún programa lo ha abierto: ábralo con su procesador de textos.</translatio
         <source>&amp;Umschaltung Polpaarzahl 4</source>
         <translation>&amp;Conmutación del número de polos 4</translation>
     </message>
+    <message>
+        <source>to min</source>
+        <translation>to mín</translation>
+    </message>
+    <message>
+        <source>max</source>
+        <translation>máx</translation>
+    </message>
+    <message>
+        <source>Abstand</source>
+        <translation>Paso</translation>
+    </message>
+    <message>
+        <source>tc min</source>
+        <translation>tc mín</translation>
+    </message>
+    <message>
+        <source>tle min</source>
+        <translation>tle mín</translation>
+    </message>
+    <message>
+        <source>Berechnen</source>
+        <translation>Calcular</translation>
+    </message>
+    <message>
+        <source>Klicken Sie einen Eintrag an, um die Daten oben zu übernehmen</source>
+        <translation>Haga clic en una entrada para pasar sus datos a los campos de arriba</translation>
+    </message>
+    <message>
+        <source>Kopieren</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Als CSV speichern...</source>
+        <translation>Guardar como CSV...</translation>
+    </message>
+    <message>
+        <source>Als CSV speichern</source>
+        <translation>Guardar como CSV</translation>
+    </message>
+    <message>
+        <source>CSV-Dateien (*.csv)</source>
+        <translation>Archivos CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 kann nicht geschrieben werden: %2</source>
+        <translation>No se puede escribir el archivo %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>TFrmZertHinweis</name>

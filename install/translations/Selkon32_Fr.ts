@@ -982,6 +982,54 @@ Aucun programme ne l&apos;a ouvert : ouvrez-le avec votre traitement de texte.</
         <source>&amp;Umschaltung Polpaarzahl 4</source>
         <translation>&amp;Commutation du nombre de pôles 4</translation>
     </message>
+    <message>
+        <source>to min</source>
+        <translation>to min</translation>
+    </message>
+    <message>
+        <source>max</source>
+        <translation>max</translation>
+    </message>
+    <message>
+        <source>Abstand</source>
+        <translation>Pas</translation>
+    </message>
+    <message>
+        <source>tc min</source>
+        <translation>tc min</translation>
+    </message>
+    <message>
+        <source>tle min</source>
+        <translation>tle min</translation>
+    </message>
+    <message>
+        <source>Berechnen</source>
+        <translation>Calculer</translation>
+    </message>
+    <message>
+        <source>Klicken Sie einen Eintrag an, um die Daten oben zu übernehmen</source>
+        <translation>Cliquez sur une valeur pour reprendre ses données dans les champs ci-dessus</translation>
+    </message>
+    <message>
+        <source>Kopieren</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>Als CSV speichern...</source>
+        <translation>Enregistrer en CSV...</translation>
+    </message>
+    <message>
+        <source>Als CSV speichern</source>
+        <translation>Enregistrer en CSV</translation>
+    </message>
+    <message>
+        <source>CSV-Dateien (*.csv)</source>
+        <translation>Fichiers CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 kann nicht geschrieben werden: %2</source>
+        <translation>Impossible d&apos;écrire le fichier %1 : %2</translation>
+    </message>
 </context>
 <context>
     <name>TFrmZertHinweis</name>

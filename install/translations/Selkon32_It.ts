@@ -982,6 +982,54 @@ Nessun programma lo ha aperto: apritelo con il vostro programma di videoscrittur
         <source>&amp;Umschaltung Polpaarzahl 4</source>
         <translation>&amp;Commutazione numero di poli 4</translation>
     </message>
+    <message>
+        <source>to min</source>
+        <translation>to min</translation>
+    </message>
+    <message>
+        <source>max</source>
+        <translation>max</translation>
+    </message>
+    <message>
+        <source>Abstand</source>
+        <translation>Passo</translation>
+    </message>
+    <message>
+        <source>tc min</source>
+        <translation>tc min</translation>
+    </message>
+    <message>
+        <source>tle min</source>
+        <translation>tle min</translation>
+    </message>
+    <message>
+        <source>Berechnen</source>
+        <translation>Calcola</translation>
+    </message>
+    <message>
+        <source>Klicken Sie einen Eintrag an, um die Daten oben zu übernehmen</source>
+        <translation>Fare clic su una voce per riprenderne i dati nei campi in alto</translation>
+    </message>
+    <message>
+        <source>Kopieren</source>
+        <translation>Copia</translation>
+    </message>
+    <message>
+        <source>Als CSV speichern...</source>
+        <translation>Salva come CSV...</translation>
+    </message>
+    <message>
+        <source>Als CSV speichern</source>
+        <translation>Salva come CSV</translation>
+    </message>
+    <message>
+        <source>CSV-Dateien (*.csv)</source>
+        <translation>File CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 kann nicht geschrieben werden: %2</source>
+        <translation>Impossibile scrivere il file %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>TFrmZertHinweis</name>

@@ -982,6 +982,54 @@ gespeichert. Kein Programm hat sie geöffnet: öffnen Sie sie mit Ihrer Textvera
         <source>&amp;Umschaltung Polpaarzahl 4</source>
         <translation>극수 전환(&amp;U) 4</translation>
     </message>
+    <message>
+        <source>to min</source>
+        <translation>to 최소</translation>
+    </message>
+    <message>
+        <source>max</source>
+        <translation>최대</translation>
+    </message>
+    <message>
+        <source>Abstand</source>
+        <translation>간격</translation>
+    </message>
+    <message>
+        <source>tc min</source>
+        <translation>tc 최소</translation>
+    </message>
+    <message>
+        <source>tle min</source>
+        <translation>tle 최소</translation>
+    </message>
+    <message>
+        <source>Berechnen</source>
+        <translation>계산</translation>
+    </message>
+    <message>
+        <source>Klicken Sie einen Eintrag an, um die Daten oben zu übernehmen</source>
+        <translation>항목을 클릭하면 해당 데이터가 위의 입력란에 적용됩니다</translation>
+    </message>
+    <message>
+        <source>Kopieren</source>
+        <translation>복사</translation>
+    </message>
+    <message>
+        <source>Als CSV speichern...</source>
+        <translation>CSV로 저장...</translation>
+    </message>
+    <message>
+        <source>Als CSV speichern</source>
+        <translation>CSV로 저장</translation>
+    </message>
+    <message>
+        <source>CSV-Dateien (*.csv)</source>
+        <translation>CSV 파일 (*.csv)</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 kann nicht geschrieben werden: %2</source>
+        <translation>파일 %1을(를) 쓸 수 없습니다: %2</translation>
+    </message>
 </context>
 <context>
     <name>TFrmZertHinweis</name>

@@ -982,6 +982,54 @@ gespeichert. Kein Programm hat sie geöffnet: öffnen Sie sie mit Ihrer Textvera
         <source>&amp;Umschaltung Polpaarzahl 4</source>
         <translation>&amp;Przełączenie liczby biegunów 4</translation>
     </message>
+    <message>
+        <source>to min</source>
+        <translation>to min</translation>
+    </message>
+    <message>
+        <source>max</source>
+        <translation>maks</translation>
+    </message>
+    <message>
+        <source>Abstand</source>
+        <translation>Krok</translation>
+    </message>
+    <message>
+        <source>tc min</source>
+        <translation>tc min</translation>
+    </message>
+    <message>
+        <source>tle min</source>
+        <translation>tle min</translation>
+    </message>
+    <message>
+        <source>Berechnen</source>
+        <translation>Oblicz</translation>
+    </message>
+    <message>
+        <source>Klicken Sie einen Eintrag an, um die Daten oben zu übernehmen</source>
+        <translation>Kliknij wpis, aby przejąć jego dane do pól powyżej</translation>
+    </message>
+    <message>
+        <source>Kopieren</source>
+        <translation>Kopiuj</translation>
+    </message>
+    <message>
+        <source>Als CSV speichern...</source>
+        <translation>Zapisz jako CSV...</translation>
+    </message>
+    <message>
+        <source>Als CSV speichern</source>
+        <translation>Zapisz jako CSV</translation>
+    </message>
+    <message>
+        <source>CSV-Dateien (*.csv)</source>
+        <translation>Pliki CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 kann nicht geschrieben werden: %2</source>
+        <translation>Nie można zapisać pliku %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>TFrmZertHinweis</name>

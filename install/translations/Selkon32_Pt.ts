@@ -982,6 +982,54 @@ Nenhum programa o abriu: abra-o com o seu processador de texto.</translation>
         <source>&amp;Umschaltung Polpaarzahl 4</source>
         <translation>&amp;Comutação do número de polos 4</translation>
     </message>
+    <message>
+        <source>to min</source>
+        <translation>to mín</translation>
+    </message>
+    <message>
+        <source>max</source>
+        <translation>máx</translation>
+    </message>
+    <message>
+        <source>Abstand</source>
+        <translation>Passo</translation>
+    </message>
+    <message>
+        <source>tc min</source>
+        <translation>tc mín</translation>
+    </message>
+    <message>
+        <source>tle min</source>
+        <translation>tle mín</translation>
+    </message>
+    <message>
+        <source>Berechnen</source>
+        <translation>Calcular</translation>
+    </message>
+    <message>
+        <source>Klicken Sie einen Eintrag an, um die Daten oben zu übernehmen</source>
+        <translation>Clique numa entrada para transferir os seus dados para os campos acima</translation>
+    </message>
+    <message>
+        <source>Kopieren</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Als CSV speichern...</source>
+        <translation>Guardar como CSV...</translation>
+    </message>
+    <message>
+        <source>Als CSV speichern</source>
+        <translation>Guardar como CSV</translation>
+    </message>
+    <message>
+        <source>CSV-Dateien (*.csv)</source>
+        <translation>Ficheiros CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 kann nicht geschrieben werden: %2</source>
+        <translation>Não é possível gravar o ficheiro %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>TFrmZertHinweis</name>

@@ -982,6 +982,54 @@ gespeichert. Kein Programm hat sie geöffnet: öffnen Sie sie mit Ihrer Textvera
         <source>&amp;Umschaltung Polpaarzahl 4</source>
         <translation>&amp;Переключение числа полюсов 4</translation>
     </message>
+    <message>
+        <source>to min</source>
+        <translation>to мин</translation>
+    </message>
+    <message>
+        <source>max</source>
+        <translation>макс</translation>
+    </message>
+    <message>
+        <source>Abstand</source>
+        <translation>Шаг</translation>
+    </message>
+    <message>
+        <source>tc min</source>
+        <translation>tc мин</translation>
+    </message>
+    <message>
+        <source>tle min</source>
+        <translation>tle мин</translation>
+    </message>
+    <message>
+        <source>Berechnen</source>
+        <translation>Рассчитать</translation>
+    </message>
+    <message>
+        <source>Klicken Sie einen Eintrag an, um die Daten oben zu übernehmen</source>
+        <translation>Щёлкните по значению, чтобы перенести его данные в поля выше</translation>
+    </message>
+    <message>
+        <source>Kopieren</source>
+        <translation>Копировать</translation>
+    </message>
+    <message>
+        <source>Als CSV speichern...</source>
+        <translation>Сохранить как CSV...</translation>
+    </message>
+    <message>
+        <source>Als CSV speichern</source>
+        <translation>Сохранить как CSV</translation>
+    </message>
+    <message>
+        <source>CSV-Dateien (*.csv)</source>
+        <translation>Файлы CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 kann nicht geschrieben werden: %2</source>
+        <translation>Не удаётся записать файл %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>TFrmZertHinweis</name>

@@ -94,8 +94,7 @@ int EdgeScore(const KoordRec& polygon, double t0, double tc) {
     return s <= 2 ? 0 : s;
 }
 
-EnvelopeResult EnvelopeTest(const KoordRec& blau, const KoordRec& strich, double tsR, double t0, double tc,
-                            double ts) {
+EnvelopeResult EnvelopeBounds(const KoordRec& strich) {
     EnvelopeResult r;
     for (int i = 1; i <= strich.count && i <= 11; ++i) {
         r.TcMin = std::min<double>(r.TcMin, strich.tc[i]);
@@ -103,6 +102,16 @@ EnvelopeResult EnvelopeTest(const KoordRec& blau, const KoordRec& strich, double
         r.T0Min = std::min<double>(r.T0Min, strich.to[i]);
         r.T0Max = std::max<double>(r.T0Max, strich.to[i]);
     }
+    return r;
+}
+
+EnvelopeResult EnvelopeBounds(const TDataModule1& dm) {
+    return EnvelopeBounds(KoordinatenHolen(dm.TBLeistung, 2));
+}
+
+EnvelopeResult EnvelopeTest(const KoordRec& blau, const KoordRec& strich, double tsR, double t0, double tc,
+                            double ts) {
+    EnvelopeResult r = EnvelopeBounds(strich);
     const int d = EdgeScore(strich, t0, tc);
     const int b = EdgeScore(blau, t0, tc);
     int a = 0;

@@ -29,6 +29,13 @@ double Bearing(double x1, double y1, double x2, double y2);
 // point on the outer side, 1 or 2 beyond an edge's ends; a total of 2 or less counts as 0.
 int EdgeScore(const KoordRec& polygon, double t0, double tc);
 
+// The bounds alone (Code 0): the extremes of the dashed polygon as KoordinatenHolen gives it, over
+// the points the test counts (1 .. count, the appended (0, 0) included when there is no closing
+// point).
+EnvelopeResult EnvelopeBounds(const KoordRec& strich);
+// The bounds of the current capacity record (TBLeistung).
+EnvelopeResult EnvelopeBounds(const TDataModule1& dm);
+
 // The test on explicit polygons: `strich` is the dashed polygon as KoordinatenHolen gives it
 // (already the blue one when the record has no dashed one); tsR the rated suction gas
 // temperature. Throws SelkonError when the edge that carries the suction gas limit is vertical.

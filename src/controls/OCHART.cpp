@@ -284,17 +284,40 @@ int TOChart::LastProbingGraph(int graphs) const {
     return last;
 }
 
+bool TOChart::Umriss(int graph) const {
+    if (!ValidGraph(graph)) return false;
+    const Style& style = kStyles[graph - 1];
+    const int n = UsableCount(pointCount_, graph);
+    if (!style.lines || n < 2) return false;
+    if (style.fill == NoColour) return true;
+    // Three distinct points are enough: the question is only whether there is an area at all.
+    const Pt& a = points_[Slot(graph, 1)];
+    int b = 0;
+    for (int j = 2; j <= n; ++j) {
+        const Pt& p = points_[Slot(graph, j)];
+        if (p.x == a.x && p.y == a.y) continue;
+        if (b == 0) {
+            b = j;
+            continue;
+        }
+        const Pt& q = points_[Slot(graph, b)];
+        if (p.x != q.x || p.y != q.y) return true;
+    }
+    return false;
+}
+
 void TOChart::DrawGraph(int graph) {
     const Style& style = kStyles[graph - 1];
+    // A graph with a fill but no area is neither outlined nor filled (see Umriss).
+    const bool flaeche = style.fill == NoColour || Umriss(graph);
     const int penWidth = int(scale_) * style.pen;
     const QPen pen = GraphPen(style.line, penWidth);
-    // Without lines the fill starts in the middle of the raster (of the raster, not of the control:
-    // with a Scale above 1 the control's middle would sit in the raster's upper left quarter).
-    int seedX = lay_.w / 2;
-    int seedY = lay_.h / 2;
+    // The fill seed: set from the first point below (a graph is only filled when it has an outline).
+    int seedX = 0;
+    int seedY = 0;
 
     const int n = UsableCount(pointCount_, graph);
-    if (n >= 2 && style.lines) {
+    if (n >= 2 && style.lines && flaeche) {
         QPainter painter;
         if (!plot_.isNull() && penWidth > 0) {
             painter.begin(&plot_);
@@ -317,7 +340,7 @@ void TOChart::DrawGraph(int graph) {
         }
     }
 
-    if (style.fill != NoColour) BorderFill(plot_, seedX, seedY, style.fill, PureBlue);
+    if (style.fill != NoColour && flaeche) BorderFill(plot_, seedX, seedY, style.fill, PureBlue);
 
     const int crosses = UsableCount(crossCount_, graph);
     if (crosses > 0 && style.crosses && penWidth > 0) {
@@ -333,6 +356,7 @@ void TOChart::DrawGraph(int graph) {
             const int cy = PixelY(c.y);
             // Read before the cross covers the point: the colour tells the region it lies in.
             farbeKreuz_ = PixelColour(plot_, cx, cy);
+            kreuzGeprobt_ = true;
             if (painter.isActive()) {
                 painter.drawLine(cx - 4, cy - 4, cx + 4, cy + 4);
                 painter.drawLine(cx + 4, cy - 4, cx - 4, cy + 4);
@@ -400,6 +424,7 @@ void TOChart::DrawGrid(QImage& grid) const {
 void TOChart::Draw() {
     NormaliseRanges();
     LimitScale();
+    kreuzGeprobt_ = false;
 
     lay_ = Layout{};
     lay_.w = int(scale_) * width_;
@@ -428,6 +453,7 @@ void TOChart::Draw() {
 
     if (plot_.isNull()) {
         picture_ = QImage();
+        druckbild_ = QImage();
         return;
     }
     QImage grid(lay_.w, lay_.h, QImage::Format_RGB32);
@@ -442,8 +468,12 @@ void TOChart::Draw() {
         for (int xx = 0; xx < lay_.w; ++xx)
             g[xx] &= p[xx];
     }
-    if (scale_ == 1)
-        picture_ = std::move(grid);
-    else
+    if (scale_ == 1) {
+        picture_ = grid;
+    } else {
         picture_ = grid.scaled(width_, height_, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        picture_.setDotsPerMeterX(kDotsPerMeter96Dpi);
+        picture_.setDotsPerMeterY(kDotsPerMeter96Dpi);
+    }
+    druckbild_ = std::move(grid);
 }

@@ -85,9 +85,22 @@ public:
 
     // Colour under the last cross drawn, packed; black before the first drawing.
     int FarbeKreuz() const { return farbeKreuz_; }
+    // Whether the last Draw() read FarbeKreuz under a cross. A cross outside the ranges is not
+    // probed, and FarbeKreuz then still holds the colour of an earlier drawing: a caller that asks
+    // where its point lies must not take that colour for an answer.
+    bool KreuzGeprobt() const { return kreuzGeprobt_; }
+
+    // Whether a drawing outlines the graph (and, for graphs 1..3, fills it): it needs at least two
+    // points, and a graph with a fill at least three distinct ones. A fill without a closed outline
+    // would run from a seed with nothing around it and cover the whole raster, which every later
+    // probe would then read as the inside of that graph.
+    bool Umriss(int graph) const;
 
     // The visible picture (Width x Height) of the last full drawing.
     const QImage& Picture() const { return picture_; }
+    // The same picture at the resolution of the rasters (Scale x Width by Scale x Height), before
+    // it is scaled down to the control: for printing, where the small picture would be blown up.
+    const QImage& Druckbild() const { return druckbild_; }
     // The plot raster of the last drawing (graphs, fills, crosses; Scale x Width by Scale x Height).
     // In probe-only mode it holds the graphs up to the last probed cross only.
     const QImage& PlotRaster() const { return plot_; }
@@ -151,6 +164,7 @@ private:
     quint16 scale_ = 1;
     bool probeOnly_ = false;
     int farbeKreuz_ = Black;
+    bool kreuzGeprobt_ = false;
     Layout lay_;
-    QImage plot_, picture_;
+    QImage plot_, picture_, druckbild_;
 };

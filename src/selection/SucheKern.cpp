@@ -3,6 +3,7 @@
 #include "DM.h"
 #include "Defs.h"
 #include "Einheiten.h"
+#include "EinsatzChart.h"
 #include "Einsatzgrenzen.h"
 #include "ILKStoffNeu.h"
 #include "Leistung.h"
@@ -177,10 +178,6 @@ bool Listbar(double kw) {
 }
 const QString kNichtEndlich = QStringLiteral("its capacity, power input or current is not a finite number");
 
-bool FarbeInnen(int farbe) {
-    return farbe == TOChart::FillColour1 || farbe == TOChart::FillColour2 || farbe == TOChart::PureBlue;
-}
-
 void Sortieren(TErgebnisse& erg, double vd::*schluessel) {
     const int n = erg.Anzahl;
     for (int s = 0; s < n; ++s) {
@@ -300,25 +297,9 @@ void NachSortKeySortieren(TErgebnisse& erg) {
 
 bool ChartCheck(const TDataModule1& dm, TOChart& chart, const EnvelopeResult& grenzen, double t0, double tc,
                 bool fahrenheit) {
-    auto Anzeigetemperatur = [fahrenheit](double v) { return ::Anzeigetemperatur(v, fahrenheit); };
-    const KoordRec polygone[3] = {KoordinatenHolen(dm.TBLeistung, 3), KoordinatenHolen(dm.TBLeistung, 2),
-                                  KoordinatenHolen(dm.TBLeistung, 1)};
-    for (int g = 1; g <= 3; ++g) {
-        const KoordRec& p = polygone[g - 1];
-        for (int i = 1; i <= p.count; ++i)
-            chart.SetPoint(g, i, Anzeigetemperatur(p.to[i]), Anzeigetemperatur(p.tc[i]));
-        chart.SetPointCount(g, p.count);
-    }
-    chart.SetNoGraphs(3);
-    chart.SetCross(2, 1, Anzeigetemperatur(t0), Anzeigetemperatur(tc));
-    chart.SetCrossCount(2, 1);
-    auto zehner = [&](double v) { return 10 * std::nearbyint(Anzeigetemperatur(v) / 10); };
-    chart.SetXMin(zehner(grenzen.T0Min - 4));
-    chart.SetXMax(zehner(grenzen.T0Max + 5));
-    chart.SetYMin(zehner(grenzen.TcMin - 5));
-    chart.SetYMax(zehner(grenzen.TcMax + 5));
-    chart.Draw();
-    return FarbeInnen(chart.FarbeKreuz());
+    EinsatzgrenzenLaden(chart, dm, grenzen, fahrenheit);
+    return EinsatzFarbeInnen(
+        EinsatzPunktFarbe(chart, Anzeigetemperatur(t0, fahrenheit), Anzeigetemperatur(tc, fahrenheit)));
 }
 
 void SearchCompressors(TDataModule1& dm, TStoff& stoff, TSuchAnfrage& anfrage, TErgebnisse& erg) {

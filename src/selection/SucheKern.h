@@ -132,8 +132,9 @@ void SearchCondensingUnits(TDataModule1& dm, TStoff& stoff, TSuchAnfrage& anfrag
 void SaetzeSuchen(TDataModule1& dm, TStoff& stoff, TSuchAnfrage& anfrage, TErgebnisse& erg);
 
 // Is (t0, tc) inside the envelope of the current capacity record, by the colour the chart finds
-// under its cross? `grenzen` are the bounds of the envelope test just run.
-// Temperatures are drawn in °F when `fahrenheit` is set.
+// under its cross? The chart is set up as the envelope diagram is (EinsatzChart.h); `grenzen` are
+// the bounds of the envelope test just run. Temperatures are drawn in °F when `fahrenheit` is set.
+// A point the chart does not look at (beyond its axes) counts as outside.
 bool ChartCheck(const TDataModule1& dm, TOChart& chart, const EnvelopeResult& grenzen, double t0, double tc,
                 bool fahrenheit);
 

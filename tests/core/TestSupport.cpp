@@ -35,3 +35,15 @@ void CopyFixture(const QString& name, const QString& dest) {
         QFile(dest + "/" + e).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
     }
 }
+
+void EinfuegenVor(const QString& path, const QString& vor, const QString& text) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << path.toStdString();
+    QString inhalt = QString::fromUtf8(f.readAll());
+    f.close();
+    const qsizetype i = inhalt.indexOf(vor);
+    ASSERT_GE(i, 0) << vor.toStdString();
+    inhalt.insert(i, text);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(inhalt.toUtf8());
+}

@@ -22,6 +22,10 @@ private:
 // Copies the fixture folder tests/fixtures/<name> into dest (files only, one level).
 void CopyFixture(const QString& name, const QString& dest);
 
+// Inserts `text` into the file `path` (UTF-8) before the first occurrence of `vor`, which must be
+// there: records added to a copied fixture export.
+void EinfuegenVor(const QString& path, const QString& vor, const QString& text);
+
 // Failure messages show a QString as its text.
 inline void PrintTo(const QString& s, std::ostream* os) {
     *os << '"' << s.toStdString() << '"';

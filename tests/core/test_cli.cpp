@@ -1,10 +1,19 @@
 // selkon-cli on bad input: what the windows refuse it refuses too, with exit status 1 and a
 // message that names the fault; nothing it is given ends in a crash.
 #include "DBErstell.h"
+#include "DM.h"
+#include "Defs.h"
+#include "ILKStoffNeu.h"
+#include "TechnikRechnen.h"
 #include "TestSupport.h"
 
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLocale>
 #include <QProcess>
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace {
@@ -12,6 +21,7 @@ namespace {
 struct Lauf {
     int status = -1;
     QString fehler; // standard error
+    QByteArray aus; // standard output
 };
 
 Lauf Ausfuehren(const QStringList& argumente) {
@@ -20,7 +30,13 @@ Lauf Ausfuehren(const QStringList& argumente) {
     EXPECT_TRUE(p.waitForFinished(60000)) << argumente.join(' ').left(200).toStdString();
     EXPECT_EQ(p.exitStatus(), QProcess::NormalExit)
         << "crashed: " << argumente.join(' ').left(200).toStdString();
-    return {p.exitCode(), QString::fromUtf8(p.readAllStandardError())};
+    return {p.exitCode(), QString::fromUtf8(p.readAllStandardError()), p.readAllStandardOutput()};
+}
+
+QJsonDocument Json(const QStringList& argumente) {
+    const Lauf l = Ausfuehren(argumente);
+    EXPECT_EQ(l.status, 0) << argumente.join(' ').toStdString() << ": " << l.fehler.toStdString();
+    return QJsonDocument::fromJson(l.aus);
 }
 
 } // namespace
@@ -34,6 +50,7 @@ TEST(Cli, BadInputEndsWithStatusOneAndAClearMessage) {
         prog + QStringList{"select", "--refrigerant", "R404A", "--t0", "-10", "--tc", "40"};
     const QStringList point =
         prog + QStringList{"point", "--article", "10", "--refrigerant", "R404A", "--t0", "-10", "--tc", "40"};
+    const QStringList table = prog + QStringList{"table", "--article", "10", "--t0-range", "-40:10:5"};
     struct Fall {
         QStringList argumente;
         QString meldung;
@@ -59,6 +76,26 @@ TEST(Cli, BadInputEndsWithStatusOneAndAClearMessage) {
          "--t0: 'infinity' is not a number"},
         {prog + QStringList{"props", "R134a", "DewPressure", "nan"},
          "DewPressure argument 1: 'nan' is not a finite number"},
+        {table + QStringList{"--tc-range", "30:50:10"}, "table needs either --json or --csv"},
+        {table + QStringList{"--tc-range", "30:50:10", "--json", "--csv"},
+         "table needs either --json or --csv"},
+        {table + QStringList{"--json"},
+         "table needs either --tc-range or, for a condensing unit, --tle-range"},
+        {table + QStringList{"--tc-range", "30:50:10", "--tle-range", "27:42:5", "--json"},
+         "either --tc-range"},
+        {table + QStringList{"--tc-range", "30:50", "--json"}, "--tc-range: '30:50' is not FROM:TO:STEP"},
+        {table + QStringList{"--tc-range", "30:50:0", "--json"}, "--tc-range STEP: 0 is outside 1 .. 36"},
+        {table + QStringList{"--tc-range", "30:nan:10", "--json"},
+         "--tc-range TO: 'nan' is not a finite number"},
+        {table + QStringList{"--tc-range", "30:500:10", "--json"},
+         "--tc-range TO: 500 is outside -150 .. 212"},
+        {prog + QStringList{"table", "--tc-range", "30:50:10", "--json"}, "table needs --t0-range"},
+        {prog + QStringList{"coefficients", "--article", "10"}, "coefficients needs --refrigerant"},
+        {prog + QStringList{"coefficients", "--article", "x", "--refrigerant", "R404A"},
+         "--article: 'x' is not an article ID"},
+        {prog + QStringList{"coefficients", "--article", "10", "--refrigerant", "R410A"},
+         "has no capacity data for R410A"},
+        {prog + QStringList{"coefficients", "--article", "999", "--refrigerant", "R404A"}, "no article 999"},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.argumente.mid(2).join(' ').left(80).toStdString());
@@ -82,4 +119,112 @@ TEST(Cli, RebuildNamesTheByteThatIsNotUtf8) {
                   ", line 4, column 37: Encountered incorrectly encoded content. (the byte "
                   "0xfc is not UTF-8)");
     EXPECT_FALSE(QFile::exists(tmp.file("Daten/Articles.cds")));
+}
+
+// On the demo installation: the performance table of compressors a search lists, against `point`
+// and the calculation `point` runs; its CSV; the coefficients of a record.
+TEST(Cli, TheTableOfSearchedCompressorsIsWhatPointComputes) {
+    TestFolder tmp; // resets the globals
+    QLocale::setDefault(QLocale::c());
+    const QStringList prog = {"--prog", QStringLiteral(SELKON_DIR)};
+    TDataModule1 dm(QStringLiteral(SELKON_DIR));
+    dm.StartTabellenOeffnen();
+    TStoff stoff(QStringLiteral(SELKON_DIR "/ASEREP32.so"), QStringLiteral(SELKON_FLUIDS), {});
+
+    const QJsonArray treffer =
+        Json(prog + QStringList{"select", "--refrigerant", "R404A, R507", "--t0", "-10", "--tc", "45",
+                                "--families", "RBQM,RBQN,RBUQM,RBJ,RBW", "--json"})
+            .array();
+    ASSERT_GT(treffer.size(), 20);
+    // Results spread over the list, and the first duplex compressor.
+    std::vector<qsizetype> auswahl;
+    for (qsizetype i = 0; i < treffer.size(); i += treffer.size() / 8)
+        auswahl.push_back(i);
+    for (qsizetype i = 0; i < treffer.size(); ++i)
+        if (treffer[i].toObject()["TypeName"].toString().startsWith("UQ")) {
+            auswahl.push_back(i);
+            break;
+        }
+    int gefuellt = 0, tandems = 0;
+    for (const qsizetype i : auswahl) {
+        const QJsonObject r = treffer[i].toObject();
+        const QString artikel = QString::number(r["ArticleID"].toInt());
+        const QString typ = r["TypeName"].toString();
+        SCOPED_TRACE(typ.toStdString());
+        const QJsonObject t =
+            Json(prog + QStringList{"table", "--article", artikel, "--refrigerant", "R404A, R507",
+                                    "--t0-range", "-45:10:5", "--tc-range", "20:70:10", "--json"})
+                .object();
+        const QJsonArray t0 = t["t0"].toArray();
+        ASSERT_EQ(t0.size(), 10); // cut to ten columns, the upper bound kept
+        EXPECT_EQ(t0.first().toDouble(), 10);
+        // A duplex compressor opens as a tandem: two compressors, both at 50 Hz.
+        const double faktor = typ.startsWith("UQ") ? 2 : 1;
+        tandems += faktor == 2;
+        bool verglichen = false;
+        for (const QJsonValue& gv : t["groups"].toArray()) {
+            const QJsonObject g = gv.toObject();
+            for (qsizetype c = 0; c < t0.size(); ++c) {
+                const QJsonValue q = g["Q0"].toArray()[c];
+                if (q.isNull()) continue;
+                ++gefuellt;
+                TPunktEingabe e;
+                e.ArtikelID = artikel.toInt();
+                e.Kaeltemittel = "R404A";
+                e.T0 = t0[c].toDouble();
+                e.Tc = g["tc"].toDouble();
+                e.UsefulSuperheat = 5; // the window's default superheat, which `table` types in
+                const TPunktErgebnis p = PunktRechnen(dm, stoff, e);
+                EXPECT_DOUBLE_EQ(q.toDouble(), faktor * p.Punkt.Q0) << e.T0 << "/" << *e.Tc;
+                EXPECT_DOUBLE_EQ(g["P"].toArray()[c].toDouble(), faktor * p.Punkt.PowerInput);
+                if (!g["I"].toArray()[c].isNull()) {
+                    EXPECT_NEAR(g["I"].toArray()[c].toDouble(), faktor * p.Punkt.Current, 1e-12);
+                }
+                const EnvelopeResult& b = p.Grenzen;
+                EXPECT_TRUE(b.T0Min - 5 <= e.T0 && e.T0 <= b.T0Max + 5 && b.TcMin - 5 <= *e.Tc &&
+                            *e.Tc <= b.TcMax + 5);
+                if (verglichen) continue;
+                // Once per article through the command line itself.
+                verglichen = true;
+                const QJsonObject pj =
+                    Json(prog + QStringList{"point", "--article", artikel, "--refrigerant", "R404A, R507",
+                                            "--t0", QString::number(e.T0), "--tc", QString::number(*e.Tc),
+                                            "--superheat", "5", "--json"})
+                        .object();
+                EXPECT_DOUBLE_EQ(q.toDouble(), faktor * pj["Q0"].toDouble());
+            }
+        }
+        EXPECT_TRUE(verglichen) << "no filled cell";
+    }
+    EXPECT_GT(gefuellt, 100);
+    EXPECT_GT(tandems, 0);
+
+    // The CSV: one line per grid row (2 heading rows, 4 rows per group).
+    const Lauf csv = Ausfuehren(
+        prog + QStringList{"table", "--article", QString::number(treffer[0].toObject()["ArticleID"].toInt()),
+                           "--t0-range", "-40:10:5", "--tc-range", "30:50:10", "--csv"});
+    EXPECT_EQ(csv.status, 0) << csv.fehler.toStdString();
+    const QList<QByteArray> zeilen = csv.aus.trimmed().split('\n');
+    EXPECT_EQ(zeilen.size(), 2 + 4 * 3);
+    EXPECT_TRUE(zeilen[0].contains("to [°C]"));
+    EXPECT_TRUE(zeilen[2].contains("Qo [W]"));
+
+    // The coefficients as stored.
+    const int artikel = treffer[0].toObject()["ArticleID"].toInt();
+    const QJsonObject k = Json(prog + QStringList{"coefficients", "--article", QString::number(artikel),
+                                                  "--refrigerant", "R404A", "--json"})
+                              .object();
+    dm.LeistungSuchen("R404A", artikel);
+    ASSERT_EQ(dm.TBKMittelS.AsString("Ashrae"), "R404A");
+    const QJsonArray q = k["capacity"].toObject()["coefficients"].toArray();
+    const QJsonArray pw = k["powerInput"].toObject()["coefficients"].toArray();
+    ASSERT_EQ(q.size(), 10);
+    ASSERT_EQ(pw.size(), 10);
+    for (int i = 0; i < 10; ++i) {
+        EXPECT_EQ(q[i].toDouble(), dm.TBLeistung.AsFloat("Kaelteleistung" + QString::number(i + 1))) << i;
+        EXPECT_EQ(pw[i].toDouble(), dm.TBLeistung.AsFloat("Antriebsleistung" + QString::number(i + 1))) << i;
+    }
+    EXPECT_EQ(k["standard"].toString(), dm.TBLeistung.AsString("Norm").trimmed());
+    EXPECT_EQ(k["suctionGas"].toObject()["value"].toDouble(), dm.TBLeistung.AsFloat("Sauggaswert"));
+    EXPECT_TRUE(k["equation"].toString().startsWith("c1 + c2*t0 + c3*tc"));
 }

@@ -370,12 +370,15 @@ TEST_P(OChartProbeOutside, IsNeitherDrawnNorProbed) {
     TOChart c;
     SetEnvelope(c);
     ASSERT_EQ(Probe(c, -18, 32), kFill2);
+    EXPECT_TRUE(c.KreuzGeprobt());
     // The raster without any cross, to compare with.
     c.SetCrossCount(2, 0);
     c.Draw();
     const QImage withoutCross = c.PlotRaster().copy();
 
     EXPECT_EQ(Probe(c, f.t0, f.tc), kFill2); // kept from the drawing before
+    // ... which the chart says is no answer for this point.
+    EXPECT_FALSE(c.KreuzGeprobt());
     EXPECT_EQ(c.PlotRaster(), withoutCross);
 }
 
@@ -388,6 +391,7 @@ TEST(OChartProbeBoundary, ACrossOnTheBoundaryIsDrawn) {
     c.Draw();
     const QImage withoutCross = c.PlotRaster().copy();
     EXPECT_EQ(Probe(c, 20, 70), kWhite);
+    EXPECT_TRUE(c.KreuzGeprobt());
     EXPECT_NE(c.PlotRaster(), withoutCross);
     // The cross is graph 2's pen: blue diagonals through (429, 27), 4 px each way.
     EXPECT_EQ(TOChart::PixelColour(c.PlotRaster(), 429 - 2, 27 - 2), kBlue);
@@ -401,6 +405,7 @@ TEST(OChartProbeBoundary, ARedrawWithoutCrossKeepsTheColour) {
     c.SetCrossCount(2, 0);
     c.Draw();
     EXPECT_EQ(c.FarbeKreuz(), kFill1);
+    EXPECT_FALSE(c.KreuzGeprobt());
     c.SetNoGraphs(1); // graph 2 and its cross not drawn at all
     c.SetCrossCount(2, 1);
     c.Draw();
@@ -423,10 +428,21 @@ TEST(OChartProbeBoundary, TheLastCrossDrawnDecides) {
 
 struct FewPointsFall {
     const char* name;
+    std::vector<std::pair<double, double>> punkte;
     int count;
 };
 
-const FewPointsFall kFewPointsFaelle[] = {{"no_point", 0}, {"one_point", 1}, {"negative_count", -5}};
+// Graph 1 without an area: no points, one, a negative count, two distinct points (one segment, or
+// the all-zero polygon of a record, whose second point closes it at once), and a polygon that goes
+// out and back along one line.
+const FewPointsFall kFewPointsFaelle[] = {
+    {"no_point", {}, 0},
+    {"one_point", {{-30, 20}}, 1},
+    {"negative_count", {{-30, 20}, {10, 20}, {10, 60}}, -5},
+    {"one_segment", {{-30, 20}, {10, 60}}, 2},
+    {"all_zero_record", {{0, 0}, {0, 0}}, 2},
+    {"out_and_back", {{-30, 20}, {10, 60}, {-30, 20}, {10, 60}, {-30, 20}}, 5},
+};
 
 void PrintTo(const FewPointsFall& f, std::ostream* os) {
     *os << f.name;
@@ -434,21 +450,40 @@ void PrintTo(const FewPointsFall& f, std::ostream* os) {
 
 class OChartFewPoints : public ::testing::TestWithParam<FewPointsFall> {};
 
-TEST_P(OChartFewPoints, GraphIsFilledFromTheCentre) {
-    // Graph 1 has no outline: its fill starts at the centre (223, 122) and, with no blue pixel on the
-    // raster yet, covers everything. Graph 2 is then drawn and filled over it.
+TEST_P(OChartFewPoints, GraphWithoutAreaIsNeitherOutlinedNorFilled) {
+    // A fill without a closed outline would run over the whole raster, and every probe outside
+    // graph 2 would then read graph 1's fill: the point would count as inside the envelope.
     TOChart c;
     SetEnvelope(c);
-    c.SetPointCount(1, GetParam().count);
-    EXPECT_EQ(Probe(c, 15, 65), kFill1);
-    EXPECT_EQ(TOChart::PixelColour(c.PlotRaster(), 0, 0), kFill1);
-    EXPECT_EQ(TOChart::PixelColour(c.PlotRaster(), 446, 243), kFill1);
+    const FewPointsFall& f = GetParam();
+    for (std::size_t i = 0; i < f.punkte.size(); ++i)
+        c.SetPoint(1, int(i) + 1, f.punkte[i].first, f.punkte[i].second);
+    c.SetPointCount(1, f.count);
+    EXPECT_FALSE(c.Umriss(1));
+    EXPECT_EQ(Probe(c, 15, 65), kWhite);
+    EXPECT_EQ(Probe(c, -25, 25), kWhite); // on the segment of "one_segment"
+    EXPECT_EQ(TOChart::PixelColour(c.PlotRaster(), 0, 0), kWhite);
     EXPECT_EQ(Probe(c, -18, 32), kFill2);
     EXPECT_EQ(Probe(c, -20, 40), kBlue);
 }
 
 INSTANTIATE_TEST_SUITE_P(OChart, OChartFewPoints, ::testing::ValuesIn(kFewPointsFaelle),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST(OChartFill, ThreeDistinctPointsMakeAnArea) {
+    TOChart c;
+    SetEnvelope(c);
+    const double pts[4][2] = {{10, 20}, {10, 60}, {-30, 20}, {10, 20}};
+    for (int i = 0; i < 4; ++i)
+        c.SetPoint(1, i + 1, pts[i][0], pts[i][1]);
+    c.SetPointCount(1, 4);
+    EXPECT_TRUE(c.Umriss(1));
+    EXPECT_EQ(Probe(c, 5, 25), kFill1);
+    EXPECT_EQ(Probe(c, -25, 55), kWhite); // beyond the triangle's long side
+    // Graphs without a fill are lines: two points are enough.
+    c.SetPointCount(4, 2);
+    EXPECT_TRUE(c.Umriss(4));
+}
 
 TEST(OChartFill, CoversTheRegionUpAndLeftOfTheFirstPoint) {
     // The same rectangle as graph 1 of the envelope, but starting at its lower left corner (-30, 20):
@@ -468,18 +503,15 @@ TEST(OChartFill, CoversTheRegionUpAndLeftOfTheFirstPoint) {
     EXPECT_EQ(c.FarbeKreuz(), kWhite);
 }
 
-TEST(OChartFill, AtScaleTwoStartsFromTheRasterCentre) {
-    // Scale 2: raster 894 x 488, W = round(759.9) = 760, H = 366, kx = 12.667, ky = 6.1,
-    // round(366 / 0.7 = 522.86) = 523. Graph 1 is the rectangle t0 -20..10, tc 30..60; graph 2 has no
-    // points, so it fills the region that holds the raster centre (447, 244), which maps to
-    // t0 = (447 - 98.8) / 12.667 - 40 = -12.5 and tc = (523 - 244 - 102.48) / 6.1 + 10 = 38.9: inside the
-    // rectangle. (The control's centre (223, 122) would map to t0 = -30.2, outside it.)
+TEST(OChartFill, AtScaleTwoAGraphWithoutPointsLeavesTheOthersAlone) {
+    // Scale 2: raster 894 x 488. Graph 1 is the rectangle t0 -20..10, tc 30..60; graph 2 has no
+    // points and so neither an outline nor a fill.
     TOChart c;
     SetEnvelope(c);
     c.SetScale(2);
     SetRectangle(c, 1, -20, 30, 10, 60);
     c.SetPointCount(2, 0);
-    EXPECT_EQ(Probe(c, 0, 50), kFill2);
+    EXPECT_EQ(Probe(c, 0, 50), kFill1);
     EXPECT_EQ(Probe(c, 15, 65), kWhite);
     EXPECT_EQ(Probe(c, -30, 20), kWhite);
 }
@@ -602,14 +634,12 @@ struct SegmentFall {
 };
 
 const SegmentFall kSegmentFaelle[] = {
-    // py(65) = 261 - round(167.75 + 51.24) = 42; px(-10) = 239.
-    // An open line does not bound the fill: every pixel but the line itself gets graph 1's fill.
-    {"inside", -30, 65, 10, 65, -10, 65, kBlue},
-    {"on_the_range_boundary", -40, 70, 20, 70, -10, 70, kBlue},
+    // py(65) = 261 - round(167.75 + 51.24) = 42; px(-10) = 239. Graph 4 draws black lines.
+    {"inside", -30, 65, 10, 65, -10, 65, kBlack},
+    {"on_the_range_boundary", -40, 70, 20, 70, -10, 70, kBlack},
     // The visible part is not clipped out: the whole segment goes.
-    {"one_end_right_of_range", -30, 65, 30, 65, -10, 65, kFill1},
-    {"one_end_above_range", -30, 65, 10, 70.5, -10, 67.75, kFill1},
-    // Not drawn either; the seed (px(-50) - 10 = -24, 32) lies off the raster, so nothing is filled.
+    {"one_end_right_of_range", -30, 65, 30, 65, -10, 65, kWhite},
+    {"one_end_above_range", -30, 65, 10, 70.5, -10, 67.75, kWhite},
     {"both_ends_outside", -50, 65, 30, 65, -10, 65, kWhite},
 };
 
@@ -623,10 +653,12 @@ TEST_P(OChartSegments, AreDrawnOnlyWithBothEndsInRange) {
     const SegmentFall& f = GetParam();
     TOChart c;
     SetEnvelope(c);
-    c.SetPoint(1, 1, f.x1, f.y1);
-    c.SetPoint(1, 2, f.x2, f.y2);
-    c.SetPointCount(1, 2);
-    c.SetNoGraphs(1);
+    for (int g = 1; g <= 3; ++g)
+        c.SetPointCount(g, 0);
+    c.SetPoint(4, 1, f.x1, f.y1);
+    c.SetPoint(4, 2, f.x2, f.y2);
+    c.SetPointCount(4, 2);
+    c.SetNoGraphs(4);
     c.Draw();
     EXPECT_EQ(TOChart::PixelColour(c.PlotRaster(), c.PixelX(f.probeX), c.PixelY(f.probeY)), f.expected);
 }
@@ -670,8 +702,8 @@ const EnvelopeFall kEnvelopeFaelle[] = {
      {{{12.5, 20}, {12.5, 55}, {0, 63}, {-25, 63}, {-40, 50}, {-40, 20}, {12.5, 20}},
       {{5, 25}, {5, 50}, {-10, 55}, {-30, 48}, {-30, 25}, {5, 25}},
       {{-5, 30}, {-5, 40}, {-20, 40}, {-20, 30}, {-5, 30}}}},
-    // Graph 1 starts at its lower left corner (its outside gets the fill); graph 3 is empty and fills
-    // from the centre.
+    // Graph 1 starts at its lower left corner (its outside gets the fill); graph 3 is empty and is
+    // not drawn.
     {"outside_filled",
      1,
      2.5,
@@ -855,6 +887,15 @@ TEST_F(OChartPicture, IsScaledToTheControl) {
     EXPECT_EQ(c.Picture().size(), QSize(447, 244));
     // Inside graph 2, away from lines, grid and the cross at (189, 143): the fill survives the smoothing.
     EXPECT_EQ(TOChart::PixelColour(c.Picture(), 290, 140), kFill2);
+    // For printing, the same drawing at the rasters' resolution, not blown up from the picture.
+    EXPECT_EQ(c.Druckbild().size(), QSize(894, 488));
+    EXPECT_EQ(TOChart::PixelColour(c.Druckbild(), 580, 280), kFill2);
+    // Graph 2's outline at t0 -20 lies on a silver grid line: blue AND silver.
+    EXPECT_EQ(TOChart::PixelColour(c.Druckbild(), c.PixelX(-20), c.PixelY(40)),
+              TOChart::PackColour(0, 0, 192));
+    c.SetScale(1);
+    c.Draw();
+    EXPECT_EQ(c.Druckbild(), c.Picture());
 }
 
 TEST_F(OChartPicture, LabelsSitBesideTheAxes) {

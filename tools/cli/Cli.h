@@ -36,3 +36,7 @@ int VerbProps(const CliArgs& a);
 int VerbPoint(const CliArgs& a);
 int VerbSelect(const CliArgs& a);
 int VerbTechnik(const CliArgs& a);
+int VerbTable(const CliArgs& a);
+int VerbCoefficients(const CliArgs& a);
+// The options of `table` without a value.
+QStringList TableSchalter();

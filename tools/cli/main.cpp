@@ -4,9 +4,13 @@
 //   selkon-cli [--prog DIR] props FLUID OPERATION ARG...
 //   selkon-cli [--prog DIR] point --article ID --refrigerant NAME --t0 X (--tc X | --tle X) ...
 //   selkon-cli [--prog DIR] select --refrigerant NAME --t0 X --tc X [--units] ... [--csv] [--pdf FILE]
+//   selkon-cli [--prog DIR] technik --article ID [--refrigerant NAME] [field values] ... [--json]
+//   selkon-cli [--prog DIR] table --article ID --t0-range A:B:S (--tc-range A:B:S | --tle-range A:B:S) ...
+//   selkon-cli [--prog DIR] coefficients --article ID --refrigerant NAME [--json]
 #include "Cli.h"
 
 #include "Defs.h"
+#include "TechnikSitzung.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -33,10 +37,9 @@ const std::map<QString, Verb>& Verbs() {
         {QStringLiteral("point"), {VerbPoint, {QStringLiteral("json")}}},
         {QStringLiteral("select"),
          {VerbSelect, {QStringLiteral("json"), QStringLiteral("units"), QStringLiteral("csv")}}},
-        {QStringLiteral("technik"),
-         {VerbTechnik,
-          {QStringLiteral("json"), QStringLiteral("slow-winding"), QStringLiteral("from-browser"),
-           QStringLiteral("pages")}}},
+        {QStringLiteral("technik"), {VerbTechnik, TechnikSitzung::Schalter() << QStringLiteral("pages")}},
+        {QStringLiteral("table"), {VerbTable, TableSchalter()}},
+        {QStringLiteral("coefficients"), {VerbCoefficients, {QStringLiteral("json")}}},
     };
     return verbs;
 }
@@ -54,7 +57,10 @@ void Gebrauch() {
         "  technik --article ID [--refrigerant NAME] [--t0 X] [--tc X] [--tle X] [--tsuc X]\n"
         "          [--subcool X] [--superheat X] [--hz F] [--hz2 F] [--speed N] [--slow-winding]\n"
         "          [--from-browser] [--language CODE] [--display-units C,P,T] [--json] [--pages]\n"
-        "          [--tender FILE]"));
+        "          [--tender FILE]\n"
+        "  table --article ID --t0-range FROM:TO:STEP (--tc-range FROM:TO:STEP | --tle-range FROM:TO:STEP)\n"
+        "        [the options of technik] (--json | --csv)\n"
+        "  coefficients --article ID --refrigerant NAME [--json]"));
 }
 
 } // namespace

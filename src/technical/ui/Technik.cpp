@@ -411,7 +411,10 @@ void TFrmTechnik::tabsZeigen() {
             SeiteZeigen("TabSheet2");
             gewechselt = true;
         }
-        PageControl1->setTabVisible(i, sichtbar);
+        // Setting a tab visible shows its page as well, over the current one: only changes are set,
+        // and only the current page stays shown.
+        if (PageControl1->isTabVisible(i) != sichtbar) PageControl1->setTabVisible(i, sichtbar);
+        if (seite != PageControl1->currentWidget()) seite->hide();
     }
     if (gewechselt && z_.AktArtikelID) PageControl1Change();
 }
@@ -689,6 +692,8 @@ void TFrmTechnik::polClick() {
 }
 
 void TFrmTechnik::EinheitenGeaendert(int vorherigeTemperatur) {
+    for (const auto& haken : Haken.EinheitenGeaendert)
+        haken(vorherigeTemperatur);
     einlesen();
     ::EinheitenGeaendert(*dm_, *stoff_, Einheiten, z_, vorherigeTemperatur);
     anzeigen();

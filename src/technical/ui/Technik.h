@@ -76,6 +76,8 @@ public:
         std::map<QString, std::function<void()>> SeiteFuellen;
         std::vector<std::function<void()>> Sprachwechsel; // after a language switch (marks cleared)
         std::vector<std::function<void()>> Schliessen;    // the window goes (settings are written)
+        // The display units changed, before the refresh: the previous temperature unit (0 °C, 1 °F).
+        std::vector<std::function<void(int)>> EinheitenGeaendert;
     } Haken;
     // Fills the shown page (the page change, also after every refresh).
     void PageControl1Change();

@@ -3,6 +3,8 @@
 // (TFrmTechnik::Haken), from the window's state.
 #pragma once
 
+#include <QImage>
+
 class TFrmTechnik;
 
 // "Techn. Daten", "Lieferumfang", "Zubehör", "Maße und Anschlüsse", "Produktfoto",
@@ -11,3 +13,6 @@ void BeschreibungsSeitenAnlegen(TFrmTechnik* fenster);
 
 // "Einsatzgrenzen" and "Tabelle Leistungsdaten".
 void DiagrammSeitenAnlegen(TFrmTechnik* fenster);
+// The window's envelope diagram with its operating point, drawn at `scale` times the size of the
+// page's chart, for printing; a null image when the article has no data for the refrigerant.
+QImage DiagrammDruckbild(TFrmTechnik* fenster, int scale = 4);
