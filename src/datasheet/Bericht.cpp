@@ -1,15 +1,20 @@
 #include "Bericht.h"
 
+#include "Defs.h"
 #include "Stil.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFontMetricsF>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QRegularExpression>
 #include <QSaveFile>
+#include <QTextLayout>
 #include <QtMath>
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -18,40 +23,181 @@ class Bericht {
     Q_DECLARE_TR_FUNCTIONS(Bericht)
 };
 
+// Texts are measured and drawn without hinting: their widths then scale with the resolution, so a
+// line broken when the pages are prepared fits the same width on the printer and in the PDF.
+QFont Schrift(const TBerichtFeld& f) {
+    QFont s;
+    s.setFamilies(f.schrift.isEmpty() ? SchriftFamilien() : f.schrift);
+    s.setPointSizeF(f.punkt);
+    s.setBold(f.fett);
+    s.setUnderline(f.unterstrichen);
+    s.setHintingPreference(QFont::PreferNoHinting);
+    return s;
+}
+
+// The device the pages are measured on: a fine raster, so that rounding to its pixels is well
+// below what paper shows.
+constexpr double kMessDpi = 1200;
+constexpr double kMmJePixel = 25.4 / kMessDpi;
+
+class Messung {
+public:
+    Messung() : geraet_(1, 1, QImage::Format_RGB32) {
+        const int proMeter = qRound(kMessDpi / 0.0254);
+        geraet_.setDotsPerMeterX(proMeter);
+        geraet_.setDotsPerMeterY(proMeter);
+    }
+
+    // The lines of a text broken to a width in mm, and the height of one line in mm. Each line
+    // break of the text itself starts a new line; an empty text has no line.
+    QStringList Zeilen(const TBerichtFeld& f, double* zeilenHoehe) {
+        const QFont schrift = Schrift(f);
+        *zeilenHoehe = QFontMetricsF(schrift, &geraet_).lineSpacing() * kMmJePixel;
+        QStringList zeilen;
+        if (f.text.isEmpty()) return zeilen;
+        const double breite = f.rechteck.width() / kMmJePixel;
+        for (const QString& absatz : f.text.split(QRegularExpression(QStringLiteral("\r\n|\r|\n")))) {
+            if (absatz.trimmed().isEmpty()) {
+                zeilen << QString();
+                continue;
+            }
+            QTextLayout layout(absatz, schrift, &geraet_);
+            QTextOption option;
+            option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+            layout.setTextOption(option);
+            layout.beginLayout();
+            for (QTextLine z = layout.createLine(); z.isValid(); z = layout.createLine()) {
+                z.setLineWidth(breite);
+                zeilen << absatz.mid(z.textStart(), z.textLength()).trimmed();
+            }
+            layout.endLayout();
+        }
+        return zeilen;
+    }
+
+private:
+    QImage geraet_;
+};
+
+void Dehnen(TBerichtBand& band, Messung& m) {
+    double hoehe = band.hoehe;
+    for (TBerichtFeld& f : band.felder) {
+        if (!f.umbrechen || f.zeilenHoehe > 0) continue;
+        const double untenFrei = band.hoehe - f.rechteck.bottom(); // the band's room under the field
+        double zeilenHoehe = 0;
+        const QStringList zeilen = m.Zeilen(f, &zeilenHoehe);
+        f.text = zeilen.join(QLatin1Char('\n'));
+        f.zeilenHoehe = zeilenHoehe;
+        f.rechteck.setHeight(std::max(f.rechteck.height(), zeilen.size() * zeilenHoehe));
+        hoehe = std::max(hoehe, f.rechteck.bottom() + std::max(0.0, untenFrei));
+    }
+    band.hoehe = hoehe;
+}
+
+// The one stretching field of a divisible band, or nullptr.
+TBerichtFeld* TeilbaresFeld(TBerichtBand& band) {
+    if (!band.teilbar) return nullptr;
+    TBerichtFeld* feld = nullptr;
+    for (TBerichtFeld& f : band.felder)
+        if (f.umbrechen && f.zeilenHoehe > 0) {
+            if (feld) return nullptr;
+            feld = &f;
+        }
+    return feld;
+}
+
+// Splits a divisible band so that its first part is at most `platz` high: false when not even one
+// line fits. The rest keeps the text's place in the band and only the remaining lines.
+bool Teilen(TBerichtBand& band, double platz, TBerichtBand* rest) {
+    TBerichtFeld* f = TeilbaresFeld(band);
+    if (!f) return false;
+    const QStringList zeilen = f->text.split(QLatin1Char('\n'));
+    const double untenFrei = std::max(0.0, band.hoehe - f->rechteck.bottom());
+    const int passen =
+        static_cast<int>(std::floor((platz - f->rechteck.top() - untenFrei) / f->zeilenHoehe + 1e-9));
+    if (passen < 1 || passen >= zeilen.size()) return false;
+    *rest = TBerichtBand();
+    rest->name = band.name;
+    rest->teilbar = true;
+    TBerichtFeld fortsetzung = *f;
+    fortsetzung.text = zeilen.mid(passen).join(QLatin1Char('\n'));
+    fortsetzung.rechteck.setHeight((zeilen.size() - passen) * f->zeilenHoehe);
+    rest->felder.push_back(fortsetzung);
+    rest->hoehe = fortsetzung.rechteck.bottom() + untenFrei;
+    f->text = zeilen.mid(0, passen).join(QLatin1Char('\n'));
+    f->rechteck.setHeight(passen * f->zeilenHoehe);
+    band.hoehe = f->rechteck.bottom() + untenFrei;
+    band.mitNaechstem = false;
+    return true;
+}
+
 class Zeichner {
 public:
     Zeichner(QPainter& p, const QPagedPaintDevice& geraet, const TBerichtRaender& raender)
         : p_(p), mm_(geraet.logicalDpiX() / 25.4), mmY_(geraet.logicalDpiY() / 25.4), links_(raender.links) {}
 
     void Band(const TBerichtBand& band, double oben) {
+        p_.save();
+        // A band cut at the page's bottom draws nothing below it.
+        p_.setClipRect(QRectF(0, oben * mmY_, 1e6, band.hoehe * mmY_));
+        for (const TBerichtFlaeche& f : band.flaechen) {
+            p_.setPen(f.rahmen ? QPen(Qt::black, 0.2 * mm_) : QPen(Qt::NoPen));
+            p_.setBrush(f.fuellung);
+            p_.drawRect(Rechteck(f.rechteck, oben));
+        }
+        for (const TBerichtBild& b : band.bilder)
+            Bild(b, oben);
         p_.setPen(QPen(Qt::black, 0.3 * mm_));
         p_.setBrush(Qt::NoBrush);
         for (const QLineF& l : band.linien)
             p_.drawLine(Punkt(l.p1(), oben), Punkt(l.p2(), oben));
         for (const QRectF& r : band.rahmen)
             p_.drawRect(Rechteck(r, oben));
-        if (!band.bild.isNull()) {
-            // The picture keeps its proportions, at the left and vertically centred in its place.
-            const QRectF platz = Rechteck(band.bildRechteck, oben);
-            QSizeF groesse = QSizeF(band.bild.size()).scaled(platz.size(), Qt::KeepAspectRatio);
-            p_.drawImage(QRectF(platz.left(), platz.top() + (platz.height() - groesse.height()) / 2,
-                                groesse.width(), groesse.height()),
-                         band.bild);
-        }
-        for (const TBerichtFeld& f : band.felder) {
-            if (f.text.isEmpty()) continue;
-            QFont schrift = OstrelSchrift(0, f.fett);
-            schrift.setPointSizeF(f.punkt);
-            p_.setFont(schrift);
-            p_.setPen(f.farbe);
-            const QRectF r = Rechteck(f.rechteck, oben);
-            // A text too long for its field ends in an ellipsis instead of running into the next column.
-            const QString text = p_.fontMetrics().elidedText(f.text, Qt::ElideRight, qFloor(r.width()));
-            p_.drawText(r, static_cast<int>(f.ausrichtung) | Qt::TextSingleLine, text);
-        }
+        for (const TBerichtFeld& f : band.felder)
+            Text(f, oben);
+        p_.restore();
     }
 
 private:
+    void Bild(const TBerichtBild& b, double oben) {
+        const QRectF platz = Rechteck(b.rechteck, oben);
+        if (b.zeichnen) {
+            p_.save();
+            b.zeichnen(p_, platz);
+            p_.restore();
+            return;
+        }
+        if (b.bild.isNull()) return;
+        // The picture keeps its proportions, placed in its rectangle as it is aligned.
+        const QSizeF groesse = QSizeF(b.bild.size()).scaled(platz.size(), Qt::KeepAspectRatio);
+        double x = platz.left(), y = platz.top();
+        if (b.ausrichtung & Qt::AlignRight) x = platz.right() - groesse.width();
+        if (b.ausrichtung & Qt::AlignHCenter) x += (platz.width() - groesse.width()) / 2;
+        if (b.ausrichtung & Qt::AlignBottom) y = platz.bottom() - groesse.height();
+        if (b.ausrichtung & Qt::AlignVCenter) y += (platz.height() - groesse.height()) / 2;
+        p_.drawImage(QRectF(QPointF(x, y), groesse), b.bild);
+    }
+
+    void Text(const TBerichtFeld& f, double oben) {
+        if (f.text.isEmpty()) return;
+        p_.setFont(Schrift(f));
+        p_.setPen(f.farbe);
+        const QRectF r = Rechteck(f.rechteck, oben);
+        const int waagrecht = static_cast<int>(f.ausrichtung & Qt::AlignHorizontal_Mask);
+        if (f.zeilenHoehe > 0) {
+            // Lines broken when the page was prepared, one under the other.
+            const double h = f.zeilenHoehe * mmY_;
+            const QStringList zeilen = f.text.split(QLatin1Char('\n'));
+            for (int i = 0; i < zeilen.size(); ++i)
+                p_.drawText(QRectF(r.left(), r.top() + i * h, r.width(), h),
+                            waagrecht | Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextDontClip, zeilen[i]);
+            return;
+        }
+        // A text too long for its field ends in an ellipsis instead of running into the next column.
+        const QString text = p_.fontMetrics().elidedText(f.text, Qt::ElideRight, qFloor(r.width()));
+        p_.drawText(r, static_cast<int>(f.ausrichtung) | Qt::TextSingleLine, text);
+    }
+
     QPointF Punkt(const QPointF& mm, double oben) const {
         return {(links_ + mm.x()) * mm_, (oben + mm.y()) * mmY_};
     }
@@ -94,19 +240,112 @@ const TBerichtFeld* TBerichtBand::Feld(const QString& feldName) const {
     return const_cast<TBerichtBand*>(this)->Feld(feldName);
 }
 
+void BandDehnen(TBerichtBand& band) {
+    Messung m;
+    Dehnen(band, m);
+}
+
+std::vector<TBerichtSeite> BerichtSetzen(std::vector<TBerichtAbschnitt> abschnitte, double seitenHoehe,
+                                         const TBerichtRaender& raender) {
+    Messung m;
+    std::vector<TBerichtSeite> seiten;
+    for (TBerichtAbschnitt& a : abschnitte) {
+        Dehnen(a.kopf, m);
+        Dehnen(a.fuss, m);
+        double festHoehe = a.kopf.hoehe;
+        for (TBerichtBand& b : a.seitenKopf) {
+            Dehnen(b, m);
+            festHoehe += b.hoehe;
+        }
+        for (TBerichtBand& b : a.baender)
+            Dehnen(b, m);
+        // The room for the content of one page, mm.
+        const double raum =
+            std::max(0.0, seitenHoehe - raender.oben - raender.unten - a.fuss.hoehe - festHoehe);
+
+        double frei = 0;
+        bool leer = true; // the page holds only its fixed bands
+        const auto neueSeite = [&] {
+            TBerichtSeite s;
+            s.kopf = a.kopf;
+            s.fuss = a.fuss;
+            s.daten = a.seitenKopf;
+            seiten.push_back(std::move(s));
+            frei = raum;
+            leer = true;
+        };
+        const auto setzen = [&](TBerichtBand b) {
+            b.vorDemDruck = nullptr;
+            frei -= b.hoehe;
+            seiten.back().daten.push_back(std::move(b));
+            leer = false;
+        };
+        neueSeite();
+        for (std::size_t i = 0; i < a.baender.size(); ++i) {
+            TBerichtBand band = a.baender[i];
+            // A band that keeps with the next one goes to a new page together with it.
+            double zusammen = band.hoehe;
+            for (std::size_t j = i; j + 1 < a.baender.size() && a.baender[j].mitNaechstem; ++j)
+                zusammen += a.baender[j + 1].hoehe;
+            if (!leer && zusammen > frei + 1e-9 && zusammen <= raum + 1e-9) neueSeite();
+            while (true) {
+                if (band.hoehe <= frei + 1e-9) {
+                    setzen(std::move(band));
+                    break;
+                }
+                TBerichtBand rest;
+                if (Teilen(band, frei, &rest)) {
+                    setzen(std::move(band));
+                    neueSeite();
+                    band = std::move(rest);
+                    continue;
+                }
+                if (!leer) {
+                    neueSeite();
+                    continue;
+                }
+                // Higher than an empty page and not divisible: cut at the page's bottom.
+                band.hoehe = frei;
+                setzen(std::move(band));
+                break;
+            }
+        }
+    }
+    for (std::size_t i = 0; i < seiten.size(); ++i)
+        seiten[i].nummer = static_cast<int>(i) + 1;
+    SeitenNummernEinsetzen(seiten);
+    return seiten;
+}
+
 void SeitenNummernEinsetzen(std::vector<TBerichtSeite>& seiten) {
     const QString gesamt = QString::number(seiten.size());
     for (TBerichtSeite& seite : seiten) {
         const QString nummer = QString::number(seite.nummer);
         const auto einsetzen = [&](TBerichtBand& band) {
             for (TBerichtFeld& f : band.felder)
-                f.text.replace(QLatin1String("[Page#]"), nummer).replace(QLatin1String("[Pages#]"), gesamt);
+                f.text.replace(QLatin1String("[Page#]"), nummer)
+                    .replace(QLatin1String("[TotalPages#]"), gesamt)
+                    .replace(QLatin1String("[Pages#]"), gesamt);
         };
         einsetzen(seite.kopf);
         for (TBerichtBand& b : seite.daten)
             einsetzen(b);
         einsetzen(seite.fuss);
     }
+}
+
+QImage DruckLogo() {
+    for (const QString& name :
+         {QStringLiteral("Logo.bmp"), QStringLiteral("Logo.jpg"), QStringLiteral("Logo.png")}) {
+        const QString pfad = BildDatei(name);
+        if (pfad.isEmpty()) continue;
+        QImage bild(pfad);
+        if (bild.isNull()) continue;
+        // About 300 dpi at the printed size is plenty; a larger picture only swells the PDF.
+        if (bild.width() > 600) bild = bild.scaledToWidth(600, Qt::SmoothTransformation);
+        return bild;
+    }
+    return {};
 }
 
 QPageLayout A4OhneRaender() {
