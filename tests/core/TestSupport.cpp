@@ -2,9 +2,11 @@
 
 #include "Defs.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <gtest/gtest.h>
 
 TestFolder::TestFolder() {
@@ -34,4 +36,13 @@ void CopyFixture(const QString& name, const QString& dest) {
         QFile::copy(src.filePath(e), dest + "/" + e);
         QFile(dest + "/" + e).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
     }
+}
+
+void EnsureGuiApplication() {
+    if (QCoreApplication::instance()) return;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char arg0[] = "core_tests";
+    static char* argv[] = {arg0, nullptr};
+    new QGuiApplication(argc, argv); // lives as long as the test process
 }

@@ -22,6 +22,10 @@ private:
 // Copies the fixture folder tests/fixtures/<name> into dest (files only, one level).
 void CopyFixture(const QString& name, const QString& dest);
 
+// Fonts and text layout need a GUI application: made on first use (not at static initialisation,
+// as the build runs the binary to list its tests), offscreen unless a platform is set.
+void EnsureGuiApplication();
+
 // Failure messages show a QString as its text.
 inline void PrintTo(const QString& s, std::ostream* os) {
     *os << '"' << s.toStdString() << '"';

@@ -36,3 +36,4 @@ int VerbProps(const CliArgs& a);
 int VerbPoint(const CliArgs& a);
 int VerbSelect(const CliArgs& a);
 int VerbTechnik(const CliArgs& a);
+int VerbDatasheet(const CliArgs& a);

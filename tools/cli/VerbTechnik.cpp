@@ -8,6 +8,7 @@
 #include "Ergebnisliste.h"
 #include "ILKStoffNeu.h"
 #include "Luko.h"
+#include "TechnikLauf.h"
 #include "TechnikSeite.h"
 #include "TechnikSeitenJson.h"
 #include "Zahlen.h"
@@ -59,26 +60,33 @@ QJsonObject Feld(const TFeld& f) {
 
 } // namespace
 
-int VerbTechnik(const CliArgs& a) {
+QStringList TechnikFlags() {
+    return {QStringLiteral("slow-winding"), QStringLiteral("from-browser")};
+}
+
+std::unique_ptr<TechnikLauf> TechnikOeffnen(const CliArgs& a, const QString& verb) {
     if (!a.positional().isEmpty())
         throw SelkonError(
-            QStringLiteral("technik takes no words, only options: %1").arg(a.positional().join(' ')));
+            QStringLiteral("%1 takes no words, only options: %2").arg(verb, a.positional().join(' ')));
     const auto artikelText = a.option(QStringLiteral("article"));
-    if (!artikelText) throw SelkonError(QStringLiteral("technik needs --article"));
+    if (!artikelText) throw SelkonError(QStringLiteral("%1 needs --article").arg(verb));
     bool ok = false;
     const int artikelID = artikelText->toInt(&ok);
     if (!ok) throw SelkonError(QStringLiteral("--article: '%1' is not an article ID").arg(*artikelText));
-    QTranslator uebersetzer;
-    SpracheLaden(a.option(QStringLiteral("language")).value_or(QStringLiteral("De")), uebersetzer);
-    const TEinheiten e = AnzeigeEinheiten(a.option(QStringLiteral("display-units")));
+    auto lauf = std::make_unique<TechnikLauf>();
+    SpracheLaden(a.option(QStringLiteral("language")).value_or(QStringLiteral("De")), lauf->uebersetzer);
+    lauf->e = AnzeigeEinheiten(a.option(QStringLiteral("display-units")));
+    const TEinheiten& e = lauf->e;
     const bool fahrenheit = e.CommittedTemperatureIndex() == 1;
 
-    TDataModule1 dm(ProgVerz);
+    lauf->dm = std::make_unique<TDataModule1>(ProgVerz);
+    TDataModule1& dm = *lauf->dm;
     dm.StartTabellenOeffnen();
-    TStoff stoff(DateiSuchen(ProgVerz, QStringLiteral("ASEREP32.so")),
-                 DateiSuchen(ProgVerz, QStringLiteral("reflibs")),
-                 [](const QString& m) { Fehlerausgabe(m); });
-    if (stoff.Fehler() > 0) return 1;
+    lauf->stoff = std::make_unique<TStoff>(DateiSuchen(ProgVerz, QStringLiteral("ASEREP32.so")),
+                                           DateiSuchen(ProgVerz, QStringLiteral("reflibs")),
+                                           [](const QString& m) { Fehlerausgabe(m); });
+    TStoff& stoff = *lauf->stoff;
+    if (stoff.Fehler() > 0) throw SelkonError(QStringLiteral("the property library cannot be used"));
     KondErstellen(dm);
     if (!dm.TBArtikel.Locate({artikelID}))
         throw SelkonError(QStringLiteral("There is no article %1").arg(artikelID));
@@ -111,7 +119,7 @@ int VerbTechnik(const CliArgs& a) {
     if (auf.Kaeltemittel.compare(QLatin1String("R404A"), Qt::CaseInsensitive) == 0)
         auf.Kaeltemittel = QStringLiteral("R404A, R507");
 
-    TTechnikFenster f;
+    TTechnikFenster& f = lauf->f;
     FensterAnlegen(f, e);
     AusErgebnislisteOeffnen(dm, stoff, e, f, auf);
 
@@ -137,6 +145,13 @@ int VerbTechnik(const CliArgs& a) {
     }
     if (getippt) NeuesBild(dm, stoff, e, f);
 
+    return lauf;
+}
+
+int VerbTechnik(const CliArgs& a) {
+    const std::unique_ptr<TechnikLauf> lauf = TechnikOeffnen(a, QStringLiteral("technik"));
+    TDataModule1& dm = *lauf->dm;
+    TTechnikFenster& f = lauf->f;
     QJsonObject aus;
     for (const auto& [name, feld] : f.Felder) {
         if (HinweisNamen().contains(name)) continue;

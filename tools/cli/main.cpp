@@ -4,7 +4,10 @@
 //   selkon-cli [--prog DIR] props FLUID OPERATION ARG...
 //   selkon-cli [--prog DIR] point --article ID --refrigerant NAME --t0 X (--tc X | --tle X) ...
 //   selkon-cli [--prog DIR] select --refrigerant NAME --t0 X --tc X [--units] ... [--csv] [--pdf FILE]
+//   selkon-cli [--prog DIR] technik --article ID ... [--pages] [--tender FILE]
+//   selkon-cli [--prog DIR] datasheet --article ID ... [--sections LIST] [--letter DIR] --pdf FILE
 #include "Cli.h"
+#include "TechnikLauf.h"
 
 #include "Defs.h"
 
@@ -34,9 +37,8 @@ const std::map<QString, Verb>& Verbs() {
         {QStringLiteral("select"),
          {VerbSelect, {QStringLiteral("json"), QStringLiteral("units"), QStringLiteral("csv")}}},
         {QStringLiteral("technik"),
-         {VerbTechnik,
-          {QStringLiteral("json"), QStringLiteral("slow-winding"), QStringLiteral("from-browser"),
-           QStringLiteral("pages")}}},
+         {VerbTechnik, TechnikFlags() + QStringList{QStringLiteral("json"), QStringLiteral("pages")}}},
+        {QStringLiteral("datasheet"), {VerbDatasheet, TechnikFlags()}},
     };
     return verbs;
 }
@@ -54,7 +56,9 @@ void Gebrauch() {
         "  technik --article ID [--refrigerant NAME] [--t0 X] [--tc X] [--tle X] [--tsuc X]\n"
         "          [--subcool X] [--superheat X] [--hz F] [--hz2 F] [--speed N] [--slow-winding]\n"
         "          [--from-browser] [--language CODE] [--display-units C,P,T] [--json] [--pages]\n"
-        "          [--tender FILE]"));
+        "          [--tender FILE]\n"
+        "  datasheet --article ID [the options of technik but --json, --pages, --tender]\n"
+        "            [--sections LIST] [--letter DIR] --pdf FILE"));
 }
 
 } // namespace
