@@ -29,6 +29,7 @@ class TFrmSuche;
 class TOEdit;
 class TSpinKnopf;
 class TStoff;
+struct TDatenblattQuelle;
 struct TTechnikAufruf;
 
 class TFrmTechnik : public TOForm {
@@ -76,6 +77,9 @@ public:
         std::map<QString, std::function<void()>> SeiteFuellen;
         std::vector<std::function<void()>> Sprachwechsel; // after a language switch (marks cleared)
         std::vector<std::function<void()>> Schliessen;    // the window goes (settings are written)
+        // The data sheet's snapshot of the window: the pages add what they print (the diagram's
+        // picture and legend, the performance table's cells).
+        std::vector<std::function<void(TDatenblattQuelle&)>> Datenblatt;
     } Haken;
     // Fills the shown page (the page change, also after every refresh).
     void PageControl1Change();
