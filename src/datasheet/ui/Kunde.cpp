@@ -205,7 +205,7 @@ void TFrmKunde::anlegenKnoepfe(QGridLayout* g) {
           QT_TRANSLATE_NOOP("TFrmKunde", "PDF erstellen"));
     knopf(CancelBtn, "CancelBtn", style()->standardIcon(QStyle::SP_ArrowBack),
           QT_TRANSLATE_NOOP("TFrmKunde", "Zurück"));
-    knopf(BitBtn2, "BitBtn2", Symbol(this, "help-contents", QStyle::SP_MessageBoxQuestion), nullptr);
+    knopf(BitBtn2, "BitBtn2", style()->standardIcon(QStyle::SP_MessageBoxQuestion), nullptr);
     OKBtn->setDefault(true);
     // The printer set-up of the original form, not shown.
     BitBtn1 = Benannt(new QPushButton(this), "BitBtn1");
