@@ -3,18 +3,22 @@
 #include "Defs.h"
 #include "Stil.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFontMetricsF>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QRawFont>
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QTextLayout>
 #include <QtMath>
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <set>
 
 namespace {
 
@@ -227,6 +231,106 @@ void Zeichnen(const std::vector<TBerichtSeite>& seiten, QPainter& p, QPagedPaint
     }
 }
 
+// The PDF's text maps name each glyph by the lowest character the font gives it. The CJK faces
+// give the glyphs of many ideographs to a radical too (U+2E80 .. U+2FDF), so that "页" or "入"
+// would be found and copied as "⻚" or "⼊". The radicals that share their glyph with an ideograph
+// of the pages, and that ideograph.
+std::map<char16_t, char16_t> Radikale(const std::vector<TBerichtSeite>& seiten) {
+    std::set<char16_t> zeichen;
+    std::set<QStringList> schriften;
+    const auto sammeln = [&](const TBerichtBand& band) {
+        for (const TBerichtFeld& f : band.felder) {
+            bool cjk = false;
+            for (const QChar c : f.text)
+                if ((c.unicode() >= 0x3400 && c.unicode() <= 0x9FFF) ||
+                    (c.unicode() >= 0xF900 && c.unicode() <= 0xFAFF)) {
+                    zeichen.insert(c.unicode());
+                    cjk = true;
+                }
+            if (cjk) schriften.insert(f.schrift.isEmpty() ? SchriftFamilien() : f.schrift);
+        }
+    };
+    for (const TBerichtSeite& s : seiten) {
+        sammeln(s.kopf);
+        for (const TBerichtBand& b : s.daten)
+            sammeln(b);
+        sammeln(s.fuss);
+    }
+    std::map<char16_t, char16_t> ersatz;
+    if (zeichen.empty()) return ersatz;
+    // The faces by family, and the radicals of each by their glyph.
+    std::map<QString, QRawFont> faces;
+    std::map<QString, std::map<quint32, char16_t>> radikale;
+    const auto face = [&](const QString& familie) -> const QRawFont& {
+        auto it = faces.find(familie);
+        if (it != faces.end()) return it->second;
+        QFont f(familie);
+        f.setStyleStrategy(QFont::NoFontMerging);
+        QRawFont raw = QRawFont::fromFont(f);
+        auto& r = radikale[familie];
+        if (raw.isValid())
+            for (char16_t c = 0x2E80; c <= 0x2FDF; ++c)
+                if (raw.supportsCharacter(QChar(c))) {
+                    const QList<quint32> g = raw.glyphIndexesForString(QString(QChar(c)));
+                    if (!g.isEmpty() && g.front() != 0) r.emplace(g.front(), c);
+                }
+        return faces.emplace(familie, raw).first->second;
+    };
+    for (const char16_t c : zeichen)
+        for (const QStringList& liste : schriften) {
+            // The first family that has the character draws it.
+            QString familie;
+            for (const QString& f : liste)
+                if (face(f).isValid() && face(f).supportsCharacter(QChar(c))) {
+                    familie = f;
+                    break;
+                }
+            if (familie.isEmpty()) continue;
+            const QList<quint32> g = face(familie).glyphIndexesForString(QString(QChar(c)));
+            const auto& r = radikale[familie];
+            if (const auto it = g.isEmpty() ? r.end() : r.find(g.front()); it != r.end())
+                ersatz[it->second] = c;
+        }
+    return ersatz;
+}
+
+// Replaces the radicals of `ersatz` by their ideographs where the text maps (ToUnicode) name the
+// characters of glyphs. Both are four hex digits, so no offset of the file changes.
+void TextkartenBerichtigen(QByteArray& pdf, const std::map<char16_t, char16_t>& ersatz) {
+    if (ersatz.empty()) return;
+    for (const QByteArray& anfang : {QByteArrayLiteral("beginbfrange"), QByteArrayLiteral("beginbfchar")}) {
+        const bool bereich = anfang == "beginbfrange";
+        const QByteArray ende = bereich ? QByteArrayLiteral("endbfrange") : QByteArrayLiteral("endbfchar");
+        for (qsizetype von = pdf.indexOf(anfang); von >= 0; von = pdf.indexOf(anfang, von)) {
+            const qsizetype bis = pdf.indexOf(ende, von);
+            if (bis < 0) break;
+            // Line by line: the first one (bfchar) or two (bfrange) codes are glyphs, the rest characters.
+            qsizetype zeile = pdf.indexOf('\n', von) + 1;
+            while (zeile > 0 && zeile < bis) {
+                const qsizetype zeilenEnde =
+                    std::min(bis, pdf.indexOf('\n', zeile) < 0 ? bis : pdf.indexOf('\n', zeile));
+                int code = 0;
+                for (qsizetype i = zeile; i < zeilenEnde; ++i) {
+                    if (pdf[i] != '<') continue;
+                    const qsizetype zu = pdf.indexOf('>', i);
+                    if (zu < 0 || zu > zeilenEnde) break;
+                    if (++code > (bereich ? 2 : 1) && zu - i == 5) {
+                        bool ok = false;
+                        const auto c = static_cast<char16_t>(pdf.mid(i + 1, 4).toUInt(&ok, 16));
+                        const auto it = ok ? ersatz.find(c) : ersatz.end();
+                        if (it != ersatz.end())
+                            pdf.replace(i + 1, 4,
+                                        QByteArray::number(it->second, 16).toUpper().rightJustified(4, '0'));
+                    }
+                    i = zu;
+                }
+                zeile = zeilenEnde + 1;
+            }
+            von = bis;
+        }
+    }
+}
+
 } // namespace
 
 TBerichtFeld* TBerichtBand::Feld(const QString& feldName) {
@@ -377,8 +481,11 @@ bool BerichtPdf(const QString& datei, const QString& titel,
     // The PDF goes to a temporary file first, so a failed write leaves no half-written file behind.
     QSaveFile ausgabe(datei);
     if (!ausgabe.open(QIODevice::WriteOnly)) return scheitern(ausgabe.errorString());
+    QByteArray inhalt;
     {
-        QPdfWriter pdf(&ausgabe);
+        QBuffer puffer(&inhalt);
+        puffer.open(QIODevice::WriteOnly);
+        QPdfWriter pdf(&puffer);
         pdf.setPageLayout(A4OhneRaender());
         pdf.setResolution(300);
         pdf.setCreator(QStringLiteral("Selkon"));
@@ -386,9 +493,11 @@ bool BerichtPdf(const QString& datei, const QString& titel,
         QPainter p;
         if (!p.begin(&pdf)) return scheitern(Bericht::tr("Das PDF kann nicht angelegt werden."));
         p.setRenderHint(QPainter::Antialiasing);
-        Zeichnen(vorbereiten(SeitenHoehe(pdf)), p, pdf, raender);
+        const std::vector<TBerichtSeite> seiten = vorbereiten(SeitenHoehe(pdf));
+        Zeichnen(seiten, p, pdf, raender);
         if (!p.end()) return scheitern(Bericht::tr("Das PDF kann nicht abgeschlossen werden."));
+        TextkartenBerichtigen(inhalt, Radikale(seiten));
     }
-    if (!ausgabe.commit()) return scheitern(ausgabe.errorString());
+    if (ausgabe.write(inhalt) != inhalt.size() || !ausgabe.commit()) return scheitern(ausgabe.errorString());
     return true;
 }

@@ -474,6 +474,9 @@ TEST_F(Datenblatt, ThePdfIsARealDocument) {
     TDatenblattQuelle q = Quelle();
     q.bezeichnung = "QNX3/236-4";
     q.rechts[0] = {"压缩机制冷量", "12.55", "kW"};
+    // Ideographs whose glyphs the CJK face gives to radicals too: found as themselves.
+    q.rechts[2] = {"输入功率", "6.61", "kW"};
+    q.links[6] = {"吸气温度", "20.0", "°C"};
     q.lieferumfang << "Клапан"
                    << "흡입 밸브";
     TestFolder tmp;
@@ -496,9 +499,11 @@ TEST_F(Datenblatt, ThePdfIsARealDocument) {
     // Text as text, in every script, and the page line matching the page count.
     const QString text = Ausfuehren("pdftotext", {datei, "-"}, &ok);
     ASSERT_TRUE(ok);
-    for (const QString& s : {q.bezeichnung, QStringLiteral("压缩机制冷量"), QStringLiteral("Клапан"),
-                             QStringLiteral("흡입 밸브"), QStringLiteral("Kälte Müller KG"),
-                             QStringLiteral("Seite %1/%1").arg(seiten)})
+    EXPECT_FALSE(text.contains(QRegularExpression(QStringLiteral("[\\x{2E80}-\\x{2FDF}]"))));
+    for (const QString& s :
+         {q.bezeichnung, QStringLiteral("压缩机制冷量"), QStringLiteral("输入功率"),
+          QStringLiteral("吸气温度"), QStringLiteral("Клапан"), QStringLiteral("흡입 밸브"),
+          QStringLiteral("Kälte Müller KG"), QStringLiteral("Seite %1/%1").arg(seiten)})
         EXPECT_TRUE(text.contains(s)) << s.toStdString();
     // Every font embedded.
     const QStringList fonts = Ausfuehren("pdffonts", {datei}, &ok).split('\n', Qt::SkipEmptyParts).mid(2);
