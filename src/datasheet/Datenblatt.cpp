@@ -226,7 +226,7 @@ void Produktfoto(const Setzer& s, const TDatenblattQuelle& q, double raum,
 // The performance table: a copy of the window's grid without its first column, cell by cell.
 void TabelleLeistungsdaten(const Setzer& s, const TDatenblattQuelle& q, std::vector<TBerichtBand>& baender) {
     const TDatenblattTabelle& t = q.tabelle;
-    for (const TDatenblattWert& w : t.bedingungen) {
+    for (const TDatenblattWert& w : q.tabellenBedingungen) {
         TBerichtBand b = s.Band("Bedingung", 19);
         WertZeile(s, b, -4, 0, w);
         baender.push_back(std::move(b));

@@ -75,8 +75,6 @@ struct TDatenblattTabelle {
     // Width of a value column (the grid's column 3) and height of a row (its row 2), window pixels.
     double spaltenBreite = 64;
     double zeilenHoehe = 19;
-    // The conditions above the table: frequency (or speed), subcooling, suction gas temperature.
-    std::array<TDatenblattWert, 3> bedingungen;
     bool Vorhanden() const { return !zellen.empty(); }
     TTabellenZeile Art(std::size_t zeile) const;
 };
@@ -111,7 +109,9 @@ struct TDatenblattQuelle {
     // 7: the product photo and its caption.
     QImage foto;
     QString fotoTitel;
-    // 8
+    // 8: the conditions above the table (frequency or speed, subcooling, suction gas temperature,
+    // from the upper part) and the table its page hands over.
+    std::array<TDatenblattWert, 3> tabellenBedingungen;
     TDatenblattTabelle tabelle;
     // The grid colours of the performance table: headings and the first two columns (button face),
     // and every other value row (tooltip background).

@@ -187,7 +187,7 @@ TDatenblattQuelle DatenblattQuelleBauen(TDataModule1& dm, const TTechnikFenster&
         return TDatenblattWert{beschriftung(QLatin1String(text)), f.F(QLatin1String(wert)).text.trimmed(),
                                f.F(QLatin1String(einheit)).text};
     };
-    q.tabelle.bedingungen = {f.F(QStringLiteral("Label10")).sichtbar ? zeile("Label10", "ediHz", "Label11")
+    q.tabellenBedingungen = {f.F(QStringLiteral("Label10")).sichtbar ? zeile("Label10", "ediHz", "Label11")
                                                                      : zeile("Label21", "ediN", "Label9"),
                              zeile("Label4", "tu", "Label12"), zeile("Label8", "tsaug", "Label14")};
     return q;

@@ -263,13 +263,20 @@ TEST_F(Datenblatt, ThePerformanceTableCopiesTheGridWithoutItsFirstColumn) {
     TDatenblattQuelle q = Quelle();
     q.tabelle.spaltenBreite = 60;
     q.tabelle.zeilenHoehe = 20;
+    q.tabellenBedingungen = {
+        {{"Frequenz", "50", "Hz"}, {"Unterkühlung", "0", "K"}, {"Sauggastemperatur", "20,0", "°C"}}};
     const std::vector<TBerichtAbschnitt> a = DatenblattAbschnitte(q, Brief({8}));
     ASSERT_EQ(a.size(), 1u);
     std::vector<const TBerichtBand*> kopf, zeilen;
+    QStringList bedingungen;
     for (const TBerichtBand& b : a[0].baender) {
         if (b.name == "Tabellenkopf") kopf.push_back(&b);
         if (b.name == "Tabellenzeile") zeilen.push_back(&b);
+        if (b.name == "Bedingung")
+            bedingungen << b.Feld("Text")->text + " " + b.Feld("Wert")->text + " " + b.Feld("Einheit")->text;
     }
+    // The conditions of the table above it.
+    EXPECT_EQ(bedingungen, QStringList({"Frequenz 50 Hz", "Unterkühlung 0 K", "Sauggastemperatur 20,0 °C"}));
     ASSERT_EQ(kopf.size(), 1u);
     ASSERT_EQ(zeilen.size(), 5u);
     // Two heading rows of five grey cells, neighbours sharing their border: x = (cw - 1) (s - 1).

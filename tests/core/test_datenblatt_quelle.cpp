@@ -278,8 +278,8 @@ TEST_F(DatenblattQuelleTest, TheSnapshotIsWhatTheWindowShows) {
     // The diagram and the table come from their pages; the conditions of the table are the window's.
     EXPECT_FALSE(q.diagramm.Vorhanden());
     EXPECT_FALSE(q.tabelle.Vorhanden());
-    EXPECT_EQ(Zeile(q.tabelle.bedingungen[0]), "Frequenz|50|Hz");
-    EXPECT_EQ(Zeile(q.tabelle.bedingungen[2]), "Sauggastemperatur|20,0|°C");
+    EXPECT_EQ(Zeile(q.tabellenBedingungen[0]), "Frequenz|50|Hz");
+    EXPECT_EQ(Zeile(q.tabellenBedingungen[2]), "Sauggastemperatur|20,0|°C");
     TBrief alle;
     EXPECT_EQ(DatenblattGedruckt(q, alle), std::vector<int>({1, 2, 4, 5}));
 }
