@@ -138,12 +138,13 @@ bool Teilen(TBerichtBand& band, double platz, TBerichtBand* rest) {
 class Zeichner {
 public:
     Zeichner(QPainter& p, const QPagedPaintDevice& geraet, const TBerichtRaender& raender)
-        : p_(p), mm_(geraet.logicalDpiX() / 25.4), mmY_(geraet.logicalDpiY() / 25.4), links_(raender.links) {}
+        : p_(p), mm_(geraet.logicalDpiX() / 25.4), mmY_(geraet.logicalDpiY() / 25.4), links_(raender.links),
+          breite_(geraet.pageLayout().fullRect(QPageLayout::Millimeter).width() * mm_) {}
 
     void Band(const TBerichtBand& band, double oben) {
         p_.save();
         // A band cut at the page's bottom draws nothing below it.
-        p_.setClipRect(QRectF(0, oben * mmY_, 1e6, band.hoehe * mmY_));
+        if (Ueberstand(band)) p_.setClipRect(QRectF(0, oben * mmY_, breite_, band.hoehe * mmY_));
         for (const TBerichtFlaeche& f : band.flaechen) {
             p_.setPen(f.rahmen ? QPen(Qt::black, 0.2 * mm_) : QPen(Qt::NoPen));
             p_.setBrush(f.fuellung);
@@ -163,6 +164,22 @@ public:
     }
 
 private:
+    // Something of the band reaches below its height.
+    static bool Ueberstand(const TBerichtBand& band) {
+        const double h = band.hoehe + 1e-6;
+        for (const TBerichtFeld& f : band.felder)
+            if (f.rechteck.bottom() > h) return true;
+        for (const TBerichtBild& b : band.bilder)
+            if (b.rechteck.bottom() > h) return true;
+        for (const TBerichtFlaeche& f : band.flaechen)
+            if (f.rechteck.bottom() > h) return true;
+        for (const QRectF& r : band.rahmen)
+            if (r.bottom() > h) return true;
+        for (const QLineF& l : band.linien)
+            if (std::max(l.y1(), l.y2()) > h) return true;
+        return false;
+    }
+
     void Bild(const TBerichtBild& b, double oben) {
         const QRectF platz = Rechteck(b.rechteck, oben);
         if (b.zeichnen) {
@@ -212,6 +229,7 @@ private:
     QPainter& p_;
     double mm_, mmY_; // device units per millimetre
     double links_;    // left margin, mm
+    double breite_;   // the paper's width in device units
 };
 
 void Zeichnen(const std::vector<TBerichtSeite>& seiten, QPainter& p, QPagedPaintDevice& geraet,
