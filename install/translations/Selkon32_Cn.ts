@@ -17,6 +17,13 @@
     </message>
 </context>
 <context>
+    <name>Datenblatt</name>
+    <message>
+        <source>Keiner der gewählten Abschnitte kann gedruckt werden.</source>
+        <translation>所选的部分均无法打印。</translation>
+    </message>
+</context>
+<context>
     <name>Hilfe</name>
     <message>
         <source>Hilfe</source>
@@ -214,6 +221,109 @@
     <message>
         <source>Maximale Leistungsaufnahme überschritten !</source>
         <translation>超过最大输入功率！</translation>
+    </message>
+</context>
+<context>
+    <name>TFrmKunde</name>
+    <message>
+        <source>PDF erstellen</source>
+        <translation>创建 PDF</translation>
+    </message>
+    <message>
+        <source>PDF-Dateien (*.pdf)</source>
+        <translation>PDF 文件 (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Absender-Adresse</source>
+        <translation>发件人地址</translation>
+    </message>
+    <message>
+        <source>Empfänger-Adresse</source>
+        <translation>收件人地址</translation>
+    </message>
+    <message>
+        <source>Betreff</source>
+        <translation>主题</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>正文</translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation>日期</translation>
+    </message>
+    <message>
+        <source>Zuständig</source>
+        <translation>负责人</translation>
+    </message>
+    <message>
+        <source>Seite</source>
+        <translation>页</translation>
+    </message>
+    <message>
+        <source>Leistungsdaten</source>
+        <translation>性能数据</translation>
+    </message>
+    <message>
+        <source>Technische Daten</source>
+        <translation>技术数据</translation>
+    </message>
+    <message>
+        <source>Einsatzgrenzen</source>
+        <translation>运行范围</translation>
+    </message>
+    <message>
+        <source>Lieferumfang</source>
+        <translation>供货范围</translation>
+    </message>
+    <message>
+        <source>Zubehör</source>
+        <translation>附件</translation>
+    </message>
+    <message>
+        <source>Maße und Anschlüsse</source>
+        <translation>尺寸和接口</translation>
+    </message>
+    <message>
+        <source>Produktfoto</source>
+        <translation>产品照片</translation>
+    </message>
+    <message>
+        <source>Tabelle Leistungsdaten</source>
+        <translation>性能数据表</translation>
+    </message>
+    <message>
+        <source>Drucken</source>
+        <translation>打印</translation>
+    </message>
+    <message>
+        <source>Vorschau</source>
+        <translation>预览</translation>
+    </message>
+    <message>
+        <source>Zurück</source>
+        <translation>返回</translation>
+    </message>
+    <message>
+        <source>Drucker</source>
+        <translation>打印机</translation>
+    </message>
+    <message>
+        <source>Kundenadresse</source>
+        <translation>客户地址</translation>
+    </message>
+    <message>
+        <source>Diese Dateien im Ordner %1 konnten nicht gespeichert werden: %2</source>
+        <translation>无法保存文件夹 %1 中的这些文件：%2</translation>
+    </message>
+    <message>
+        <source>Datenblatt</source>
+        <translation>数据表</translation>
+    </message>
+    <message>
+        <source>Das Datenblatt kann nicht gedruckt werden: %1</source>
+        <translation>无法打印数据表：%1</translation>
     </message>
 </context>
 <context>

@@ -17,6 +17,13 @@
     </message>
 </context>
 <context>
+    <name>Datenblatt</name>
+    <message>
+        <source>Keiner der gewählten Abschnitte kann gedruckt werden.</source>
+        <translation>None of the selected sections can be printed.</translation>
+    </message>
+</context>
+<context>
     <name>Hilfe</name>
     <message>
         <source>Hilfe</source>
@@ -214,6 +221,109 @@
     <message>
         <source>Maximale Leistungsaufnahme überschritten !</source>
         <translation>Maximum power input exceeded !</translation>
+    </message>
+</context>
+<context>
+    <name>TFrmKunde</name>
+    <message>
+        <source>PDF erstellen</source>
+        <translation>Create PDF</translation>
+    </message>
+    <message>
+        <source>PDF-Dateien (*.pdf)</source>
+        <translation>PDF files (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Absender-Adresse</source>
+        <translation>Sender address</translation>
+    </message>
+    <message>
+        <source>Empfänger-Adresse</source>
+        <translation>Recipient address</translation>
+    </message>
+    <message>
+        <source>Betreff</source>
+        <translation>Subject</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Zuständig</source>
+        <translation>Person in charge</translation>
+    </message>
+    <message>
+        <source>Seite</source>
+        <translation>Page</translation>
+    </message>
+    <message>
+        <source>Leistungsdaten</source>
+        <translation>Performance data</translation>
+    </message>
+    <message>
+        <source>Technische Daten</source>
+        <translation>Technical data</translation>
+    </message>
+    <message>
+        <source>Einsatzgrenzen</source>
+        <translation>Application limits</translation>
+    </message>
+    <message>
+        <source>Lieferumfang</source>
+        <translation>Scope of supply</translation>
+    </message>
+    <message>
+        <source>Zubehör</source>
+        <translation>Accessories</translation>
+    </message>
+    <message>
+        <source>Maße und Anschlüsse</source>
+        <translation>Dimensions and connections</translation>
+    </message>
+    <message>
+        <source>Produktfoto</source>
+        <translation>Product photo</translation>
+    </message>
+    <message>
+        <source>Tabelle Leistungsdaten</source>
+        <translation>Performance table</translation>
+    </message>
+    <message>
+        <source>Drucken</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Vorschau</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <source>Zurück</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Drucker</source>
+        <translation>Printer</translation>
+    </message>
+    <message>
+        <source>Kundenadresse</source>
+        <translation>Customer address</translation>
+    </message>
+    <message>
+        <source>Diese Dateien im Ordner %1 konnten nicht gespeichert werden: %2</source>
+        <translation>These files in the folder %1 could not be saved: %2</translation>
+    </message>
+    <message>
+        <source>Datenblatt</source>
+        <translation>Data sheet</translation>
+    </message>
+    <message>
+        <source>Das Datenblatt kann nicht gedruckt werden: %1</source>
+        <translation>The data sheet cannot be printed: %1</translation>
     </message>
 </context>
 <context>

@@ -17,6 +17,13 @@
     </message>
 </context>
 <context>
+    <name>Datenblatt</name>
+    <message>
+        <source>Keiner der gewählten Abschnitte kann gedruckt werden.</source>
+        <translation>Ninguna de las secciones seleccionadas se puede imprimir.</translation>
+    </message>
+</context>
+<context>
     <name>Hilfe</name>
     <message>
         <source>Hilfe</source>
@@ -214,6 +221,109 @@
     <message>
         <source>Maximale Leistungsaufnahme überschritten !</source>
         <translation>¡Potencia absorbida máxima superada !</translation>
+    </message>
+</context>
+<context>
+    <name>TFrmKunde</name>
+    <message>
+        <source>PDF erstellen</source>
+        <translation>Crear PDF</translation>
+    </message>
+    <message>
+        <source>PDF-Dateien (*.pdf)</source>
+        <translation>Archivos PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Absender-Adresse</source>
+        <translation>Dirección del remitente</translation>
+    </message>
+    <message>
+        <source>Empfänger-Adresse</source>
+        <translation>Dirección del destinatario</translation>
+    </message>
+    <message>
+        <source>Betreff</source>
+        <translation>Asunto</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Texto</translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Zuständig</source>
+        <translation>Responsable</translation>
+    </message>
+    <message>
+        <source>Seite</source>
+        <translation>Página</translation>
+    </message>
+    <message>
+        <source>Leistungsdaten</source>
+        <translation>Datos de rendimiento</translation>
+    </message>
+    <message>
+        <source>Technische Daten</source>
+        <translation>Datos técnicos</translation>
+    </message>
+    <message>
+        <source>Einsatzgrenzen</source>
+        <translation>Límites de aplicación</translation>
+    </message>
+    <message>
+        <source>Lieferumfang</source>
+        <translation>Alcance del suministro</translation>
+    </message>
+    <message>
+        <source>Zubehör</source>
+        <translation>Accesorios</translation>
+    </message>
+    <message>
+        <source>Maße und Anschlüsse</source>
+        <translation>Dimensiones y conexiones</translation>
+    </message>
+    <message>
+        <source>Produktfoto</source>
+        <translation>Foto del producto</translation>
+    </message>
+    <message>
+        <source>Tabelle Leistungsdaten</source>
+        <translation>Tabla de rendimiento</translation>
+    </message>
+    <message>
+        <source>Drucken</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Vorschau</source>
+        <translation>Vista previa</translation>
+    </message>
+    <message>
+        <source>Zurück</source>
+        <translation>Atrás</translation>
+    </message>
+    <message>
+        <source>Drucker</source>
+        <translation>Impresora</translation>
+    </message>
+    <message>
+        <source>Kundenadresse</source>
+        <translation>Dirección del cliente</translation>
+    </message>
+    <message>
+        <source>Diese Dateien im Ordner %1 konnten nicht gespeichert werden: %2</source>
+        <translation>No se han podido guardar estos archivos en la carpeta %1: %2</translation>
+    </message>
+    <message>
+        <source>Datenblatt</source>
+        <translation>Hoja de datos</translation>
+    </message>
+    <message>
+        <source>Das Datenblatt kann nicht gedruckt werden: %1</source>
+        <translation>No se puede imprimir la hoja de datos: %1</translation>
     </message>
 </context>
 <context>

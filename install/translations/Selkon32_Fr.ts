@@ -17,6 +17,13 @@
     </message>
 </context>
 <context>
+    <name>Datenblatt</name>
+    <message>
+        <source>Keiner der gewählten Abschnitte kann gedruckt werden.</source>
+        <translation>Aucune des sections sélectionnées ne peut être imprimée.</translation>
+    </message>
+</context>
+<context>
     <name>Hilfe</name>
     <message>
         <source>Hilfe</source>
@@ -214,6 +221,109 @@
     <message>
         <source>Maximale Leistungsaufnahme überschritten !</source>
         <translation>Puissance absorbée maximale dépassée !</translation>
+    </message>
+</context>
+<context>
+    <name>TFrmKunde</name>
+    <message>
+        <source>PDF erstellen</source>
+        <translation>Créer un PDF</translation>
+    </message>
+    <message>
+        <source>PDF-Dateien (*.pdf)</source>
+        <translation>Fichiers PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Absender-Adresse</source>
+        <translation>Adresse de l&apos;expéditeur</translation>
+    </message>
+    <message>
+        <source>Empfänger-Adresse</source>
+        <translation>Adresse du destinataire</translation>
+    </message>
+    <message>
+        <source>Betreff</source>
+        <translation>Objet</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Texte</translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Zuständig</source>
+        <translation>Responsable</translation>
+    </message>
+    <message>
+        <source>Seite</source>
+        <translation>Page</translation>
+    </message>
+    <message>
+        <source>Leistungsdaten</source>
+        <translation>Données de performance</translation>
+    </message>
+    <message>
+        <source>Technische Daten</source>
+        <translation>Données techniques</translation>
+    </message>
+    <message>
+        <source>Einsatzgrenzen</source>
+        <translation>Limites d&apos;utilisation</translation>
+    </message>
+    <message>
+        <source>Lieferumfang</source>
+        <translation>Étendue de la fourniture</translation>
+    </message>
+    <message>
+        <source>Zubehör</source>
+        <translation>Accessoires</translation>
+    </message>
+    <message>
+        <source>Maße und Anschlüsse</source>
+        <translation>Dimensions et raccords</translation>
+    </message>
+    <message>
+        <source>Produktfoto</source>
+        <translation>Photo du produit</translation>
+    </message>
+    <message>
+        <source>Tabelle Leistungsdaten</source>
+        <translation>Tableau des performances</translation>
+    </message>
+    <message>
+        <source>Drucken</source>
+        <translation>Imprimer</translation>
+    </message>
+    <message>
+        <source>Vorschau</source>
+        <translation>Aperçu</translation>
+    </message>
+    <message>
+        <source>Zurück</source>
+        <translation>Retour</translation>
+    </message>
+    <message>
+        <source>Drucker</source>
+        <translation>Imprimante</translation>
+    </message>
+    <message>
+        <source>Kundenadresse</source>
+        <translation>Adresse du client</translation>
+    </message>
+    <message>
+        <source>Diese Dateien im Ordner %1 konnten nicht gespeichert werden: %2</source>
+        <translation>Ces fichiers du dossier %1 n&apos;ont pas pu être enregistrés : %2</translation>
+    </message>
+    <message>
+        <source>Datenblatt</source>
+        <translation>Fiche technique</translation>
+    </message>
+    <message>
+        <source>Das Datenblatt kann nicht gedruckt werden: %1</source>
+        <translation>La fiche technique ne peut pas être imprimée : %1</translation>
     </message>
 </context>
 <context>

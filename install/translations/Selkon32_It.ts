@@ -17,6 +17,13 @@
     </message>
 </context>
 <context>
+    <name>Datenblatt</name>
+    <message>
+        <source>Keiner der gewählten Abschnitte kann gedruckt werden.</source>
+        <translation>Nessuna delle sezioni selezionate può essere stampata.</translation>
+    </message>
+</context>
+<context>
     <name>Hilfe</name>
     <message>
         <source>Hilfe</source>
@@ -214,6 +221,109 @@
     <message>
         <source>Maximale Leistungsaufnahme überschritten !</source>
         <translation>Potenza assorbita massima superata !</translation>
+    </message>
+</context>
+<context>
+    <name>TFrmKunde</name>
+    <message>
+        <source>PDF erstellen</source>
+        <translation>Crea PDF</translation>
+    </message>
+    <message>
+        <source>PDF-Dateien (*.pdf)</source>
+        <translation>File PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Absender-Adresse</source>
+        <translation>Indirizzo del mittente</translation>
+    </message>
+    <message>
+        <source>Empfänger-Adresse</source>
+        <translation>Indirizzo del destinatario</translation>
+    </message>
+    <message>
+        <source>Betreff</source>
+        <translation>Oggetto</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Testo</translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Zuständig</source>
+        <translation>Responsabile</translation>
+    </message>
+    <message>
+        <source>Seite</source>
+        <translation>Pagina</translation>
+    </message>
+    <message>
+        <source>Leistungsdaten</source>
+        <translation>Dati di prestazione</translation>
+    </message>
+    <message>
+        <source>Technische Daten</source>
+        <translation>Dati tecnici</translation>
+    </message>
+    <message>
+        <source>Einsatzgrenzen</source>
+        <translation>Limiti di applicazione</translation>
+    </message>
+    <message>
+        <source>Lieferumfang</source>
+        <translation>Fornitura</translation>
+    </message>
+    <message>
+        <source>Zubehör</source>
+        <translation>Accessori</translation>
+    </message>
+    <message>
+        <source>Maße und Anschlüsse</source>
+        <translation>Dimensioni e attacchi</translation>
+    </message>
+    <message>
+        <source>Produktfoto</source>
+        <translation>Foto del prodotto</translation>
+    </message>
+    <message>
+        <source>Tabelle Leistungsdaten</source>
+        <translation>Tabella prestazioni</translation>
+    </message>
+    <message>
+        <source>Drucken</source>
+        <translation>Stampa</translation>
+    </message>
+    <message>
+        <source>Vorschau</source>
+        <translation>Anteprima</translation>
+    </message>
+    <message>
+        <source>Zurück</source>
+        <translation>Indietro</translation>
+    </message>
+    <message>
+        <source>Drucker</source>
+        <translation>Stampante</translation>
+    </message>
+    <message>
+        <source>Kundenadresse</source>
+        <translation>Indirizzo del cliente</translation>
+    </message>
+    <message>
+        <source>Diese Dateien im Ordner %1 konnten nicht gespeichert werden: %2</source>
+        <translation>Non è stato possibile salvare questi file nella cartella %1: %2</translation>
+    </message>
+    <message>
+        <source>Datenblatt</source>
+        <translation>Scheda tecnica</translation>
+    </message>
+    <message>
+        <source>Das Datenblatt kann nicht gedruckt werden: %1</source>
+        <translation>Impossibile stampare la scheda tecnica: %1</translation>
     </message>
 </context>
 <context>

@@ -17,6 +17,13 @@
     </message>
 </context>
 <context>
+    <name>Datenblatt</name>
+    <message>
+        <source>Keiner der gewählten Abschnitte kann gedruckt werden.</source>
+        <translation>선택한 항목 중 인쇄할 수 있는 항목이 없습니다.</translation>
+    </message>
+</context>
+<context>
     <name>Hilfe</name>
     <message>
         <source>Hilfe</source>
@@ -214,6 +221,109 @@
     <message>
         <source>Maximale Leistungsaufnahme überschritten !</source>
         <translation>최대 소비전력 초과 !</translation>
+    </message>
+</context>
+<context>
+    <name>TFrmKunde</name>
+    <message>
+        <source>PDF erstellen</source>
+        <translation>PDF 만들기</translation>
+    </message>
+    <message>
+        <source>PDF-Dateien (*.pdf)</source>
+        <translation>PDF 파일 (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Absender-Adresse</source>
+        <translation>보내는 사람 주소</translation>
+    </message>
+    <message>
+        <source>Empfänger-Adresse</source>
+        <translation>받는 사람 주소</translation>
+    </message>
+    <message>
+        <source>Betreff</source>
+        <translation>제목</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>본문</translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation>날짜</translation>
+    </message>
+    <message>
+        <source>Zuständig</source>
+        <translation>담당자</translation>
+    </message>
+    <message>
+        <source>Seite</source>
+        <translation>페이지</translation>
+    </message>
+    <message>
+        <source>Leistungsdaten</source>
+        <translation>성능 데이터</translation>
+    </message>
+    <message>
+        <source>Technische Daten</source>
+        <translation>기술 데이터</translation>
+    </message>
+    <message>
+        <source>Einsatzgrenzen</source>
+        <translation>사용 한계</translation>
+    </message>
+    <message>
+        <source>Lieferumfang</source>
+        <translation>공급 범위</translation>
+    </message>
+    <message>
+        <source>Zubehör</source>
+        <translation>부속품</translation>
+    </message>
+    <message>
+        <source>Maße und Anschlüsse</source>
+        <translation>치수 및 연결부</translation>
+    </message>
+    <message>
+        <source>Produktfoto</source>
+        <translation>제품 사진</translation>
+    </message>
+    <message>
+        <source>Tabelle Leistungsdaten</source>
+        <translation>성능 표</translation>
+    </message>
+    <message>
+        <source>Drucken</source>
+        <translation>인쇄</translation>
+    </message>
+    <message>
+        <source>Vorschau</source>
+        <translation>미리보기</translation>
+    </message>
+    <message>
+        <source>Zurück</source>
+        <translation>뒤로</translation>
+    </message>
+    <message>
+        <source>Drucker</source>
+        <translation>프린터</translation>
+    </message>
+    <message>
+        <source>Kundenadresse</source>
+        <translation>고객 주소</translation>
+    </message>
+    <message>
+        <source>Diese Dateien im Ordner %1 konnten nicht gespeichert werden: %2</source>
+        <translation>폴더 %1의 다음 파일을 저장할 수 없습니다: %2</translation>
+    </message>
+    <message>
+        <source>Datenblatt</source>
+        <translation>데이터 시트</translation>
+    </message>
+    <message>
+        <source>Das Datenblatt kann nicht gedruckt werden: %1</source>
+        <translation>데이터 시트를 인쇄할 수 없습니다: %1</translation>
     </message>
 </context>
 <context>

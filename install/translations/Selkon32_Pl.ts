@@ -17,6 +17,13 @@
     </message>
 </context>
 <context>
+    <name>Datenblatt</name>
+    <message>
+        <source>Keiner der gewählten Abschnitte kann gedruckt werden.</source>
+        <translation>Żadnej z wybranych sekcji nie można wydrukować.</translation>
+    </message>
+</context>
+<context>
     <name>Hilfe</name>
     <message>
         <source>Hilfe</source>
@@ -214,6 +221,109 @@
     <message>
         <source>Maximale Leistungsaufnahme überschritten !</source>
         <translation>Przekroczony maksymalny pobór mocy !</translation>
+    </message>
+</context>
+<context>
+    <name>TFrmKunde</name>
+    <message>
+        <source>PDF erstellen</source>
+        <translation>Utwórz PDF</translation>
+    </message>
+    <message>
+        <source>PDF-Dateien (*.pdf)</source>
+        <translation>Pliki PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Absender-Adresse</source>
+        <translation>Adres nadawcy</translation>
+    </message>
+    <message>
+        <source>Empfänger-Adresse</source>
+        <translation>Adres odbiorcy</translation>
+    </message>
+    <message>
+        <source>Betreff</source>
+        <translation>Temat</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Tekst</translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Zuständig</source>
+        <translation>Osoba odpowiedzialna</translation>
+    </message>
+    <message>
+        <source>Seite</source>
+        <translation>Strona</translation>
+    </message>
+    <message>
+        <source>Leistungsdaten</source>
+        <translation>Dane wydajności</translation>
+    </message>
+    <message>
+        <source>Technische Daten</source>
+        <translation>Dane techniczne</translation>
+    </message>
+    <message>
+        <source>Einsatzgrenzen</source>
+        <translation>Granice stosowania</translation>
+    </message>
+    <message>
+        <source>Lieferumfang</source>
+        <translation>Zakres dostawy</translation>
+    </message>
+    <message>
+        <source>Zubehör</source>
+        <translation>Wyposażenie dodatkowe</translation>
+    </message>
+    <message>
+        <source>Maße und Anschlüsse</source>
+        <translation>Wymiary i przyłącza</translation>
+    </message>
+    <message>
+        <source>Produktfoto</source>
+        <translation>Zdjęcie produktu</translation>
+    </message>
+    <message>
+        <source>Tabelle Leistungsdaten</source>
+        <translation>Tabela wydajności</translation>
+    </message>
+    <message>
+        <source>Drucken</source>
+        <translation>Drukuj</translation>
+    </message>
+    <message>
+        <source>Vorschau</source>
+        <translation>Podgląd</translation>
+    </message>
+    <message>
+        <source>Zurück</source>
+        <translation>Wstecz</translation>
+    </message>
+    <message>
+        <source>Drucker</source>
+        <translation>Drukarka</translation>
+    </message>
+    <message>
+        <source>Kundenadresse</source>
+        <translation>Adres klienta</translation>
+    </message>
+    <message>
+        <source>Diese Dateien im Ordner %1 konnten nicht gespeichert werden: %2</source>
+        <translation>Nie udało się zapisać tych plików w folderze %1: %2</translation>
+    </message>
+    <message>
+        <source>Datenblatt</source>
+        <translation>Karta katalogowa</translation>
+    </message>
+    <message>
+        <source>Das Datenblatt kann nicht gedruckt werden: %1</source>
+        <translation>Nie można wydrukować karty katalogowej: %1</translation>
     </message>
 </context>
 <context>

@@ -17,6 +17,13 @@
     </message>
 </context>
 <context>
+    <name>Datenblatt</name>
+    <message>
+        <source>Keiner der gewählten Abschnitte kann gedruckt werden.</source>
+        <translation>Nenhuma das secções selecionadas pode ser impressa.</translation>
+    </message>
+</context>
+<context>
     <name>Hilfe</name>
     <message>
         <source>Hilfe</source>
@@ -214,6 +221,109 @@
     <message>
         <source>Maximale Leistungsaufnahme überschritten !</source>
         <translation>Potência absorvida máxima excedida !</translation>
+    </message>
+</context>
+<context>
+    <name>TFrmKunde</name>
+    <message>
+        <source>PDF erstellen</source>
+        <translation>Criar PDF</translation>
+    </message>
+    <message>
+        <source>PDF-Dateien (*.pdf)</source>
+        <translation>Ficheiros PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Absender-Adresse</source>
+        <translation>Endereço do remetente</translation>
+    </message>
+    <message>
+        <source>Empfänger-Adresse</source>
+        <translation>Endereço do destinatário</translation>
+    </message>
+    <message>
+        <source>Betreff</source>
+        <translation>Assunto</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Texto</translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Zuständig</source>
+        <translation>Responsável</translation>
+    </message>
+    <message>
+        <source>Seite</source>
+        <translation>Página</translation>
+    </message>
+    <message>
+        <source>Leistungsdaten</source>
+        <translation>Dados de desempenho</translation>
+    </message>
+    <message>
+        <source>Technische Daten</source>
+        <translation>Dados técnicos</translation>
+    </message>
+    <message>
+        <source>Einsatzgrenzen</source>
+        <translation>Limites de aplicação</translation>
+    </message>
+    <message>
+        <source>Lieferumfang</source>
+        <translation>Escopo de fornecimento</translation>
+    </message>
+    <message>
+        <source>Zubehör</source>
+        <translation>Acessórios</translation>
+    </message>
+    <message>
+        <source>Maße und Anschlüsse</source>
+        <translation>Dimensões e ligações</translation>
+    </message>
+    <message>
+        <source>Produktfoto</source>
+        <translation>Foto do produto</translation>
+    </message>
+    <message>
+        <source>Tabelle Leistungsdaten</source>
+        <translation>Tabela de desempenho</translation>
+    </message>
+    <message>
+        <source>Drucken</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Vorschau</source>
+        <translation>Pré-visualização</translation>
+    </message>
+    <message>
+        <source>Zurück</source>
+        <translation>Voltar</translation>
+    </message>
+    <message>
+        <source>Drucker</source>
+        <translation>Impressora</translation>
+    </message>
+    <message>
+        <source>Kundenadresse</source>
+        <translation>Endereço do cliente</translation>
+    </message>
+    <message>
+        <source>Diese Dateien im Ordner %1 konnten nicht gespeichert werden: %2</source>
+        <translation>Não foi possível guardar estes ficheiros na pasta %1: %2</translation>
+    </message>
+    <message>
+        <source>Datenblatt</source>
+        <translation>Folha de dados</translation>
+    </message>
+    <message>
+        <source>Das Datenblatt kann nicht gedruckt werden: %1</source>
+        <translation>Não é possível imprimir a folha de dados: %1</translation>
     </message>
 </context>
 <context>

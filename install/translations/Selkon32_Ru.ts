@@ -17,6 +17,13 @@
     </message>
 </context>
 <context>
+    <name>Datenblatt</name>
+    <message>
+        <source>Keiner der gewählten Abschnitte kann gedruckt werden.</source>
+        <translation>Ни один из выбранных разделов нельзя напечатать.</translation>
+    </message>
+</context>
+<context>
     <name>Hilfe</name>
     <message>
         <source>Hilfe</source>
@@ -214,6 +221,109 @@
     <message>
         <source>Maximale Leistungsaufnahme überschritten !</source>
         <translation>Превышена максимальная потребляемая мощность !</translation>
+    </message>
+</context>
+<context>
+    <name>TFrmKunde</name>
+    <message>
+        <source>PDF erstellen</source>
+        <translation>Создать PDF</translation>
+    </message>
+    <message>
+        <source>PDF-Dateien (*.pdf)</source>
+        <translation>Файлы PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Absender-Adresse</source>
+        <translation>Адрес отправителя</translation>
+    </message>
+    <message>
+        <source>Empfänger-Adresse</source>
+        <translation>Адрес получателя</translation>
+    </message>
+    <message>
+        <source>Betreff</source>
+        <translation>Тема</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Текст</translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation>Дата</translation>
+    </message>
+    <message>
+        <source>Zuständig</source>
+        <translation>Ответственный</translation>
+    </message>
+    <message>
+        <source>Seite</source>
+        <translation>Страница</translation>
+    </message>
+    <message>
+        <source>Leistungsdaten</source>
+        <translation>Рабочие характеристики</translation>
+    </message>
+    <message>
+        <source>Technische Daten</source>
+        <translation>Технические данные</translation>
+    </message>
+    <message>
+        <source>Einsatzgrenzen</source>
+        <translation>Границы применения</translation>
+    </message>
+    <message>
+        <source>Lieferumfang</source>
+        <translation>Комплект поставки</translation>
+    </message>
+    <message>
+        <source>Zubehör</source>
+        <translation>Принадлежности</translation>
+    </message>
+    <message>
+        <source>Maße und Anschlüsse</source>
+        <translation>Размеры и присоединения</translation>
+    </message>
+    <message>
+        <source>Produktfoto</source>
+        <translation>Фото изделия</translation>
+    </message>
+    <message>
+        <source>Tabelle Leistungsdaten</source>
+        <translation>Таблица характеристик</translation>
+    </message>
+    <message>
+        <source>Drucken</source>
+        <translation>Печать</translation>
+    </message>
+    <message>
+        <source>Vorschau</source>
+        <translation>Предварительный просмотр</translation>
+    </message>
+    <message>
+        <source>Zurück</source>
+        <translation>Назад</translation>
+    </message>
+    <message>
+        <source>Drucker</source>
+        <translation>Принтер</translation>
+    </message>
+    <message>
+        <source>Kundenadresse</source>
+        <translation>Адрес клиента</translation>
+    </message>
+    <message>
+        <source>Diese Dateien im Ordner %1 konnten nicht gespeichert werden: %2</source>
+        <translation>Не удалось сохранить эти файлы в папке %1: %2</translation>
+    </message>
+    <message>
+        <source>Datenblatt</source>
+        <translation>Технический лист</translation>
+    </message>
+    <message>
+        <source>Das Datenblatt kann nicht gedruckt werden: %1</source>
+        <translation>Не удаётся напечатать технический лист: %1</translation>
     </message>
 </context>
 <context>

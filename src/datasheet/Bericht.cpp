@@ -1,15 +1,24 @@
 #include "Bericht.h"
 
+#include "Defs.h"
 #include "Stil.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFontMetricsF>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QRawFont>
+#include <QRegularExpression>
 #include <QSaveFile>
+#include <QTextLayout>
 #include <QtMath>
 #include <algorithm>
+#include <cmath>
+#include <map>
+#include <set>
 
 namespace {
 
@@ -18,40 +27,198 @@ class Bericht {
     Q_DECLARE_TR_FUNCTIONS(Bericht)
 };
 
+// Texts are measured and drawn without hinting: their widths then scale with the resolution, so a
+// line broken when the pages are prepared fits the same width on the printer and in the PDF.
+QFont Schrift(const TBerichtFeld& f) {
+    QFont s;
+    s.setFamilies(f.schrift.isEmpty() ? SchriftFamilien() : f.schrift);
+    s.setPointSizeF(f.punkt);
+    s.setBold(f.fett);
+    s.setUnderline(f.unterstrichen);
+    s.setHintingPreference(QFont::PreferNoHinting);
+    return s;
+}
+
+// The device the pages are measured on: a fine raster, so that rounding to its pixels is well
+// below what paper shows.
+constexpr double kMessDpi = 1200;
+constexpr double kMmJePixel = 25.4 / kMessDpi;
+
+class Messung {
+public:
+    Messung() : geraet_(1, 1, QImage::Format_RGB32) {
+        const int proMeter = qRound(kMessDpi / 0.0254);
+        geraet_.setDotsPerMeterX(proMeter);
+        geraet_.setDotsPerMeterY(proMeter);
+    }
+
+    // The lines of a text broken to a width in mm, and the height of one line in mm. Each line
+    // break of the text itself starts a new line; an empty text has no line.
+    QStringList Zeilen(const TBerichtFeld& f, double* zeilenHoehe) {
+        const QFont schrift = Schrift(f);
+        *zeilenHoehe = QFontMetricsF(schrift, &geraet_).lineSpacing() * kMmJePixel;
+        QStringList zeilen;
+        if (f.text.isEmpty()) return zeilen;
+        const double breite = f.rechteck.width() / kMmJePixel;
+        for (const QString& absatz : f.text.split(QRegularExpression(QStringLiteral("\r\n|\r|\n")))) {
+            if (absatz.trimmed().isEmpty()) {
+                zeilen << QString();
+                continue;
+            }
+            QTextLayout layout(absatz, schrift, &geraet_);
+            QTextOption option;
+            option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+            layout.setTextOption(option);
+            layout.beginLayout();
+            for (QTextLine z = layout.createLine(); z.isValid(); z = layout.createLine()) {
+                z.setLineWidth(breite);
+                zeilen << absatz.mid(z.textStart(), z.textLength()).trimmed();
+            }
+            layout.endLayout();
+        }
+        return zeilen;
+    }
+
+private:
+    QImage geraet_;
+};
+
+void Dehnen(TBerichtBand& band, Messung& m) {
+    double hoehe = band.hoehe;
+    for (TBerichtFeld& f : band.felder) {
+        if (!f.umbrechen || f.zeilenHoehe > 0) continue;
+        const double untenFrei = band.hoehe - f.rechteck.bottom(); // the band's room under the field
+        double zeilenHoehe = 0;
+        const QStringList zeilen = m.Zeilen(f, &zeilenHoehe);
+        f.text = zeilen.join(QLatin1Char('\n'));
+        f.zeilenHoehe = zeilenHoehe;
+        f.rechteck.setHeight(std::max(f.rechteck.height(), zeilen.size() * zeilenHoehe));
+        hoehe = std::max(hoehe, f.rechteck.bottom() + std::max(0.0, untenFrei));
+    }
+    band.hoehe = hoehe;
+}
+
+// The one stretching field of a divisible band, or nullptr.
+TBerichtFeld* TeilbaresFeld(TBerichtBand& band) {
+    if (!band.teilbar) return nullptr;
+    TBerichtFeld* feld = nullptr;
+    for (TBerichtFeld& f : band.felder)
+        if (f.umbrechen && f.zeilenHoehe > 0) {
+            if (feld) return nullptr;
+            feld = &f;
+        }
+    return feld;
+}
+
+// Splits a divisible band so that its first part is at most `platz` high: false when not even one
+// line fits. The rest keeps the text's place in the band and only the remaining lines.
+bool Teilen(TBerichtBand& band, double platz, TBerichtBand* rest) {
+    TBerichtFeld* f = TeilbaresFeld(band);
+    if (!f) return false;
+    const QStringList zeilen = f->text.split(QLatin1Char('\n'));
+    const double untenFrei = std::max(0.0, band.hoehe - f->rechteck.bottom());
+    const int passen =
+        static_cast<int>(std::floor((platz - f->rechteck.top() - untenFrei) / f->zeilenHoehe + 1e-9));
+    if (passen < 1 || passen >= zeilen.size()) return false;
+    *rest = TBerichtBand();
+    rest->name = band.name;
+    rest->teilbar = true;
+    TBerichtFeld fortsetzung = *f;
+    fortsetzung.text = zeilen.mid(passen).join(QLatin1Char('\n'));
+    fortsetzung.rechteck.setHeight((zeilen.size() - passen) * f->zeilenHoehe);
+    rest->felder.push_back(fortsetzung);
+    rest->hoehe = fortsetzung.rechteck.bottom() + untenFrei;
+    f->text = zeilen.mid(0, passen).join(QLatin1Char('\n'));
+    f->rechteck.setHeight(passen * f->zeilenHoehe);
+    band.hoehe = f->rechteck.bottom() + untenFrei;
+    band.mitNaechstem = false;
+    return true;
+}
+
 class Zeichner {
 public:
     Zeichner(QPainter& p, const QPagedPaintDevice& geraet, const TBerichtRaender& raender)
-        : p_(p), mm_(geraet.logicalDpiX() / 25.4), mmY_(geraet.logicalDpiY() / 25.4), links_(raender.links) {}
+        : p_(p), mm_(geraet.logicalDpiX() / 25.4), mmY_(geraet.logicalDpiY() / 25.4), links_(raender.links),
+          breite_(geraet.pageLayout().fullRect(QPageLayout::Millimeter).width() * mm_) {}
 
     void Band(const TBerichtBand& band, double oben) {
+        p_.save();
+        // A band cut at the page's bottom draws nothing below it.
+        if (Ueberstand(band)) p_.setClipRect(QRectF(0, oben * mmY_, breite_, band.hoehe * mmY_));
+        for (const TBerichtFlaeche& f : band.flaechen) {
+            p_.setPen(f.rahmen ? QPen(Qt::black, 0.2 * mm_) : QPen(Qt::NoPen));
+            p_.setBrush(f.fuellung);
+            p_.drawRect(Rechteck(f.rechteck, oben));
+        }
+        for (const TBerichtBild& b : band.bilder)
+            Bild(b, oben);
         p_.setPen(QPen(Qt::black, 0.3 * mm_));
         p_.setBrush(Qt::NoBrush);
         for (const QLineF& l : band.linien)
             p_.drawLine(Punkt(l.p1(), oben), Punkt(l.p2(), oben));
         for (const QRectF& r : band.rahmen)
             p_.drawRect(Rechteck(r, oben));
-        if (!band.bild.isNull()) {
-            // The picture keeps its proportions, at the left and vertically centred in its place.
-            const QRectF platz = Rechteck(band.bildRechteck, oben);
-            QSizeF groesse = QSizeF(band.bild.size()).scaled(platz.size(), Qt::KeepAspectRatio);
-            p_.drawImage(QRectF(platz.left(), platz.top() + (platz.height() - groesse.height()) / 2,
-                                groesse.width(), groesse.height()),
-                         band.bild);
-        }
-        for (const TBerichtFeld& f : band.felder) {
-            if (f.text.isEmpty()) continue;
-            QFont schrift = OstrelSchrift(0, f.fett);
-            schrift.setPointSizeF(f.punkt);
-            p_.setFont(schrift);
-            p_.setPen(f.farbe);
-            const QRectF r = Rechteck(f.rechteck, oben);
-            // A text too long for its field ends in an ellipsis instead of running into the next column.
-            const QString text = p_.fontMetrics().elidedText(f.text, Qt::ElideRight, qFloor(r.width()));
-            p_.drawText(r, static_cast<int>(f.ausrichtung) | Qt::TextSingleLine, text);
-        }
+        for (const TBerichtFeld& f : band.felder)
+            Text(f, oben);
+        p_.restore();
     }
 
 private:
+    // Something of the band reaches below its height.
+    static bool Ueberstand(const TBerichtBand& band) {
+        const double h = band.hoehe + 1e-6;
+        for (const TBerichtFeld& f : band.felder)
+            if (f.rechteck.bottom() > h) return true;
+        for (const TBerichtBild& b : band.bilder)
+            if (b.rechteck.bottom() > h) return true;
+        for (const TBerichtFlaeche& f : band.flaechen)
+            if (f.rechteck.bottom() > h) return true;
+        for (const QRectF& r : band.rahmen)
+            if (r.bottom() > h) return true;
+        for (const QLineF& l : band.linien)
+            if (std::max(l.y1(), l.y2()) > h) return true;
+        return false;
+    }
+
+    void Bild(const TBerichtBild& b, double oben) {
+        const QRectF platz = Rechteck(b.rechteck, oben);
+        if (b.zeichnen) {
+            p_.save();
+            b.zeichnen(p_, platz);
+            p_.restore();
+            return;
+        }
+        if (b.bild.isNull()) return;
+        // The picture keeps its proportions, placed in its rectangle as it is aligned.
+        const QSizeF groesse = QSizeF(b.bild.size()).scaled(platz.size(), Qt::KeepAspectRatio);
+        double x = platz.left(), y = platz.top();
+        if (b.ausrichtung & Qt::AlignRight) x = platz.right() - groesse.width();
+        if (b.ausrichtung & Qt::AlignHCenter) x += (platz.width() - groesse.width()) / 2;
+        if (b.ausrichtung & Qt::AlignBottom) y = platz.bottom() - groesse.height();
+        if (b.ausrichtung & Qt::AlignVCenter) y += (platz.height() - groesse.height()) / 2;
+        p_.drawImage(QRectF(QPointF(x, y), groesse), b.bild);
+    }
+
+    void Text(const TBerichtFeld& f, double oben) {
+        if (f.text.isEmpty()) return;
+        p_.setFont(Schrift(f));
+        p_.setPen(f.farbe);
+        const QRectF r = Rechteck(f.rechteck, oben);
+        const int waagrecht = static_cast<int>(f.ausrichtung & Qt::AlignHorizontal_Mask);
+        if (f.zeilenHoehe > 0) {
+            // Lines broken when the page was prepared, one under the other.
+            const double h = f.zeilenHoehe * mmY_;
+            const QStringList zeilen = f.text.split(QLatin1Char('\n'));
+            for (int i = 0; i < zeilen.size(); ++i)
+                p_.drawText(QRectF(r.left(), r.top() + i * h, r.width(), h),
+                            waagrecht | Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextDontClip, zeilen[i]);
+            return;
+        }
+        // A text too long for its field ends in an ellipsis instead of running into the next column.
+        const QString text = p_.fontMetrics().elidedText(f.text, Qt::ElideRight, qFloor(r.width()));
+        p_.drawText(r, static_cast<int>(f.ausrichtung) | Qt::TextSingleLine, text);
+    }
+
     QPointF Punkt(const QPointF& mm, double oben) const {
         return {(links_ + mm.x()) * mm_, (oben + mm.y()) * mmY_};
     }
@@ -62,6 +229,7 @@ private:
     QPainter& p_;
     double mm_, mmY_; // device units per millimetre
     double links_;    // left margin, mm
+    double breite_;   // the paper's width in device units
 };
 
 void Zeichnen(const std::vector<TBerichtSeite>& seiten, QPainter& p, QPagedPaintDevice& geraet,
@@ -81,6 +249,106 @@ void Zeichnen(const std::vector<TBerichtSeite>& seiten, QPainter& p, QPagedPaint
     }
 }
 
+// The PDF's text maps name each glyph by the lowest character the font gives it. The CJK faces
+// give the glyphs of many ideographs to a radical too (U+2E80 .. U+2FDF), so that "页" or "入"
+// would be found and copied as "⻚" or "⼊". The radicals that share their glyph with an ideograph
+// of the pages, and that ideograph.
+std::map<char16_t, char16_t> Radikale(const std::vector<TBerichtSeite>& seiten) {
+    std::set<char16_t> zeichen;
+    std::set<QStringList> schriften;
+    const auto sammeln = [&](const TBerichtBand& band) {
+        for (const TBerichtFeld& f : band.felder) {
+            bool cjk = false;
+            for (const QChar c : f.text)
+                if ((c.unicode() >= 0x3400 && c.unicode() <= 0x9FFF) ||
+                    (c.unicode() >= 0xF900 && c.unicode() <= 0xFAFF)) {
+                    zeichen.insert(c.unicode());
+                    cjk = true;
+                }
+            if (cjk) schriften.insert(f.schrift.isEmpty() ? SchriftFamilien() : f.schrift);
+        }
+    };
+    for (const TBerichtSeite& s : seiten) {
+        sammeln(s.kopf);
+        for (const TBerichtBand& b : s.daten)
+            sammeln(b);
+        sammeln(s.fuss);
+    }
+    std::map<char16_t, char16_t> ersatz;
+    if (zeichen.empty()) return ersatz;
+    // The faces by family, and the radicals of each by their glyph.
+    std::map<QString, QRawFont> faces;
+    std::map<QString, std::map<quint32, char16_t>> radikale;
+    const auto face = [&](const QString& familie) -> const QRawFont& {
+        auto it = faces.find(familie);
+        if (it != faces.end()) return it->second;
+        QFont f(familie);
+        f.setStyleStrategy(QFont::NoFontMerging);
+        QRawFont raw = QRawFont::fromFont(f);
+        auto& r = radikale[familie];
+        if (raw.isValid())
+            for (char16_t c = 0x2E80; c <= 0x2FDF; ++c)
+                if (raw.supportsCharacter(QChar(c))) {
+                    const QList<quint32> g = raw.glyphIndexesForString(QString(QChar(c)));
+                    if (!g.isEmpty() && g.front() != 0) r.emplace(g.front(), c);
+                }
+        return faces.emplace(familie, raw).first->second;
+    };
+    for (const char16_t c : zeichen)
+        for (const QStringList& liste : schriften) {
+            // The first family that has the character draws it.
+            QString familie;
+            for (const QString& f : liste)
+                if (face(f).isValid() && face(f).supportsCharacter(QChar(c))) {
+                    familie = f;
+                    break;
+                }
+            if (familie.isEmpty()) continue;
+            const QList<quint32> g = face(familie).glyphIndexesForString(QString(QChar(c)));
+            const auto& r = radikale[familie];
+            if (const auto it = g.isEmpty() ? r.end() : r.find(g.front()); it != r.end())
+                ersatz[it->second] = c;
+        }
+    return ersatz;
+}
+
+// Replaces the radicals of `ersatz` by their ideographs where the text maps (ToUnicode) name the
+// characters of glyphs. Both are four hex digits, so no offset of the file changes.
+void TextkartenBerichtigen(QByteArray& pdf, const std::map<char16_t, char16_t>& ersatz) {
+    if (ersatz.empty()) return;
+    for (const QByteArray& anfang : {QByteArrayLiteral("beginbfrange"), QByteArrayLiteral("beginbfchar")}) {
+        const bool bereich = anfang == "beginbfrange";
+        const QByteArray ende = bereich ? QByteArrayLiteral("endbfrange") : QByteArrayLiteral("endbfchar");
+        for (qsizetype von = pdf.indexOf(anfang); von >= 0; von = pdf.indexOf(anfang, von)) {
+            const qsizetype bis = pdf.indexOf(ende, von);
+            if (bis < 0) break;
+            // Line by line: the first one (bfchar) or two (bfrange) codes are glyphs, the rest characters.
+            qsizetype zeile = pdf.indexOf('\n', von) + 1;
+            while (zeile > 0 && zeile < bis) {
+                const qsizetype zeilenEnde =
+                    std::min(bis, pdf.indexOf('\n', zeile) < 0 ? bis : pdf.indexOf('\n', zeile));
+                int code = 0;
+                for (qsizetype i = zeile; i < zeilenEnde; ++i) {
+                    if (pdf[i] != '<') continue;
+                    const qsizetype zu = pdf.indexOf('>', i);
+                    if (zu < 0 || zu > zeilenEnde) break;
+                    if (++code > (bereich ? 2 : 1) && zu - i == 5) {
+                        bool ok = false;
+                        const auto c = static_cast<char16_t>(pdf.mid(i + 1, 4).toUInt(&ok, 16));
+                        const auto it = ok ? ersatz.find(c) : ersatz.end();
+                        if (it != ersatz.end())
+                            pdf.replace(i + 1, 4,
+                                        QByteArray::number(it->second, 16).toUpper().rightJustified(4, '0'));
+                    }
+                    i = zu;
+                }
+                zeile = zeilenEnde + 1;
+            }
+            von = bis;
+        }
+    }
+}
+
 } // namespace
 
 TBerichtFeld* TBerichtBand::Feld(const QString& feldName) {
@@ -94,19 +362,112 @@ const TBerichtFeld* TBerichtBand::Feld(const QString& feldName) const {
     return const_cast<TBerichtBand*>(this)->Feld(feldName);
 }
 
+void BandDehnen(TBerichtBand& band) {
+    Messung m;
+    Dehnen(band, m);
+}
+
+std::vector<TBerichtSeite> BerichtSetzen(std::vector<TBerichtAbschnitt> abschnitte, double seitenHoehe,
+                                         const TBerichtRaender& raender) {
+    Messung m;
+    std::vector<TBerichtSeite> seiten;
+    for (TBerichtAbschnitt& a : abschnitte) {
+        Dehnen(a.kopf, m);
+        Dehnen(a.fuss, m);
+        double festHoehe = a.kopf.hoehe;
+        for (TBerichtBand& b : a.seitenKopf) {
+            Dehnen(b, m);
+            festHoehe += b.hoehe;
+        }
+        for (TBerichtBand& b : a.baender)
+            Dehnen(b, m);
+        // The room for the content of one page, mm.
+        const double raum =
+            std::max(0.0, seitenHoehe - raender.oben - raender.unten - a.fuss.hoehe - festHoehe);
+
+        double frei = 0;
+        bool leer = true; // the page holds only its fixed bands
+        const auto neueSeite = [&] {
+            TBerichtSeite s;
+            s.kopf = a.kopf;
+            s.fuss = a.fuss;
+            s.daten = a.seitenKopf;
+            seiten.push_back(std::move(s));
+            frei = raum;
+            leer = true;
+        };
+        const auto setzen = [&](TBerichtBand b) {
+            b.vorDemDruck = nullptr;
+            frei -= b.hoehe;
+            seiten.back().daten.push_back(std::move(b));
+            leer = false;
+        };
+        neueSeite();
+        for (std::size_t i = 0; i < a.baender.size(); ++i) {
+            TBerichtBand band = a.baender[i];
+            // A band that keeps with the next one goes to a new page together with it.
+            double zusammen = band.hoehe;
+            for (std::size_t j = i; j + 1 < a.baender.size() && a.baender[j].mitNaechstem; ++j)
+                zusammen += a.baender[j + 1].hoehe;
+            if (!leer && zusammen > frei + 1e-9 && zusammen <= raum + 1e-9) neueSeite();
+            while (true) {
+                if (band.hoehe <= frei + 1e-9) {
+                    setzen(std::move(band));
+                    break;
+                }
+                TBerichtBand rest;
+                if (Teilen(band, frei, &rest)) {
+                    setzen(std::move(band));
+                    neueSeite();
+                    band = std::move(rest);
+                    continue;
+                }
+                if (!leer) {
+                    neueSeite();
+                    continue;
+                }
+                // Higher than an empty page and not divisible: cut at the page's bottom.
+                band.hoehe = frei;
+                setzen(std::move(band));
+                break;
+            }
+        }
+    }
+    for (std::size_t i = 0; i < seiten.size(); ++i)
+        seiten[i].nummer = static_cast<int>(i) + 1;
+    SeitenNummernEinsetzen(seiten);
+    return seiten;
+}
+
 void SeitenNummernEinsetzen(std::vector<TBerichtSeite>& seiten) {
     const QString gesamt = QString::number(seiten.size());
     for (TBerichtSeite& seite : seiten) {
         const QString nummer = QString::number(seite.nummer);
         const auto einsetzen = [&](TBerichtBand& band) {
             for (TBerichtFeld& f : band.felder)
-                f.text.replace(QLatin1String("[Page#]"), nummer).replace(QLatin1String("[Pages#]"), gesamt);
+                f.text.replace(QLatin1String("[Page#]"), nummer)
+                    .replace(QLatin1String("[TotalPages#]"), gesamt)
+                    .replace(QLatin1String("[Pages#]"), gesamt);
         };
         einsetzen(seite.kopf);
         for (TBerichtBand& b : seite.daten)
             einsetzen(b);
         einsetzen(seite.fuss);
     }
+}
+
+QImage DruckLogo() {
+    for (const QString& name :
+         {QStringLiteral("Logo.bmp"), QStringLiteral("Logo.jpg"), QStringLiteral("Logo.png")}) {
+        const QString pfad = BildDatei(name);
+        if (pfad.isEmpty()) continue;
+        QImage bild(pfad);
+        if (bild.isNull()) continue;
+        // About 300 dpi at the printed size is plenty; a larger picture only swells the PDF.
+        if (bild.width() > 600) bild = bild.scaledToWidth(600, Qt::SmoothTransformation);
+        return bild;
+    }
+    return {};
 }
 
 QPageLayout A4OhneRaender() {
@@ -138,8 +499,11 @@ bool BerichtPdf(const QString& datei, const QString& titel,
     // The PDF goes to a temporary file first, so a failed write leaves no half-written file behind.
     QSaveFile ausgabe(datei);
     if (!ausgabe.open(QIODevice::WriteOnly)) return scheitern(ausgabe.errorString());
+    QByteArray inhalt;
     {
-        QPdfWriter pdf(&ausgabe);
+        QBuffer puffer(&inhalt);
+        puffer.open(QIODevice::WriteOnly);
+        QPdfWriter pdf(&puffer);
         pdf.setPageLayout(A4OhneRaender());
         pdf.setResolution(300);
         pdf.setCreator(QStringLiteral("Selkon"));
@@ -147,9 +511,11 @@ bool BerichtPdf(const QString& datei, const QString& titel,
         QPainter p;
         if (!p.begin(&pdf)) return scheitern(Bericht::tr("Das PDF kann nicht angelegt werden."));
         p.setRenderHint(QPainter::Antialiasing);
-        Zeichnen(vorbereiten(SeitenHoehe(pdf)), p, pdf, raender);
+        const std::vector<TBerichtSeite> seiten = vorbereiten(SeitenHoehe(pdf));
+        Zeichnen(seiten, p, pdf, raender);
         if (!p.end()) return scheitern(Bericht::tr("Das PDF kann nicht abgeschlossen werden."));
+        TextkartenBerichtigen(inhalt, Radikale(seiten));
     }
-    if (!ausgabe.commit()) return scheitern(ausgabe.errorString());
+    if (ausgabe.write(inhalt) != inhalt.size() || !ausgabe.commit()) return scheitern(ausgabe.errorString());
     return true;
 }

@@ -55,20 +55,6 @@ QString Memo(int n) {
 
 } // namespace
 
-QImage DruckLogo() {
-    for (const QString& name :
-         {QStringLiteral("Logo.bmp"), QStringLiteral("Logo.jpg"), QStringLiteral("Logo.png")}) {
-        const QString pfad = BildDatei(name);
-        if (pfad.isEmpty()) continue;
-        QImage bild(pfad);
-        if (bild.isNull()) continue;
-        // About 300 dpi at the printed size is plenty; a larger picture only swells the PDF.
-        if (bild.width() > 600) bild = bild.scaledToWidth(600, Qt::SmoothTransformation);
-        return bild;
-    }
-    return {};
-}
-
 QStringList SuchBeschreibung(const TSuchAnfrage& a, const QString& kaeltemittel, const QDate& datum) {
     const TEinheiten& e = a.Anzeige;
     const bool f = e.CommittedTemperatureIndex() == 1;
@@ -104,12 +90,12 @@ TSuchBericht::TSuchBericht(const QStringList& kopf, const std::vector<QStringLis
     TBerichtBand kopfBand;
     kopfBand.name = QStringLiteral("PageHeader1");
     kopfBand.hoehe = kopfHoehe_;
-    kopfBand.bildRechteck = QRectF(0, 0, 60, 17);
-    kopfBand.bild = DruckLogo();
-    if (kopfBand.bild.isNull())
-        kopfBand.felder.push_back({QStringLiteral("Hersteller"), kopfBand.bildRechteck,
-                                   Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("OSTREL"), 22, true,
-                                   CyanBlau()});
+    const QRectF logo(0, 0, 60, 17);
+    if (QImage bild = DruckLogo(); !bild.isNull())
+        kopfBand.bilder.push_back({bild, {}, logo});
+    else
+        kopfBand.felder.push_back({QStringLiteral("Hersteller"), logo, Qt::AlignLeft | Qt::AlignVCenter,
+                                   QStringLiteral("OSTREL"), 22, true, CyanBlau()});
     kopfBand.linien.push_back(QLineF(0, 19.5, kBreite, 19.5));
     for (int z = 0; z < std::min<int>(kSucheZeilen, suche.size()); ++z)
         kopfBand.felder.push_back({QStringLiteral("Suche%1").arg(z + 1),
@@ -168,32 +154,20 @@ int TSuchBericht::ZeilenProSeite(double seitenHoehe) const {
 }
 
 std::vector<TBerichtSeite> TSuchBericht::Vorbereiten(double seitenHoehe) {
-    const TBerichtBand& kopf = *Band(QStringLiteral("PageHeader1"));
+    // One section: the header and footer on every page, one data band per record.
+    TBerichtAbschnitt liste;
+    liste.kopf = *Band(QStringLiteral("PageHeader1"));
+    liste.fuss = *Band(QStringLiteral("PageFooter1"));
     TBerichtBand& daten = *Band(QStringLiteral("MasterData1"));
-    const TBerichtBand& fuss = *Band(QStringLiteral("PageFooter1"));
-    const int proSeite = ZeilenProSeite(seitenHoehe);
     const int datensaetze = static_cast<int>(raster_.size()) - 1;
-
-    std::vector<TBerichtSeite> seiten;
-    const auto neueSeite = [&] {
-        TBerichtSeite seite;
-        seite.nummer = static_cast<int>(seiten.size()) + 1;
-        seite.kopf = kopf;
-        seite.fuss = fuss;
-        seiten.push_back(std::move(seite));
-    };
-    neueSeite();
     zeile_ = 1;
     for (int r = 0; r < datensaetze; ++r) {
-        if (r > 0 && r % proSeite == 0) neueSeite();
         if (daten.vorDemDruck) daten.vorDemDruck(daten);
-        TBerichtBand gedruckt = daten;
-        gedruckt.vorDemDruck = nullptr;
-        seiten.back().daten.push_back(std::move(gedruckt));
+        liste.baender.push_back(daten);
     }
-    // The second pass: the number of pages is known only now.
-    SeitenNummernEinsetzen(seiten);
-    return seiten;
+    std::vector<TBerichtAbschnitt> abschnitte;
+    abschnitte.push_back(std::move(liste));
+    return BerichtSetzen(std::move(abschnitte), seitenHoehe, kRaender);
 }
 
 bool SuchergebnisPdf(const QString& datei, const QStringList& kopf, const std::vector<QStringList>& zeilen,

@@ -44,9 +44,6 @@ private:
     int zeile_ = 1;                   // print row counter
 };
 
-// The maker's logo from ProgVerz/Pics; null when the installation has none.
-QImage DruckLogo();
-
 // The search a printed list states, in the request's display units (TSuchAnfrage::Anzeige):
 // refrigerant item, t0, tc or the air inlet temperature, the requested capacity, the units and
 // the date; two lines in the current language.

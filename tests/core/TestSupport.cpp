@@ -2,9 +2,11 @@
 
 #include "Defs.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <gtest/gtest.h>
 
 TestFolder::TestFolder() {
@@ -46,4 +48,13 @@ void EinfuegenVor(const QString& path, const QString& vor, const QString& text) 
     inhalt.insert(i, text);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     f.write(inhalt.toUtf8());
+}
+
+void EnsureGuiApplication() {
+    if (QCoreApplication::instance()) return;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char arg0[] = "core_tests";
+    static char* argv[] = {arg0, nullptr};
+    new QGuiApplication(argc, argv); // lives as long as the test process
 }

@@ -25,6 +25,9 @@ void CopyFixture(const QString& name, const QString& dest);
 // Inserts `text` into the file `path` (UTF-8) before the first occurrence of `vor`, which must be
 // there: records added to a copied fixture export.
 void EinfuegenVor(const QString& path, const QString& vor, const QString& text);
+// Fonts and text layout need a GUI application: made on first use (not at static initialisation,
+// as the build runs the binary to list its tests), offscreen unless a platform is set.
+void EnsureGuiApplication();
 
 // Failure messages show a QString as its text.
 inline void PrintTo(const QString& s, std::ostream* os) {

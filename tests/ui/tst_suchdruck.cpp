@@ -333,7 +333,7 @@ void TstSuchDruck::logo() {
 
     TSuchBericht bericht(kKopf, kDrei, kSeite);
     const TBerichtBand* kopf = bericht.Band("PageHeader1");
-    QCOMPARE(!kopf->bild.isNull(), bild);
+    QCOMPARE(!kopf->bilder.empty(), bild);
     // Without a picture the maker's name stands in its place.
     QCOMPARE(kopf->Feld("Hersteller") != nullptr, !bild);
     QString fehler;

@@ -40,3 +40,6 @@ int VerbTable(const CliArgs& a);
 int VerbCoefficients(const CliArgs& a);
 // The options of `table` without a value.
 QStringList TableSchalter();
+int VerbDatasheet(const CliArgs& a);
+// The options of `datasheet` without a value.
+QStringList DatasheetSchalter();

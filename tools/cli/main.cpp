@@ -7,6 +7,7 @@
 //   selkon-cli [--prog DIR] technik --article ID [--refrigerant NAME] [field values] ... [--json]
 //   selkon-cli [--prog DIR] table --article ID --t0-range A:B:S (--tc-range A:B:S | --tle-range A:B:S) ...
 //   selkon-cli [--prog DIR] coefficients --article ID --refrigerant NAME [--json]
+//   selkon-cli [--prog DIR] datasheet --article ID ... [--sections LIST] [--letter DIR] --pdf FILE
 #include "Cli.h"
 
 #include "Defs.h"
@@ -40,6 +41,7 @@ const std::map<QString, Verb>& Verbs() {
         {QStringLiteral("technik"), {VerbTechnik, TechnikSitzung::Schalter() << QStringLiteral("pages")}},
         {QStringLiteral("table"), {VerbTable, TableSchalter()}},
         {QStringLiteral("coefficients"), {VerbCoefficients, {QStringLiteral("json")}}},
+        {QStringLiteral("datasheet"), {VerbDatasheet, DatasheetSchalter()}},
     };
     return verbs;
 }
@@ -60,7 +62,10 @@ void Gebrauch() {
         "          [--tender FILE]\n"
         "  table --article ID --t0-range FROM:TO:STEP (--tc-range FROM:TO:STEP | --tle-range FROM:TO:STEP)\n"
         "        [the options of technik] (--json | --csv)\n"
-        "  coefficients --article ID --refrigerant NAME [--json]"));
+        "  coefficients --article ID --refrigerant NAME [--json]\n"
+
+        "  datasheet --article ID [the options of technik but --json, --pages, --tender]\n"
+        "            [--sections LIST] [--letter DIR] --pdf FILE"));
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "Fehler.h"
 #include "HilfTxt.h"
 #include "Hilfe.h"
+#include "Kunde.h"
 #include "OEdit.h"
 #include "SpinKnopf.h"
 #include "Start.h"
@@ -124,7 +125,6 @@ void TFrmTechnik::anlegen() {
     knopf(btnLock, "btnLock", QStyle::SP_TitleBarMinButton,
           QT_TRANSLATE_NOOP("TFrmTechnik", "Diese Seite einklinken"));
     btnLock->hide();
-    BitBtn3->setEnabled(false); // the data sheet comes with its own window
 
     auto* mitte = new QHBoxLayout;
     haupt->addLayout(mitte);
@@ -178,6 +178,7 @@ void TFrmTechnik::anlegen() {
     connect(ComboBox1, &QComboBox::activated, this, Aktion(this, &TFrmTechnik::ComboBox1Change));
     connect(KMListbox, &QComboBox::activated, this, Aktion(this, &TFrmTechnik::KMListboxChange));
     connect(pol, &QPushButton::clicked, this, Aktion(this, &TFrmTechnik::polClick));
+    connect(BitBtn3, &QToolButton::clicked, this, Aktion(this, [this] { DatenblattFormular(this); }));
     connect(CancelBtn, &QToolButton::clicked, this, Aktion(this, [this] {
                 if (Zurueck) Zurueck(this);
             }));

@@ -29,6 +29,7 @@ class TFrmSuche;
 class TOEdit;
 class TSpinKnopf;
 class TStoff;
+struct TDatenblattQuelle;
 struct TTechnikAufruf;
 
 class TFrmTechnik : public TOForm {
@@ -78,6 +79,9 @@ public:
         std::vector<std::function<void()>> Schliessen;    // the window goes (settings are written)
         // The display units changed, before the refresh: the previous temperature unit (0 °C, 1 °F).
         std::vector<std::function<void(int)>> EinheitenGeaendert;
+        // The data sheet's snapshot of the window: the pages add what they print (the diagram's
+        // picture and legend, the performance table's cells).
+        std::vector<std::function<void(TDatenblattQuelle&)>> Datenblatt;
     } Haken;
     // Fills the shown page (the page change, also after every refresh).
     void PageControl1Change();

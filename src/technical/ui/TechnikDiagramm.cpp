@@ -6,6 +6,7 @@
 
 #include "Aufbau.h"
 #include "DM.h"
+#include "Datenblatt.h"
 #include "Defs.h"
 #include "Einheiten.h"
 #include "Einsatzdiagramm.h"
@@ -158,6 +159,20 @@ TDiagrammSeiten::TDiagrammSeiten(TFrmTechnik* fenster) : QObject(fenster), f_(fe
         bereicheZeigen(); // the numbers in the new language's notation
     });
     haken.EinheitenGeaendert.push_back([this](int vorher) { einheitenGeaendert(vorher); });
+    // The data sheet prints the diagram (at four times its size), its legend rows and the table.
+    haken.Datenblatt.push_back([this](TDatenblattQuelle& q) {
+        q.diagramm.bild = DiagrammDruckbild(f_);
+        q.diagramm.legende.clear();
+        for (const Legende& g : kLegenden) {
+            const QWidget* panel = f_->findChild<QWidget*>(QLatin1String(g.panel));
+            const auto* label = f_->findChild<QLabel*>(QLatin1String(g.label));
+            q.diagramm.legende.push_back(
+                {panel && label && !panel->isHidden() ? label->text() : QString(), Farbe(g.farbe)});
+        }
+        q.tabelle.zellen = tabelle_.Zellen;
+        if (Grid->columnCount() > 3) q.tabelle.spaltenBreite = Grid->columnWidth(3);
+        if (Grid->rowCount() > 2) q.tabelle.zeilenHoehe = Grid->rowHeight(2);
+    });
 }
 
 void TDiagrammSeiten::anlegenDiagramm(QWidget* seite) {
