@@ -475,7 +475,10 @@ TEST_F(TechnikSeitenTest, EachExportIsANewCompleteRtfFile) {
     EXPECT_EQ(gelesen.text(), t.text());
     ASSERT_EQ(gelesen.absaetze.size(), t.absaetze.size());
     for (qsizetype i = 0; i < t.absaetze.size(); ++i) {
-        EXPECT_EQ(gelesen.absaetze[i].tabs, t.absaetze[i].tabs) << i;
+        // As vectors: comparing two empty QLists hands a null pointer to memcmp.
+        EXPECT_EQ(std::vector<int>(gelesen.absaetze[i].tabs.begin(), gelesen.absaetze[i].tabs.end()),
+                  std::vector<int>(t.absaetze[i].tabs.begin(), t.absaetze[i].tabs.end()))
+            << i;
         for (qsizetype j = 0; j < t.absaetze[i].laeufe.size(); ++j) {
             EXPECT_EQ(gelesen.absaetze[i].laeufe.value(j).fett, t.absaetze[i].laeufe[j].fett) << i;
             EXPECT_EQ(gelesen.absaetze[i].laeufe.value(j).unterstrichen,

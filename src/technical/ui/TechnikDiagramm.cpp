@@ -127,6 +127,7 @@ private:
     QPushButton* Button1 = nullptr;
     QTableWidget* Grid = nullptr;
     QTableView* kopf_ = nullptr; // the heading rows, fixed over the grid
+    QObject* gridViewport_ = nullptr;
     TTabellenBereiche bereiche_;
     TLeistungstabelle tabelle_;
     TOChart probe_{kDiagrammBreite, kDiagrammHoehe};
@@ -361,7 +362,8 @@ void TDiagrammSeiten::kopfPlatzieren() {
 }
 
 bool TDiagrammSeiten::eventFilter(QObject* o, QEvent* e) {
-    if (Grid && o == Grid->viewport() && e->type() == QEvent::Resize) kopfPlatzieren();
+    // The viewport is compared as remembered: while the grid is being destroyed it cannot be asked.
+    if (o == gridViewport_ && e->type() == QEvent::Resize && Grid) kopfPlatzieren();
     return QObject::eventFilter(o, e);
 }
 
