@@ -130,7 +130,8 @@ private slots:
         QWidget anderes;
         anderes.show();
         anderes.activateWindow();
-        QCoreApplication::sendEvent(&form, new QEvent(QEvent::WindowDeactivate));
+        QEvent inaktiv(QEvent::WindowDeactivate);
+        QCoreApplication::sendEvent(&form, &inaktiv);
         QCoreApplication::processEvents();
         form.activateWindow();
         QEvent aktiv(QEvent::WindowActivate);
