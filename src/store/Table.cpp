@@ -106,7 +106,7 @@ std::shared_ptr<const TabellenDaten> TabelleLaden(const QString& pfad) {
         if (IstZahlTyp(daten->felder[i].typ))
             sp.zahl.reserve(erwartet);
         else
-            sp.text.reserve(erwartet);
+            sp.ende.reserve(erwartet);
     }
 
     sqlite3_stmt* st = nullptr;
@@ -121,11 +121,12 @@ std::shared_ptr<const TabellenDaten> TabelleLaden(const QString& pfad) {
             sp.leer.push_back(leer ? 1 : 0);
             if (IstZahlTyp(daten->felder[i].typ)) {
                 sp.zahl.push_back(leer ? 0.0 : sqlite3_column_double(st, i));
-            } else if (leer) {
-                sp.text.emplace_back();
             } else {
-                const char* s = reinterpret_cast<const char*>(sqlite3_column_text(st, i));
-                sp.text.push_back(QString::fromUtf8(s, sqlite3_column_bytes(st, i)));
+                if (!leer) {
+                    const char* s = reinterpret_cast<const char*>(sqlite3_column_text(st, i));
+                    sp.utf8.append(s, sqlite3_column_bytes(st, i));
+                }
+                sp.ende.push_back(static_cast<quint32>(sp.utf8.size()));
             }
         }
         ++daten->zeilen;
@@ -134,6 +135,18 @@ std::shared_ptr<const TabellenDaten> TabelleLaden(const QString& pfad) {
     if (rc != SQLITE_DONE) fehler(QString::fromUtf8(sqlite3_errmsg(db)));
     sqlite3_close(db);
     return daten;
+}
+
+const QString& TabellenDaten::Spalte::Text(int zeile) const {
+    if (text.empty()) text.resize(ende.size());
+    QString& t = text[zeile];
+    if (t.isNull()) {
+        const quint32 anfang = zeile > 0 ? ende[zeile - 1] : 0;
+        t = QString::fromUtf8(utf8.constData() + anfang, static_cast<qsizetype>(ende[zeile] - anfang));
+        // An empty text stays empty rather than null, as the file holds it.
+        if (t.isNull()) t = QLatin1String("");
+    }
+    return t;
 }
 
 TTable::TTable(QString objektName) : name_(std::move(objektName)) {}
@@ -410,7 +423,7 @@ QVariant TTable::wert(int zeile, int i) const {
     case FeldTyp::Boolean:
         return QVariant(sp.zahl[zeile] != 0);
     default:
-        return QVariant(sp.text[zeile]);
+        return QVariant(sp.Text(zeile));
     }
 }
 

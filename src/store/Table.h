@@ -3,6 +3,7 @@
 // TTable; moving a master's current record re-positions its details at once.
 #pragma once
 
+#include <QByteArray>
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
@@ -24,11 +25,22 @@ class FilterAusdruck;
 
 // The loaded content of one table file, column by column: numbers as doubles, texts and
 // timestamps as text, a null flag per value.
+//
+// A text column keeps its values as the file holds them, UTF-8 one after the other, and makes a
+// QString of a value when it is first read: most texts of a large catalogue are never looked at,
+// and a string per value made at opening cost more than the rest of the loading together. The
+// decoded values are kept, so that a value read again costs no new string. Not for use from more
+// than one thread at a time.
 struct TabellenDaten {
     struct Spalte {
         std::vector<double> zahl;
-        std::vector<QString> text;
-        std::vector<unsigned char> leer;
+        QByteArray utf8;                   // the texts of a text column, one after the other
+        std::vector<quint32> ende;         // where each row's text ends in utf8
+        std::vector<unsigned char> leer;   // 1 for an empty (null) value
+        mutable std::vector<QString> text; // the texts read so far; sized at the first read
+
+        // The text of row `zeile` of a text column (not null).
+        const QString& Text(int zeile) const;
     };
     std::vector<FeldDef> felder;
     std::vector<Spalte> spalten;
