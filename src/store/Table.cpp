@@ -142,7 +142,7 @@ const QString& TabellenDaten::Spalte::Text(int zeile) const {
     QString& t = text[zeile];
     if (t.isNull()) {
         const quint32 anfang = zeile > 0 ? ende[zeile - 1] : 0;
-        t = QString::fromUtf8(utf8.constData() + anfang, static_cast<qsizetype>(ende[zeile] - anfang));
+        t = QString::fromUtf8(utf8.data() + anfang, static_cast<qsizetype>(ende[zeile] - anfang));
         // An empty text stays empty rather than null, as the file holds it.
         if (t.isNull()) t = QLatin1String("");
     }
@@ -249,6 +249,7 @@ void TTable::AddBerechnetesFeld(const QString& name, FeldTyp typ, Berechnung ber
 void TTable::felderAufbauen() {
     // The stored fields of the loaded file, then the calculated ones.
     felder_ = daten_ ? daten_->felder : std::vector<FeldDef>{};
+    feldIndexe_.clear();
     berechnungen_.assign(felder_.size(), Berechnung{});
     for (const auto& [def, berechnung] : berechnete_) {
         felder_.push_back(def);
@@ -391,12 +392,14 @@ const std::vector<FeldDef>& TTable::Felder() const {
 }
 
 int TTable::FeldIndex(const QString& name) const {
-    // Case folding maps each character to one character, so only names of equal length can match;
-    // the cheap length test keeps the lookups of the calculations off the case-insensitive compare.
-    for (std::size_t i = 0; i < felder_.size(); ++i)
+    if (const auto it = feldIndexe_.constFind(name); it != feldIndexe_.constEnd()) return it.value();
+    // Case folding maps each character to one character, so only names of equal length can match.
+    int index = -1;
+    for (std::size_t i = 0; i < felder_.size() && index < 0; ++i)
         if (felder_[i].name.size() == name.size() && felder_[i].name.compare(name, Qt::CaseInsensitive) == 0)
-            return static_cast<int>(i);
-    return -1;
+            index = static_cast<int>(i);
+    feldIndexe_.insert(name, index);
+    return index;
 }
 
 int TTable::feldOderFehler(const QString& name) const {

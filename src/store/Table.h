@@ -3,13 +3,14 @@
 // TTable; moving a master's current record re-positions its details at once.
 #pragma once
 
-#include <QByteArray>
 #include <QDateTime>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 enum class FeldTyp { Text, Integer, Float, LongText, Timestamp, Boolean };
@@ -34,7 +35,7 @@ class FilterAusdruck;
 struct TabellenDaten {
     struct Spalte {
         std::vector<double> zahl;
-        QByteArray utf8;                   // the texts of a text column, one after the other
+        std::string utf8;                  // the texts of a text column, one after the other
         std::vector<quint32> ende;         // where each row's text ends in utf8
         std::vector<unsigned char> leer;   // 1 for an empty (null) value
         mutable std::vector<QString> text; // the texts read so far; sized at the first read
@@ -134,7 +135,10 @@ private:
     QString name_;
     QString datei_;
     std::shared_ptr<const TabellenDaten> daten_;
-    std::vector<FeldDef> felder_;                            // stored and calculated fields
+    std::vector<FeldDef> felder_; // stored and calculated fields
+    // FeldIndex's answers by the name as asked: the calculations ask for the same names again and
+    // again, and a table has up to 111 fields to compare without regard to case.
+    mutable QHash<QString, int> feldIndexe_;
     std::vector<Berechnung> berechnungen_;                   // by field index; empty for stored fields
     std::vector<std::pair<FeldDef, Berechnung>> berechnete_; // the calculated fields as added
     QStringList order_;
