@@ -113,6 +113,7 @@ std::shared_ptr<const TabellenDaten> TabelleLaden(const QString& pfad) {
     const QByteArray q = ("SELECT * FROM " + SqlName(tabelle) + " ORDER BY rowid").toUtf8();
     if (sqlite3_prepare_v2(db, q.constData(), -1, &st, nullptr) != SQLITE_OK)
         fehler(QString::fromUtf8(sqlite3_errmsg(db)));
+    constexpr std::size_t kProbeZeilen = 64;
     int rc;
     while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
         for (int i = 0; i < n; ++i) {
@@ -130,6 +131,14 @@ std::shared_ptr<const TabellenDaten> TabelleLaden(const QString& pfad) {
             }
         }
         ++daten->zeilen;
+        // The texts of the first rows tell how much room a column's texts need: reserved at once,
+        // they are not copied again and again while the column grows.
+        if (static_cast<std::size_t>(daten->zeilen) == kProbeZeilen && erwartet > kProbeZeilen) {
+            for (int i = 0; i < n; ++i) {
+                std::string& utf8 = daten->spalten[i].utf8;
+                if (!utf8.empty()) utf8.reserve(utf8.size() / kProbeZeilen * erwartet * 9 / 8 + 256);
+            }
+        }
     }
     sqlite3_finalize(st);
     if (rc != SQLITE_DONE) fehler(QString::fromUtf8(sqlite3_errmsg(db)));
