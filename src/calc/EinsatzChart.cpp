@@ -5,6 +5,9 @@
 #include "OCHART.h"
 #include "Zugriff.h"
 
+#include <QByteArray>
+#include <QHash>
+
 #include <algorithm>
 #include <cmath>
 
@@ -70,6 +73,57 @@ int EinsatzPunktFarbe(TOChart& chart, double t0, double tc) {
     chart.SetCrossCount(2, 1);
     chart.Draw();
     return chart.KreuzGeprobt() ? chart.FarbeKreuz() : TOChart::NoColour;
+}
+
+namespace {
+
+// Everything of the chart's model that a drawing reads, as bytes.
+QByteArray ModellSchluessel(const TOChart& chart) {
+    QByteArray k;
+    k.reserve(512);
+    auto add = [&k](const auto& v) { k.append(reinterpret_cast<const char*>(&v), sizeof v); };
+    add(chart.Width());
+    add(chart.Height());
+    add(chart.Scale());
+    add(chart.ProbeOnly());
+    add(chart.XMin());
+    add(chart.XMax());
+    add(chart.YMin());
+    add(chart.YMax());
+    add(chart.XStep());
+    add(chart.YStep());
+    const int graphen = std::clamp(int(chart.NoGraphs()), 0, int(TOChart::MaxGraphs));
+    add(graphen);
+    for (int g = 1; g <= graphen; ++g) {
+        const int punkte = std::clamp(chart.PointCount(g), 0, int(TOChart::MaxPoints));
+        const int kreuze = std::clamp(chart.CrossCount(g), 0, int(TOChart::MaxPoints));
+        add(punkte);
+        add(kreuze);
+        for (int i = 1; i <= punkte; ++i) {
+            add(chart.PointX(g, i));
+            add(chart.PointY(g, i));
+        }
+        for (int i = 1; i <= kreuze; ++i) {
+            add(chart.CrossX(g, i));
+            add(chart.CrossY(g, i));
+        }
+    }
+    return k;
+}
+
+} // namespace
+
+int EinsatzPunktFarbeGemerkt(TOChart& chart, double t0, double tc) {
+    thread_local QHash<QByteArray, int> gemerkt;
+    chart.SetCross(2, 1, t0, tc);
+    chart.SetCrossCount(2, 1);
+    const QByteArray schluessel = ModellSchluessel(chart);
+    if (const auto it = gemerkt.constFind(schluessel); it != gemerkt.constEnd()) return it.value();
+    const int farbe = EinsatzPunktFarbe(chart, t0, tc);
+    // A bound on the memory: the envelopes of a catalogue are far fewer.
+    if (gemerkt.size() >= 20000) gemerkt.clear();
+    gemerkt.insert(schluessel, farbe);
+    return farbe;
 }
 
 TEinsatzProbe::TEinsatzProbe(TOChart& chart) : chart_(chart) {

@@ -37,6 +37,13 @@ void EinsatzgrenzenLaden(TOChart& chart, const TDataModule1& dm, const EnvelopeR
 // or TOChart::NoColour when the point lies beyond the axes and so was not looked at.
 int EinsatzPunktFarbe(TOChart& chart, double t0, double tc);
 
+// The same answer as EinsatzPunktFarbe, remembered: the drawing depends on the chart's model (size,
+// scale, axes, graphs, points and crosses) alone, and a search meets the same envelope in many
+// capacity records, so a model seen before is answered without drawing it again. The chart is
+// then left as the last drawing made, which may be of another envelope; meant for the search's
+// probe-only chart, whose pictures nobody looks at. The answers are kept per thread.
+int EinsatzPunktFarbeGemerkt(TOChart& chart, double t0, double tc);
+
 // Many points against one envelope (the performance table): the chart, loaded by
 // EinsatzgrenzenLaden, is drawn once with graphs 1 and 2 and without a cross, and each point reads
 // the pixel that a drawing with that point as graph 2's only cross reads (graph 3 is drawn after

@@ -298,8 +298,8 @@ void NachSortKeySortieren(TErgebnisse& erg) {
 bool ChartCheck(const TDataModule1& dm, TOChart& chart, const EnvelopeResult& grenzen, double t0, double tc,
                 bool fahrenheit) {
     EinsatzgrenzenLaden(chart, dm, grenzen, fahrenheit);
-    return EinsatzFarbeInnen(
-        EinsatzPunktFarbe(chart, Anzeigetemperatur(t0, fahrenheit), Anzeigetemperatur(tc, fahrenheit)));
+    return EinsatzFarbeInnen(EinsatzPunktFarbeGemerkt(chart, Anzeigetemperatur(t0, fahrenheit),
+                                                      Anzeigetemperatur(tc, fahrenheit)));
 }
 
 void SearchCompressors(TDataModule1& dm, TStoff& stoff, TSuchAnfrage& anfrage, TErgebnisse& erg) {

@@ -106,13 +106,14 @@ std::shared_ptr<const TabellenDaten> TabelleLaden(const QString& pfad) {
         if (IstZahlTyp(daten->felder[i].typ))
             sp.zahl.reserve(erwartet);
         else
-            sp.text.reserve(erwartet);
+            sp.ende.reserve(erwartet);
     }
 
     sqlite3_stmt* st = nullptr;
     const QByteArray q = ("SELECT * FROM " + SqlName(tabelle) + " ORDER BY rowid").toUtf8();
     if (sqlite3_prepare_v2(db, q.constData(), -1, &st, nullptr) != SQLITE_OK)
         fehler(QString::fromUtf8(sqlite3_errmsg(db)));
+    constexpr std::size_t kProbeZeilen = 64;
     int rc;
     while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
         for (int i = 0; i < n; ++i) {
@@ -121,19 +122,40 @@ std::shared_ptr<const TabellenDaten> TabelleLaden(const QString& pfad) {
             sp.leer.push_back(leer ? 1 : 0);
             if (IstZahlTyp(daten->felder[i].typ)) {
                 sp.zahl.push_back(leer ? 0.0 : sqlite3_column_double(st, i));
-            } else if (leer) {
-                sp.text.emplace_back();
             } else {
-                const char* s = reinterpret_cast<const char*>(sqlite3_column_text(st, i));
-                sp.text.push_back(QString::fromUtf8(s, sqlite3_column_bytes(st, i)));
+                if (!leer) {
+                    const char* s = reinterpret_cast<const char*>(sqlite3_column_text(st, i));
+                    sp.utf8.append(s, sqlite3_column_bytes(st, i));
+                }
+                sp.ende.push_back(static_cast<quint32>(sp.utf8.size()));
             }
         }
         ++daten->zeilen;
+        // The texts of the first rows tell how much room a column's texts need: reserved at once,
+        // they are not copied again and again while the column grows.
+        if (static_cast<std::size_t>(daten->zeilen) == kProbeZeilen && erwartet > kProbeZeilen) {
+            for (int i = 0; i < n; ++i) {
+                std::string& utf8 = daten->spalten[i].utf8;
+                if (!utf8.empty()) utf8.reserve(utf8.size() / kProbeZeilen * erwartet * 9 / 8 + 256);
+            }
+        }
     }
     sqlite3_finalize(st);
     if (rc != SQLITE_DONE) fehler(QString::fromUtf8(sqlite3_errmsg(db)));
     sqlite3_close(db);
     return daten;
+}
+
+const QString& TabellenDaten::Spalte::Text(int zeile) const {
+    if (text.empty()) text.resize(ende.size());
+    QString& t = text[zeile];
+    if (t.isNull()) {
+        const quint32 anfang = zeile > 0 ? ende[zeile - 1] : 0;
+        t = QString::fromUtf8(utf8.data() + anfang, static_cast<qsizetype>(ende[zeile] - anfang));
+        // An empty text stays empty rather than null, as the file holds it.
+        if (t.isNull()) t = QLatin1String("");
+    }
+    return t;
 }
 
 TTable::TTable(QString objektName) : name_(std::move(objektName)) {}
@@ -236,6 +258,7 @@ void TTable::AddBerechnetesFeld(const QString& name, FeldTyp typ, Berechnung ber
 void TTable::felderAufbauen() {
     // The stored fields of the loaded file, then the calculated ones.
     felder_ = daten_ ? daten_->felder : std::vector<FeldDef>{};
+    feldIndexe_.clear();
     berechnungen_.assign(felder_.size(), Berechnung{});
     for (const auto& [def, berechnung] : berechnete_) {
         felder_.push_back(def);
@@ -378,12 +401,14 @@ const std::vector<FeldDef>& TTable::Felder() const {
 }
 
 int TTable::FeldIndex(const QString& name) const {
-    // Case folding maps each character to one character, so only names of equal length can match;
-    // the cheap length test keeps the lookups of the calculations off the case-insensitive compare.
-    for (std::size_t i = 0; i < felder_.size(); ++i)
+    if (const auto it = feldIndexe_.constFind(name); it != feldIndexe_.constEnd()) return it.value();
+    // Case folding maps each character to one character, so only names of equal length can match.
+    int index = -1;
+    for (std::size_t i = 0; i < felder_.size() && index < 0; ++i)
         if (felder_[i].name.size() == name.size() && felder_[i].name.compare(name, Qt::CaseInsensitive) == 0)
-            return static_cast<int>(i);
-    return -1;
+            index = static_cast<int>(i);
+    feldIndexe_.insert(name, index);
+    return index;
 }
 
 int TTable::feldOderFehler(const QString& name) const {
@@ -410,7 +435,7 @@ QVariant TTable::wert(int zeile, int i) const {
     case FeldTyp::Boolean:
         return QVariant(sp.zahl[zeile] != 0);
     default:
-        return QVariant(sp.text[zeile]);
+        return QVariant(sp.Text(zeile));
     }
 }
 

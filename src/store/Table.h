@@ -4,11 +4,13 @@
 #pragma once
 
 #include <QDateTime>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 enum class FeldTyp { Text, Integer, Float, LongText, Timestamp, Boolean };
@@ -24,11 +26,22 @@ class FilterAusdruck;
 
 // The loaded content of one table file, column by column: numbers as doubles, texts and
 // timestamps as text, a null flag per value.
+//
+// A text column keeps its values as the file holds them, UTF-8 one after the other, and makes a
+// QString of a value when it is first read: most texts of a large catalogue are never looked at,
+// and a string per value made at opening cost more than the rest of the loading together. The
+// decoded values are kept, so that a value read again costs no new string. Not for use from more
+// than one thread at a time.
 struct TabellenDaten {
     struct Spalte {
         std::vector<double> zahl;
-        std::vector<QString> text;
-        std::vector<unsigned char> leer;
+        std::string utf8;                  // the texts of a text column, one after the other
+        std::vector<quint32> ende;         // where each row's text ends in utf8
+        std::vector<unsigned char> leer;   // 1 for an empty (null) value
+        mutable std::vector<QString> text; // the texts read so far; sized at the first read
+
+        // The text of row `zeile` of a text column (not null).
+        const QString& Text(int zeile) const;
     };
     std::vector<FeldDef> felder;
     std::vector<Spalte> spalten;
@@ -122,7 +135,10 @@ private:
     QString name_;
     QString datei_;
     std::shared_ptr<const TabellenDaten> daten_;
-    std::vector<FeldDef> felder_;                            // stored and calculated fields
+    std::vector<FeldDef> felder_; // stored and calculated fields
+    // FeldIndex's answers by the name as asked: the calculations ask for the same names again and
+    // again, and a table has up to 111 fields to compare without regard to case.
+    mutable QHash<QString, int> feldIndexe_;
     std::vector<Berechnung> berechnungen_;                   // by field index; empty for stored fields
     std::vector<std::pair<FeldDef, Berechnung>> berechnete_; // the calculated fields as added
     QStringList order_;

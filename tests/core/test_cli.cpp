@@ -7,6 +7,7 @@
 #include "TechnikRechnen.h"
 #include "TestSupport.h"
 
+#include <QCryptographicHash>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -227,4 +228,54 @@ TEST(Cli, TheTableOfSearchedCompressorsIsWhatPointComputes) {
     EXPECT_EQ(k["standard"].toString(), dm.TBLeistung.AsString("Norm").trimmed());
     EXPECT_EQ(k["suctionGas"].toObject()["value"].toDouble(), dm.TBLeistung.AsFloat("Sauggaswert"));
     EXPECT_TRUE(k["equation"].toString().startsWith("c1 + c2*t0 + c3*tc"));
+}
+
+// The searches give the same rows, in the same order and with the same values, as before the
+// search and the table engine were made faster: a digest of each list of the demo catalogue (article,
+// list line, power input, current and capacity of every row), taken from the program as it was.
+TEST(Cli, SearchResultsOnTheDemoCatalogueAreUnchanged) {
+    const QStringList prog = {"--prog", QStringLiteral(SELKON_DIR)};
+    const struct {
+        QStringList argumente;
+        int zeilen;
+        const char* digest;
+    } faelle[] = {
+        {{"--refrigerant", "R404A, R507", "--t0", "-10", "--tc", "45"},
+         220,
+         "0e7cc2d180392bf359f0242ef907125005c7779cd23903a799dda4966bd56f47"},
+        {{"--refrigerant", "R134a", "--t0", "0", "--tc", "50"},
+         248,
+         "a6fb85f7004b16f922395473582d010e0feb8dbe64ea7e19c09c4ddbbae254f3"},
+        {{"--refrigerant", "R404A, R507", "--t0", "-35", "--tc", "40"},
+         233,
+         "e3265a68ddc93093e8aaa29a8e50bf87c6e7901f90383635aaddb4474af1bba3"},
+        {{"--refrigerant", "R404A, R507", "--t0", "-10", "--tc", "32", "--units", "--capacity", "10"},
+         67,
+         "a8af1f4169dd3324a43a2f52817f820b4baf9e2b7f0d233151c51165337f5f8b"},
+        {{"--refrigerant", "R22", "--t0", "5", "--tc", "55", "--hz", "60"},
+         246,
+         "012743a6495615f2719c99e278ed74cab7dc1caaebe969caeda2fa2f7d190821"},
+        {{"--refrigerant", "R407C", "--t0", "-5", "--tc", "40", "--capacity", "20"},
+         248,
+         "336162929b1c8332af7bfbd6509346dba0d3ee2101aa97cb1553b4f609145615"},
+        {{"--refrigerant", "R134a", "--t0", "-20", "--tc", "60", "--tsuc", "0", "--subcool", "5"},
+         220,
+         "a63c260747b3dac77141c0212cc46d0047aeff73048b8796476ac42f0258053e"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.argumente.join(' ').toStdString());
+        const QJsonArray zeilen =
+            Json(prog + QStringList{"select"} + f.argumente + QStringList{"--json"}).array();
+        QByteArray text;
+        for (const QJsonValue& z : zeilen) {
+            const QJsonObject o = z.toObject();
+            text += QString::number(o["ArticleID"].toInteger()).toUtf8() + '|' +
+                    o["Line"].toString().toUtf8() + '|' +
+                    QByteArray::number(o["PowerInput"].toDouble(), 'f', 4) + '|' +
+                    QByteArray::number(o["Current"].toDouble(), 'f', 4) + '|' +
+                    QByteArray::number(o["Q0"].toDouble(), 'f', 4) + '\n';
+        }
+        EXPECT_EQ(zeilen.size(), f.zeilen);
+        EXPECT_EQ(QCryptographicHash::hash(text, QCryptographicHash::Sha256).toHex(), QByteArray(f.digest));
+    }
 }

@@ -135,6 +135,39 @@ TEST(EinsatzChart, OneDrawingAnswersForEveryPointAsADrawingPerPointDoes) {
     }
 }
 
+// The search remembers answers per envelope and point: with several envelopes in turn (the second
+// differing from the first by one point only, the third in other axes) and the same points asked
+// again, every remembered answer is the one a fresh drawing gives.
+TEST(EinsatzChart, RememberedAnswersAreThoseOfAFreshDrawing) {
+    const KoordRec rot = Polygon({{15, 20}, {-40, 20}, {-40, 58}, {5, 66}, {15, 58}, {15, 20}});
+    const KoordRec strich = Polygon({{10, 20}, {-35, 20}, {-35, 55}, {5, 62}, {10, 55}, {10, 20}});
+    const KoordRec blau = Polygon({{5, 25}, {-30, 25}, {-30, 50}, {0, 55}, {5, 50}, {5, 25}});
+    const KoordRec blau2 = Polygon({{5, 25}, {-30, 25}, {-30, 50}, {-2, 57}, {5, 50}, {5, 25}});
+    const KoordRec eng = Polygon({{0, 30}, {-20, 30}, {-20, 45}, {0, 45}, {0, 30}});
+    const KoordRec envelopes[][3] = {{rot, strich, blau}, {rot, strich, blau2}, {eng, eng, eng}};
+    TOChart gemerkt(342, 244), frisch(342, 244);
+    gemerkt.SetProbeOnly(true);
+    frisch.SetProbeOnly(true);
+    std::set<int> farben;
+    for (int runde = 0; runde < 2; ++runde)
+        for (const auto& e : envelopes)
+            for (const bool fahrenheit : {false, true}) {
+                const EnvelopeResult grenzen = EnvelopeBounds(e[0]);
+                EinsatzgrenzenLaden(gemerkt, e, grenzen, fahrenheit);
+                EinsatzgrenzenLaden(frisch, e, grenzen, fahrenheit);
+                for (double t0 = -50; t0 <= 25; t0 += 1.5)
+                    for (double tc = 10; tc <= 75; tc += 1.5) {
+                        const double x = fahrenheit ? t0 * 1.8 + 32 : t0, y = fahrenheit ? tc * 1.8 + 32 : tc;
+                        const int f = EinsatzPunktFarbe(frisch, x, y);
+                        ASSERT_EQ(EinsatzPunktFarbeGemerkt(gemerkt, x, y), f)
+                            << x << "/" << y << (fahrenheit ? " °F" : " °C") << " round " << runde;
+                        farben.insert(f);
+                    }
+            }
+    EXPECT_EQ(farben, (std::set<int>{TOChart::FillColour1, TOChart::FillColour2, TOChart::PureBlue,
+                                     TOChart::White, TOChart::NoColour}));
+}
+
 // ---------------------------------------------------------------------------------------------
 // The range rules
 
