@@ -6,6 +6,8 @@
 #include <QLibrary>
 #include <QString>
 #include <functional>
+#include <string>
+#include <unordered_map>
 
 // Receives the English message of every failed call (a message box in the program, standard
 // error on the command line, a recorder in tests).
@@ -63,4 +65,13 @@ private:
     double erg1_ = 0;
     double erg2_ = 0;
     int fehler_ = 0;
+
+    // The answers of calls that succeeded, by export, refrigerant and arguments: a search asks for
+    // the same states for candidate after candidate, and each answer depends on nothing else.
+    struct Antwort {
+        double erg1, erg2;
+        bool zwei; // the export fills both slots
+    };
+    std::unordered_map<std::string, Antwort> gemerkt_;
+    template <class Aufruf> bool rufen(char exportNr, double a, double b, bool zwei, Aufruf aufruf);
 };

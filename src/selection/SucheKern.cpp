@@ -178,14 +178,32 @@ bool Listbar(double kw) {
 }
 const QString kNichtEndlich = QStringLiteral("its capacity, power input or current is not a finite number");
 
+// A selection sort, whose order of equal keys the lists have always had: run on the keys alone,
+// then the results are moved once into that order.
 void Sortieren(TErgebnisse& erg, double vd::*schluessel) {
     const int n = erg.Anzahl;
+    std::vector<double> k(static_cast<std::size_t>(n));
+    std::vector<int> nr(static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i) {
+        k[i] = erg.Satz[i].*schluessel;
+        nr[i] = i;
+    }
     for (int s = 0; s < n; ++s) {
         int m = s;
         for (int j = s + 1; j < n; ++j)
-            if (erg.Satz[j].*schluessel < erg.Satz[m].*schluessel) m = j;
-        if (m != s) std::swap(erg.Satz[s], erg.Satz[m]);
+            if (k[j] < k[m]) m = j;
+        if (m != s) {
+            std::swap(k[s], k[m]);
+            std::swap(nr[s], nr[m]);
+        }
     }
+    std::vector<vd> sortiert;
+    sortiert.reserve(erg.Satz.size());
+    for (int i = 0; i < n; ++i)
+        sortiert.push_back(std::move(erg.Satz[nr[i]]));
+    for (std::size_t i = static_cast<std::size_t>(n); i < erg.Satz.size(); ++i)
+        sortiert.push_back(std::move(erg.Satz[i]));
+    erg.Satz = std::move(sortiert);
 }
 
 } // namespace

@@ -202,15 +202,22 @@ void TTable::SetOrder(const QStringList& felder) {
         sortiert_[i] = i;
     std::stable_sort(sortiert_.begin(), sortiert_.end(), [this](int a, int b) {
         for (int idx : orderIdx_) {
+            if (IstZahlTyp(felder_[idx].typ)) {
+                double x = 0, y = 0;
+                const bool da = zahl(a, idx, &x), db = zahl(b, idx, &y);
+                if (!da || !db) {
+                    if (da != db) return !da; // empty values first
+                    continue;
+                }
+                if (x != y) return x < y;
+                continue;
+            }
             const QVariant va = wert(a, idx), vb = wert(b, idx);
             if (!va.isValid() || !vb.isValid()) {
                 if (va.isValid() != vb.isValid()) return !va.isValid(); // empty values first
                 continue;
             }
-            if (IstZahlTyp(felder_[idx].typ)) {
-                const double x = va.toDouble(), y = vb.toDouble();
-                if (x != y) return x < y;
-            } else {
+            {
                 const int c = QString::compare(va.toString(), vb.toString());
                 if (c != 0) return c < 0;
             }
@@ -259,6 +266,7 @@ void TTable::felderAufbauen() {
     // The stored fields of the loaded file, then the calculated ones.
     felder_ = daten_ ? daten_->felder : std::vector<FeldDef>{};
     feldIndexe_.clear();
+    listen_.clear();
     berechnungen_.assign(felder_.size(), Berechnung{});
     for (const auto& [def, berechnung] : berechnete_) {
         felder_.push_back(def);
@@ -281,12 +289,12 @@ void TTable::sichtAufbauen() {
             const double key = mv.toDouble(&ok);
             if (!ok) return;
             auto less = [this, feld](int r, double k) {
-                const QVariant v = wert(r, feld);
-                return !v.isValid() || v.toDouble() < k;
+                double x = 0;
+                return !zahl(r, feld, &x) || x < k;
             };
             auto greater = [this, feld](double k, int r) {
-                const QVariant v = wert(r, feld);
-                return v.isValid() && k < v.toDouble();
+                double x = 0;
+                return zahl(r, feld, &x) && k < x;
             };
             begin = std::lower_bound(sortiert_.cbegin(), sortiert_.cend(), key, less);
             end = std::upper_bound(begin, sortiert_.cend(), key, greater);
@@ -364,16 +372,16 @@ int TTable::RecordCount() const {
 int TTable::vergleicheZeileMitWerten(int zeile, const QVariantList& werte) const {
     for (int k = 0; k < werte.size(); ++k) {
         const int idx = orderIdx_[k];
-        const QVariant v = wert(zeile, idx);
         const QVariant& w = werte[k];
         if (IstZahlTyp(felder_[idx].typ)) {
             bool ok = false;
             const double y = w.toDouble(&ok);
-            const double x = v.isValid() ? v.toDouble() : 0.0;
-            if (!v.isValid()) return -1;
+            double x = 0;
+            if (!zahl(zeile, idx, &x)) return -1;
             if (!ok) return -1;
             if (x != y) return x < y ? -1 : 1;
         } else {
+            const QVariant v = wert(zeile, idx);
             if (!v.isValid()) return -1;
             const int c = QString::compare(v.toString(), w.toString());
             if (c != 0) return c;
@@ -411,6 +419,17 @@ int TTable::FeldIndex(const QString& name) const {
     return index;
 }
 
+const std::vector<int>& TTable::FeldIndexe(const QStringList& liste) const {
+    for (const auto& [l, indexe] : listen_)
+        if (l == &liste) return indexe;
+    std::vector<int> indexe;
+    indexe.reserve(static_cast<std::size_t>(liste.size()));
+    for (const QString& name : liste)
+        indexe.push_back(feldOderFehler(name));
+    listen_.emplace_back(&liste, std::move(indexe));
+    return listen_.back().second;
+}
+
 int TTable::feldOderFehler(const QString& name) const {
     const int i = FeldIndex(name);
     if (i < 0) throw SelkonError(QStringLiteral("%1: field '%2' not found").arg(name_, name));
@@ -437,6 +456,29 @@ QVariant TTable::wert(int zeile, int i) const {
     default:
         return QVariant(sp.Text(zeile));
     }
+}
+
+bool TTable::zahl(int zeile, int i, double* x) const {
+    if (berechnungen_[i]) {
+        const QVariant v = berechnungen_[i](*this, zeile);
+        if (!v.isValid()) return false;
+        *x = v.toDouble();
+        return true;
+    }
+    const TabellenDaten::Spalte& sp = daten_->spalten[i];
+    if (sp.leer[zeile]) return false;
+    const double z = sp.zahl[zeile];
+    switch (felder_[i].typ) {
+    case FeldTyp::Integer:
+        *x = static_cast<int>(z);
+        break;
+    case FeldTyp::Boolean:
+        *x = z != 0 ? 1.0 : 0.0;
+        break;
+    default:
+        *x = z;
+    }
+    return true;
 }
 
 QVariant TTable::ZeilenWert(int zeile, int i) const {
@@ -497,10 +539,24 @@ int TTable::AsInteger(const QString& feld) const {
 }
 
 double TTable::AsFloat(const QString& feld) const {
-    int i = 0;
-    const QVariant v = aktuell(feld, &i);
+    return alsZahl(feldOderFehler(feld), feld);
+}
+
+double TTable::AsFloat(int index) const {
+    if (index < 0 || index >= static_cast<int>(felder_.size()))
+        throw SelkonError(QStringLiteral("%1: no field number %2").arg(name_).arg(index));
+    return alsZahl(index, felder_[index].name);
+}
+
+double TTable::alsZahl(int i, const QString& feld) const {
+    const int z = aktuelleZeile();
+    if (z < 0) return 0.0;
+    if (IstZahlTyp(felder_[i].typ)) {
+        double x = 0;
+        return zahl(z, i, &x) ? x : 0.0;
+    }
+    const QVariant v = wert(z, i);
     if (!v.isValid()) return 0.0;
-    if (IstZahlTyp(felder_[i].typ)) return v.toDouble();
     bool ok = false;
     double r = QLocale().toDouble(v.toString().trimmed(), &ok);
     if (!ok) r = v.toString().trimmed().toDouble(&ok);

@@ -109,11 +109,16 @@ public:
     // throws SelkonError. Empty values read as 0, "" and false.
     const std::vector<FeldDef>& Felder() const;
     int FeldIndex(const QString& name) const; // -1 when missing
+    // The indexes of a fixed list of fields (a static list that code reads for record after
+    // record, e.g. the coefficients), resolved once per loaded file. A field the table lacks
+    // throws SelkonError as the readers by name do, for the first missing one of the list.
+    const std::vector<int>& FeldIndexe(const QStringList& liste) const;
     bool IsNull(const QString& feld) const;
     QVariant Value(const QString& feld) const; // invalid QVariant for an empty value
     QString AsString(const QString& feld) const;
     int AsInteger(const QString& feld) const;
     double AsFloat(const QString& feld) const;
+    double AsFloat(int index) const; // by an index FeldIndex or FeldIndexe gave
     bool AsBoolean(const QString& feld) const;
     QDateTime AsDateTime(const QString& feld) const;
 
@@ -127,6 +132,9 @@ private:
     // Value of a field of the current record (invalid when empty or no record); its index in `index`.
     QVariant aktuell(const QString& feld, int* index) const;
     QVariant wert(int zeile, int i) const;
+    // A numeric field's value in row `zeile` as wert() gives it, read as a double; false when empty.
+    bool zahl(int zeile, int i, double* x) const;
+    double alsZahl(int i, const QString& feld) const;
     void sichtAufbauen();
     void felderAufbauen();
     void detailsNachziehen();
@@ -139,6 +147,7 @@ private:
     // FeldIndex's answers by the name as asked: the calculations ask for the same names again and
     // again, and a table has up to 111 fields to compare without regard to case.
     mutable QHash<QString, int> feldIndexe_;
+    mutable std::vector<std::pair<const QStringList*, std::vector<int>>> listen_; // FeldIndexe's answers
     std::vector<Berechnung> berechnungen_;                   // by field index; empty for stored fields
     std::vector<std::pair<FeldDef, Berechnung>> berechnete_; // the calculated fields as added
     QStringList order_;

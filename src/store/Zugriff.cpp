@@ -5,11 +5,28 @@
 
 namespace {
 
-KoordRec Lesen(const TTable& t, const QString& basis) {
+// The field names of a polygon, "<basis>1to", "<basis>1tc", ... "<basis>10tc".
+QStringList PolygonFelder(const QString& basis) {
+    QStringList l;
+    for (int n = 1; n <= 10; ++n)
+        l << basis + QString::number(n) + QStringLiteral("to")
+          << basis + QString::number(n) + QStringLiteral("tc");
+    return l;
+}
+
+const QStringList& Polygon(int art) {
+    static const QStringList strich = PolygonFelder(QStringLiteral("KoordStrich"));
+    static const QStringList rot = PolygonFelder(QStringLiteral("KoordRot"));
+    static const QStringList blau = PolygonFelder(QStringLiteral("KoordBlau"));
+    return art == 2 ? strich : art == 3 ? rot : blau;
+}
+
+KoordRec Lesen(const TTable& t, const QStringList& felder) {
+    const std::vector<int>& f = t.FeldIndexe(felder);
     KoordRec k;
     for (int n = 1; n <= 10; ++n) {
-        k.to[n] = static_cast<float>(t.AsFloat(basis + QString::number(n) + QStringLiteral("to")));
-        k.tc[n] = static_cast<float>(t.AsFloat(basis + QString::number(n) + QStringLiteral("tc")));
+        k.to[n] = static_cast<float>(t.AsFloat(f[2 * n - 2]));
+        k.tc[n] = static_cast<float>(t.AsFloat(f[2 * n - 1]));
     }
     k.to[11] = 0;
     k.tc[11] = 0;
@@ -23,30 +40,45 @@ KoordRec Lesen(const TTable& t, const QString& basis) {
     return k;
 }
 
+QStringList Nummeriert(const QString& basis, int bis) {
+    QStringList l;
+    for (int n = 1; n <= bis; ++n)
+        l << basis + QString::number(n);
+    return l;
+}
+
 } // namespace
 
 KoordRec KoordinatenHolen(const TTable& leistung, int art) {
-    const QString basis = art == 2   ? QStringLiteral("KoordStrich")
-                          : art == 3 ? QStringLiteral("KoordRot")
-                                     : QStringLiteral("KoordBlau");
-    KoordRec k = Lesen(leistung, basis);
+    KoordRec k = Lesen(leistung, Polygon(art));
     if (art == 2) {
         bool alleNull = true;
         for (int n = 1; n <= 11; ++n)
             if (k.to[n] != 0 || k.tc[n] != 0) alleNull = false;
-        if (alleNull) k = Lesen(leistung, QStringLiteral("KoordBlau"));
+        if (alleNull) k = Lesen(leistung, Polygon(1));
     }
     return k;
 }
 
 KoeffRec KoeffizientenHolen(const TTable& leistung, const TTable& motoren) {
+    // Capacity and power coefficients by turns, as they are read.
+    static const QStringList leistungFelder = [] {
+        QStringList l;
+        for (int n = 1; n <= 10; ++n)
+            l << QStringLiteral("KaelteLeistung") + QString::number(n)
+              << QStringLiteral("Antriebsleistung") + QString::number(n);
+        return l;
+    }();
+    static const QStringList stromFelder = Nummeriert(QStringLiteral("ElektrStrom"), 4);
     KoeffRec k;
+    const std::vector<int>& f = leistung.FeldIndexe(leistungFelder);
     for (int n = 1; n <= 10; ++n) {
-        k.Q[n] = leistung.AsFloat(QStringLiteral("KaelteLeistung") + QString::number(n));
-        k.P[n] = leistung.AsFloat(QStringLiteral("Antriebsleistung") + QString::number(n));
+        k.Q[n] = leistung.AsFloat(f[2 * n - 2]);
+        k.P[n] = leistung.AsFloat(f[2 * n - 1]);
     }
+    const std::vector<int>& s = motoren.FeldIndexe(stromFelder);
     for (int n = 1; n <= 4; ++n)
-        k.I[n] = motoren.AsFloat(QStringLiteral("ElektrStrom") + QString::number(n));
+        k.I[n] = motoren.AsFloat(s[n - 1]);
     return k;
 }
 

@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -86,4 +87,40 @@ TEST(Stoff, MissingFluidFolderOrLibrary) {
         EXPECT_EQ(r.meldungen, (QStringList{QString::fromLatin1(TStoff::kKeinZugriff),
                                             "Error: dew point pressure", "Error: temperature t=t(p,h)"}));
     }
+}
+
+// Answers given again from memory are those of the library, slots included: a failed call after a
+// remembered one returns the remembered value, and the second-slot enthalpy of the isentropic
+// state does not mix with the plain vapour enthalpy at the same state.
+TEST(Stoff, RememberedAnswersEqualTheLibrarysAndFailuresAreReportedEachTime) {
+    Recorder r;
+    TStoff s(kLib, kFluids, r.senke());
+    auto runde = [&s] {
+        std::vector<double> w;
+        for (const char* fluid : {"R404A", "R134a"}) {
+            s.SetFluid(QString::fromLatin1(fluid));
+            const double p0 = s.DewPressure(-10), pc = s.DewPressure(45);
+            const double t = s.BubbleTemperature(pc) + s.DewTemperature(p0);
+            const double h1 = s.VapourEnthalpy(20, p0), v1 = s.VapourVolume(20, p0);
+            const double s1 = s.VapourEntropy(20, p0);
+            const double h2 = s.EnthalpyFromPS(pc, s1);
+            const double ths = s.VapourEnthalpy(s.TemperatureFromPH(pc, h2), pc);
+            w.insert(w.end(), {p0, pc, t, h1, v1, s1, h2, ths, s.LiquidEnthalpyAtPressure(pc)});
+        }
+        return w;
+    };
+    const std::vector<double> frisch = runde();
+    const std::vector<double> gemerkt = runde();
+    ASSERT_EQ(frisch.size(), gemerkt.size());
+    for (std::size_t i = 0; i < frisch.size(); ++i)
+        EXPECT_EQ(frisch[i], gemerkt[i]) << i; // bit for bit
+    EXPECT_TRUE(r.meldungen.isEmpty());
+
+    s.SetFluid("R404A");
+    const double p0 = s.DewPressure(-10);
+    s.SetFluid("R999");
+    EXPECT_EQ(s.DewPressure(-10), p0); // the stale slot holds the remembered answer
+    EXPECT_EQ(s.DewPressure(-10), p0);
+    EXPECT_EQ(r.meldungen, (QStringList{"Error: dew point pressure", "Error: dew point pressure"}));
+    EXPECT_EQ(s.Fehler(), 2);
 }

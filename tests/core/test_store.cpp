@@ -84,6 +84,34 @@ TEST_F(StoreTest, CursorEndAndEmptyValues) {
     EXPECT_THROW(closed.AsString("ID"), SelkonError);
 }
 
+// Reading by index (the path of the calculations) gives what reading by name gives, for every
+// field type, empty values and calculated fields included.
+TEST_F(StoreTest, ReadingByIndexEqualsReadingByName) {
+    dm->TBArtikel.Locate({1}); // an article with capacity records and a motor
+    for (TTable* t : {&dm->TBLeistung, &dm->TBMotoren, &dm->TBArtikel}) {
+        QStringList namen;
+        for (const FeldDef& f : t->Felder())
+            if (f.typ != FeldTyp::Text && f.typ != FeldTyp::LongText && f.typ != FeldTyp::Timestamp)
+                namen << f.name.toLower();
+        const std::vector<int>& idx = t->FeldIndexe(namen);
+        ASSERT_EQ(idx.size(), static_cast<std::size_t>(namen.size()));
+        EXPECT_EQ(&t->FeldIndexe(namen), &idx); // resolved once
+        int gelesen = 0;
+        for (t->First(); !t->Eof(); t->Next())
+            for (int i = 0; i < namen.size(); ++i, ++gelesen)
+                EXPECT_EQ(t->AsFloat(idx[i]), t->AsFloat(namen[i])) << t->Name().toStdString() << " " << i;
+        EXPECT_GT(gelesen, 0);
+    }
+    static const QStringList fehlt{QStringLiteral("ID"), QStringLiteral("KeinFeld")};
+    try {
+        dm->TBArtikel.FeldIndexe(fehlt);
+        ADD_FAILURE() << "no error";
+    } catch (const SelkonError& e) {
+        EXPECT_TRUE(e.message().contains("KeinFeld")) << e.message().toStdString();
+    }
+    EXPECT_THROW(dm->TBArtikel.AsFloat(100000), SelkonError);
+}
+
 TEST_F(StoreTest, FiltersWithQuotesAndOperators) {
     TTable& s = dm->Oeffnen(dm->STBArtikel);
     struct Fall {
