@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <sqlite3.h>
+#include <thread>
 
 namespace {
 
@@ -37,21 +38,110 @@ QString SqlName(const QString& name) {
            QLatin1Char('"');
 }
 
+namespace {
+
+// An open table file: the connection closes with it.
+struct Verbindung {
+    sqlite3* db = nullptr;
+    Verbindung() = default;
+    Verbindung(const Verbindung&) = delete;
+    Verbindung& operator=(const Verbindung&) = delete;
+    ~Verbindung() {
+        if (db) sqlite3_close(db);
+    }
+};
+
+// Opens `pfad` read-only; an empty text on success, else what went wrong.
+QString Oeffnen(Verbindung& v, const QString& pfad) {
+    const QByteArray p = pfad.toUtf8();
+    if (sqlite3_open_v2(p.constData(), &v.db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) ==
+        SQLITE_OK) {
+        sqlite3_exec(v.db, "PRAGMA mmap_size=1073741824", nullptr, nullptr, nullptr);
+        return {};
+    }
+    return QString::fromUtf8(v.db ? sqlite3_errmsg(v.db) : "out of memory");
+}
+
+// A prepared statement, finalized when it goes.
+struct Anweisung {
+    sqlite3_stmt* st = nullptr;
+    Anweisung() = default;
+    Anweisung(const Anweisung&) = delete;
+    Anweisung& operator=(const Anweisung&) = delete;
+    ~Anweisung() { sqlite3_finalize(st); }
+};
+
+const char* const kGeaendert = "the table changed while it was read";
+
+// The query of columns `liste` (quoted names) of the rows with rowid in [?1, ?2], in rowid order.
+QByteArray BereichsAbfrage(const QString& liste, const QString& tabelle) {
+    return ("SELECT " + liste + " FROM " + SqlName(tabelle) + " WHERE rowid BETWEEN ?1 AND ?2 ORDER BY rowid")
+        .toUtf8();
+}
+
+// The number columns `spalten` (field indexes) of the rows with rowid in [von, bis], in rowid
+// order, as rows `zeile0` .. `zeile0` + `soll` - 1 of `d` (its columns sized for all rows). An
+// empty text on success, else what went wrong.
+QString ZahlenLesen(sqlite3* db, const QString& tabelle, const std::vector<int>& spalten, qint64 von,
+                    qint64 bis, std::size_t zeile0, std::size_t soll, TabellenDaten& d) {
+    QStringList namen;
+    for (int i : spalten)
+        namen << SqlName(d.felder[i].name);
+    // Without number columns the rows are only counted.
+    const QByteArray q =
+        BereichsAbfrage(namen.isEmpty() ? QStringLiteral("NULL") : namen.join(", "), tabelle);
+    Anweisung a;
+    if (sqlite3_prepare_v2(db, q.constData(), -1, &a.st, nullptr) != SQLITE_OK)
+        return QString::fromUtf8(sqlite3_errmsg(db));
+    sqlite3_bind_int64(a.st, 1, von);
+    sqlite3_bind_int64(a.st, 2, bis);
+    const int n = static_cast<int>(spalten.size());
+    std::size_t k = 0;
+    int rc;
+    while ((rc = sqlite3_step(a.st)) == SQLITE_ROW) {
+        if (k == soll) return QString::fromLatin1(kGeaendert);
+        const std::size_t z = zeile0 + k;
+        for (int j = 0; j < n; ++j) {
+            TabellenDaten::Spalte& sp = d.spalten[spalten[j]];
+            const bool leer = sqlite3_column_type(a.st, j) == SQLITE_NULL;
+            sp.leer[z] = leer ? 1 : 0;
+            sp.zahl[z] = leer ? 0.0 : sqlite3_column_double(a.st, j);
+        }
+        ++k;
+    }
+    if (rc != SQLITE_DONE) return QString::fromUtf8(sqlite3_errmsg(db));
+    if (k != soll) return QString::fromLatin1(kGeaendert);
+    return {};
+}
+
+// Values from which a large table is read in row ranges at the same time, one per core.
+constexpr std::size_t kWerteJeTeil = 200000;
+
+int Kerne() {
+    const unsigned k = std::thread::hardware_concurrency();
+    return static_cast<int>(std::clamp(k, 1u, 4u));
+}
+
+} // namespace
+
+struct TabellenDaten::Quelle {
+    Verbindung v;
+    QString pfad, tabelle;
+    qint64 erste = 0, letzte = -1; // the row ids
+};
+
 std::shared_ptr<const TabellenDaten> TabelleLaden(const QString& pfad) {
     const QFileInfo fi(pfad);
     // A replacement of the tables that did not finish is undone before any of them is read.
     TabellenOrdnerPruefen(fi.absolutePath());
     if (!fi.isFile())
         throw SelkonError(QStringLiteral("Cannot open table file %1: file not found").arg(pfad));
-    sqlite3* db = nullptr;
-    const QByteArray p = pfad.toUtf8();
     auto fehler = [&](const QString& was) {
-        const QString msg = QStringLiteral("Cannot open table file %1: %2").arg(pfad, was);
-        if (db) sqlite3_close(db);
-        throw SelkonError(msg);
+        throw SelkonError(QStringLiteral("Cannot open table file %1: %2").arg(pfad, was));
     };
-    if (sqlite3_open_v2(p.constData(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK)
-        fehler(QString::fromUtf8(db ? sqlite3_errmsg(db) : "out of memory"));
+    Verbindung v;
+    if (const QString f = Oeffnen(v, pfad); !f.isEmpty()) fehler(f);
+    sqlite3* db = v.db;
 
     // The table is named like the file stem; accept another letter case, or the only table.
     QString tabelle;
@@ -86,72 +176,132 @@ std::shared_ptr<const TabellenDaten> TabelleLaden(const QString& pfad) {
         }
         sqlite3_finalize(st);
     }
-    const int n = static_cast<int>(daten->felder.size());
-    daten->spalten.resize(n);
-    sqlite3_exec(db, "PRAGMA mmap_size=1073741824", nullptr, nullptr, nullptr);
 
-    // Reserve once: growing 111 columns of 20 000 values step by step costs more than reading them.
+    // The number of rows and the range of their row ids.
     std::size_t erwartet = 0;
+    qint64 erste = 0, letzte = -1;
     {
         sqlite3_stmt* st = nullptr;
-        const QByteArray q = ("SELECT count(*) FROM " + SqlName(tabelle)).toUtf8();
-        if (sqlite3_prepare_v2(db, q.constData(), -1, &st, nullptr) == SQLITE_OK &&
-            sqlite3_step(st) == SQLITE_ROW)
+        const QByteArray q = ("SELECT count(*), min(rowid), max(rowid) FROM " + SqlName(tabelle)).toUtf8();
+        if (sqlite3_prepare_v2(db, q.constData(), -1, &st, nullptr) != SQLITE_OK)
+            fehler(QString::fromUtf8(sqlite3_errmsg(db)));
+        if (sqlite3_step(st) == SQLITE_ROW && sqlite3_column_type(st, 1) != SQLITE_NULL) {
             erwartet = static_cast<std::size_t>(sqlite3_column_int64(st, 0));
+            erste = sqlite3_column_int64(st, 1);
+            letzte = sqlite3_column_int64(st, 2);
+        }
         sqlite3_finalize(st);
     }
-    for (int i = 0; i < n; ++i) {
-        TabellenDaten::Spalte& sp = daten->spalten[i];
-        sp.leer.reserve(erwartet);
-        if (IstZahlTyp(daten->felder[i].typ))
-            sp.zahl.reserve(erwartet);
-        else
-            sp.ende.reserve(erwartet);
-    }
 
-    sqlite3_stmt* st = nullptr;
-    const QByteArray q = ("SELECT * FROM " + SqlName(tabelle) + " ORDER BY rowid").toUtf8();
-    if (sqlite3_prepare_v2(db, q.constData(), -1, &st, nullptr) != SQLITE_OK)
-        fehler(QString::fromUtf8(sqlite3_errmsg(db)));
-    constexpr std::size_t kProbeZeilen = 64;
-    int rc;
-    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
-        for (int i = 0; i < n; ++i) {
-            TabellenDaten::Spalte& sp = daten->spalten[i];
-            const bool leer = sqlite3_column_type(st, i) == SQLITE_NULL;
-            sp.leer.push_back(leer ? 1 : 0);
-            if (IstZahlTyp(daten->felder[i].typ)) {
-                sp.zahl.push_back(leer ? 0.0 : sqlite3_column_double(st, i));
-            } else {
-                if (!leer) {
-                    const char* s = reinterpret_cast<const char*>(sqlite3_column_text(st, i));
-                    sp.utf8.append(s, sqlite3_column_bytes(st, i));
-                }
-                sp.ende.push_back(static_cast<quint32>(sp.utf8.size()));
-            }
-        }
-        ++daten->zeilen;
-        // The texts of the first rows tell how much room a column's texts need: reserved at once,
-        // they are not copied again and again while the column grows.
-        if (static_cast<std::size_t>(daten->zeilen) == kProbeZeilen && erwartet > kProbeZeilen) {
-            for (int i = 0; i < n; ++i) {
-                std::string& utf8 = daten->spalten[i].utf8;
-                if (!utf8.empty()) utf8.reserve(utf8.size() / kProbeZeilen * erwartet * 9 / 8 + 256);
-            }
-        }
+    // The number columns are read now. A large table is read in as many row ranges as there are
+    // cores, each on its own connection; the rows' places are known when the row ids have no gaps
+    // (as the builder writes them), so each range fills its part of the columns.
+    const std::size_t n = daten->felder.size();
+    std::vector<int> zahlSpalten;
+    daten->spalten.resize(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        if (!IstZahlTyp(daten->felder[i].typ)) continue;
+        zahlSpalten.push_back(static_cast<int>(i));
+        daten->spalten[i].leer.resize(erwartet);
+        daten->spalten[i].zahl.resize(erwartet);
     }
-    sqlite3_finalize(st);
-    if (rc != SQLITE_DONE) fehler(QString::fromUtf8(sqlite3_errmsg(db)));
-    sqlite3_close(db);
+    const bool lueckenlos = static_cast<long double>(letzte) - static_cast<long double>(erste) + 1 ==
+                            static_cast<long double>(erwartet);
+    const std::size_t werte = erwartet * std::max<std::size_t>(zahlSpalten.size(), 1);
+    const int teile = lueckenlos ? static_cast<int>(std::clamp<std::size_t>(
+                                       werte / kWerteJeTeil, 1, static_cast<std::size_t>(Kerne())))
+                                 : 1;
+    // Part t reads rows zeile0[t] .. zeile0[t + 1] - 1.
+    std::vector<std::size_t> zeile0(static_cast<std::size_t>(teile) + 1);
+    for (int t = 0; t <= teile; ++t)
+        zeile0[t] = erwartet * static_cast<std::size_t>(t) / static_cast<std::size_t>(teile);
+    std::vector<QString> teilFehler(static_cast<std::size_t>(teile));
+    auto lesen = [&](int t, sqlite3* verbindung) {
+        const std::size_t soll = zeile0[t + 1] - zeile0[t];
+        const qint64 von = teile == 1 ? erste : erste + static_cast<qint64>(zeile0[t]);
+        const qint64 bis = teile == 1 ? letzte : von + static_cast<qint64>(soll) - 1;
+        teilFehler[t] = ZahlenLesen(verbindung, tabelle, zahlSpalten, von, bis, zeile0[t], soll, *daten);
+    };
+    std::vector<std::thread> helfer;
+    for (int t = 1; t < teile; ++t)
+        helfer.emplace_back([&, t] {
+            try {
+                Verbindung eigene;
+                teilFehler[t] = Oeffnen(eigene, pfad);
+                if (teilFehler[t].isEmpty()) lesen(t, eigene.db);
+            } catch (const std::bad_alloc&) {
+                teilFehler[t] = QStringLiteral("out of memory");
+            }
+        });
+    lesen(0, db);
+    for (std::thread& h : helfer)
+        h.join();
+    for (const QString& f : teilFehler)
+        if (!f.isEmpty()) fehler(f);
+    daten->zeilen = static_cast<int>(erwartet);
+    // The connection stays with the data for its text columns.
+    auto quelle = std::make_shared<TabellenDaten::Quelle>();
+    std::swap(quelle->v.db, v.db);
+    quelle->pfad = pfad;
+    quelle->tabelle = tabelle;
+    quelle->erste = erste;
+    quelle->letzte = letzte;
+    daten->quelle = std::move(quelle);
     return daten;
 }
 
-const QString& TabellenDaten::Spalte::Text(int zeile) const {
-    if (text.empty()) text.resize(ende.size());
-    QString& t = text[zeile];
+const TabellenDaten::Spalte& TabellenDaten::textSpalte(int i) const {
+    const Spalte& sp = spalten[i];
+    if (sp.gelesen) return sp;
+    const QString pfad = quelle ? quelle->pfad : QString();
+    auto fehler = [&](const QString& was) {
+        throw SelkonError(QStringLiteral("Cannot read table file %1: %2").arg(pfad, was));
+    };
+    if (!quelle || !quelle->v.db) fehler(QStringLiteral("the file is not open"));
+    sqlite3* db = quelle->v.db;
+    const QByteArray q = BereichsAbfrage(SqlName(felder[i].name), quelle->tabelle);
+    Anweisung a;
+    if (sqlite3_prepare_v2(db, q.constData(), -1, &a.st, nullptr) != SQLITE_OK)
+        fehler(QString::fromUtf8(sqlite3_errmsg(db)));
+    sqlite3_bind_int64(a.st, 1, quelle->erste);
+    sqlite3_bind_int64(a.st, 2, quelle->letzte);
+    const auto n = static_cast<std::size_t>(zeilen);
+    std::vector<unsigned char> leer;
+    std::string utf8;
+    std::vector<quint32> ende;
+    leer.reserve(n);
+    ende.reserve(n);
+    int rc;
+    while ((rc = sqlite3_step(a.st)) == SQLITE_ROW) {
+        if (ende.size() == n) fehler(QString::fromLatin1(kGeaendert));
+        const bool l = sqlite3_column_type(a.st, 0) == SQLITE_NULL;
+        leer.push_back(l ? 1 : 0);
+        if (!l)
+            utf8.append(reinterpret_cast<const char*>(sqlite3_column_text(a.st, 0)),
+                        static_cast<std::size_t>(sqlite3_column_bytes(a.st, 0)));
+        ende.push_back(static_cast<quint32>(utf8.size()));
+    }
+    if (rc != SQLITE_DONE) fehler(QString::fromUtf8(sqlite3_errmsg(db)));
+    if (ende.size() != n) fehler(QString::fromLatin1(kGeaendert));
+    sp.leer = std::move(leer);
+    sp.utf8 = std::move(utf8);
+    sp.ende = std::move(ende);
+    sp.gelesen = true;
+    return sp;
+}
+
+bool TabellenDaten::Leer(int spalte, int zeile) const {
+    const Spalte& sp = IstZahlTyp(felder[spalte].typ) ? spalten[spalte] : textSpalte(spalte);
+    return sp.leer[zeile] != 0;
+}
+
+const QString& TabellenDaten::Text(int spalte, int zeile) const {
+    const Spalte& sp = textSpalte(spalte);
+    if (sp.text.empty()) sp.text.resize(sp.ende.size());
+    QString& t = sp.text[zeile];
     if (t.isNull()) {
-        const quint32 anfang = zeile > 0 ? ende[zeile - 1] : 0;
-        t = QString::fromUtf8(utf8.data() + anfang, static_cast<qsizetype>(ende[zeile] - anfang));
+        const quint32 anfang = zeile > 0 ? sp.ende[zeile - 1] : 0;
+        t = QString::fromUtf8(sp.utf8.data() + anfang, static_cast<qsizetype>(sp.ende[zeile] - anfang));
         // An empty text stays empty rather than null, as the file holds it.
         if (t.isNull()) t = QLatin1String("");
     }
@@ -444,8 +594,8 @@ int TTable::aktuelleZeile() const {
 
 QVariant TTable::wert(int zeile, int i) const {
     if (berechnungen_[i]) return berechnungen_[i](*this, zeile);
+    if (daten_->Leer(i, zeile)) return {};
     const TabellenDaten::Spalte& sp = daten_->spalten[i];
-    if (sp.leer[zeile]) return {};
     switch (felder_[i].typ) {
     case FeldTyp::Integer:
         return QVariant(static_cast<int>(sp.zahl[zeile]));
@@ -454,7 +604,7 @@ QVariant TTable::wert(int zeile, int i) const {
     case FeldTyp::Boolean:
         return QVariant(sp.zahl[zeile] != 0);
     default:
-        return QVariant(sp.Text(zeile));
+        return QVariant(daten_->Text(i, zeile));
     }
 }
 

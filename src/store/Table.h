@@ -27,25 +27,36 @@ class FilterAusdruck;
 // The loaded content of one table file, column by column: numbers as doubles, texts and
 // timestamps as text, a null flag per value.
 //
-// A text column keeps its values as the file holds them, UTF-8 one after the other, and makes a
-// QString of a value when it is first read: most texts of a large catalogue are never looked at,
-// and a string per value made at opening cost more than the rest of the loading together. The
-// decoded values are kept, so that a value read again costs no new string. Not for use from more
-// than one thread at a time.
+// Numbers are read at opening. A text column is read from the file when one of its values is
+// first asked for, and is kept as the file holds it, UTF-8 one after the other; a value becomes a
+// QString when it is first read. Most texts of a large catalogue (the descriptions in ten
+// languages) are never looked at, and reading and copying them cost more than the rest of the
+// opening together. The file stays open with the data, so that a text column read later comes
+// from the file as it was at opening, even when the folder's tables have been replaced meanwhile.
+// Not for use from more than one thread at a time.
 struct TabellenDaten {
     struct Spalte {
-        std::vector<double> zahl;
-        std::string utf8;                  // the texts of a text column, one after the other
-        std::vector<quint32> ende;         // where each row's text ends in utf8
-        std::vector<unsigned char> leer;   // 1 for an empty (null) value
-        mutable std::vector<QString> text; // the texts read so far; sized at the first read
-
-        // The text of row `zeile` of a text column (not null).
-        const QString& Text(int zeile) const;
+        std::vector<double> zahl;                // a number column's values
+        mutable std::vector<unsigned char> leer; // 1 for an empty (null) value
+        mutable bool gelesen = false;            // a text column: read from the file
+        mutable std::string utf8;                // the texts of a text column, one after the other
+        mutable std::vector<quint32> ende;       // where each row's text ends in utf8
+        mutable std::vector<QString> text;       // the texts read so far; sized at the first read
     };
+    struct Quelle;
+
     std::vector<FeldDef> felder;
     std::vector<Spalte> spalten;
     int zeilen = 0;
+    std::shared_ptr<Quelle> quelle; // the open file the text columns come from
+
+    // Whether row `zeile` of column `spalte` is empty; the text of a text column's value (not
+    // empty). Both read a text column from the file first when needed (SelkonError when that fails).
+    bool Leer(int spalte, int zeile) const;
+    const QString& Text(int spalte, int zeile) const;
+
+private:
+    const Spalte& textSpalte(int spalte) const;
 };
 
 // A table or field name quoted for SQL.
