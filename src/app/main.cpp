@@ -12,17 +12,22 @@
 
 #include <QDir>
 #include <QMessageBox>
+#include <future>
 #include <memory>
 
 int main(int argc, char** argv) {
-    TSelkonApp app(argc, argv);
-
-    // The data module: the program folder is the working directory at start.
+    // The data module: the program folder is the working directory at start. Its start tables
+    // are read on a second core while the application connects to the display; nothing else
+    // touches the data module until they are read.
     ProgVerz = QDir::currentPath();
     auto dm = std::make_unique<TDataModule1>(ProgVerz);
+    auto tabellen = std::async(std::launch::async, [&dm] { dm->StartTabellenOeffnen(); });
+
+    TSelkonApp app(argc, argv);
+
     QString tabellenFehler;
     try {
-        dm->StartTabellenOeffnen();
+        tabellen.get();
     } catch (const SelkonError& e) {
         tabellenFehler = e.message(); // shown below unless the rebuild mends it
     }
