@@ -1,6 +1,7 @@
 // A catalogue ten times the demo (about 4,100 articles and 12,000 capacity records), written once
-// by the demo generator into a temporary folder with its tables built: opening the start tables
-// and the compressor search over every family for R404A at −10 / 45 °C, as the search page runs it.
+// by the demo generator into a temporary folder with its tables built: opening the start tables,
+// the compressor search over every family for R404A at −10 / 45 °C as the search page runs it, and
+// `selkon-cli select` for the same request as a process of its own (time and peak memory).
 #include "DBErstell.h"
 #include "DM.h"
 #include "Defs.h"
@@ -11,11 +12,18 @@
 #include "SucheKern.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cstdlib>
+#include <fcntl.h>
 #include <memory>
+#include <signal.h>
+#include <sys/ptrace.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -48,6 +56,9 @@ struct Katalog10 {
         dm = std::make_unique<TDataModule1>(dir.path());
         dm->StartTabellenOeffnen();
         stoff = std::make_unique<TStoff>(bibliothek, fluids, [](const QString&) {});
+        // The property library and its fluids where the program looks for them.
+        QFile::link(bibliothek, QDir(dir.path()).absoluteFilePath(QStringLiteral("ASEREP32.so")));
+        QFile::link(fluids, QDir(dir.path()).absoluteFilePath(QStringLiteral("reflibs")));
     }
 };
 
@@ -87,6 +98,69 @@ void BM_Scale10SearchCompressorsAllFamilies(benchmark::State& state) {
 }
 BENCHMARK(BM_Scale10SearchCompressorsAllFamilies)
     ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+// Runs `argv` with its output discarded and gives its exit status, or -1. `spitze` gets the
+// process's peak resident size in kB, read when it is about to exit: the process is traced for
+// that one stop, because the kernel's own figure for a child counts the parent's memory up to the
+// program start.
+int Laufen(const char* const argv[], long* spitze) {
+    const pid_t pid = vfork(); // no copy of this process's memory: the child only sets up and starts
+    if (pid < 0) return -1;
+    if (pid == 0) {
+        const int null = open("/dev/null", O_WRONLY);
+        dup2(null, 1);
+        dup2(null, 2);
+        ptrace(PTRACE_TRACEME, 0, nullptr, nullptr);
+        execv(argv[0], const_cast<char* const*>(argv));
+        _exit(127);
+    }
+    int status = 0;
+    if (waitpid(pid, &status, 0) != pid || !WIFSTOPPED(status)) return -1; // stopped at the start
+    ptrace(PTRACE_SETOPTIONS, pid, nullptr, reinterpret_cast<void*>(PTRACE_O_TRACEEXIT));
+    ptrace(PTRACE_CONT, pid, nullptr, nullptr);
+    while (waitpid(pid, &status, 0) == pid) {
+        if (WIFEXITED(status)) return WEXITSTATUS(status);
+        if (WIFSIGNALED(status)) return -1;
+        int signal = 0;
+        if (status >> 8 == (SIGTRAP | (PTRACE_EVENT_EXIT << 8))) {
+            QFile f(QStringLiteral("/proc/%1/status").arg(pid));
+            if (f.open(QIODevice::ReadOnly))
+                for (const QByteArray& zeile : f.readAll().split('\n'))
+                    if (zeile.startsWith("VmHWM:"))
+                        *spitze = zeile.mid(6).trimmed().split(' ').value(0).toLong();
+        } else {
+            signal = WSTOPSIG(status);
+        }
+        ptrace(PTRACE_CONT, pid, nullptr, reinterpret_cast<void*>(static_cast<long>(signal)));
+    }
+    return -1;
+}
+
+// The whole process, from start to the printed list; peak_MB is the largest peak resident size
+// of its runs.
+void BM_Scale10SelectProcess(benchmark::State& state) {
+    Katalog10& k = Env();
+    const QByteArray cli = QDir(DemoOrdner()).absoluteFilePath(QStringLiteral("selkon-cli")).toLocal8Bit();
+    const QByteArray prog = k.dir.path().toLocal8Bit();
+    const char* const argv[] = {cli.constData(), "--prog",      prog.constData(), "select",
+                                "--refrigerant", "R404A, R507", "--t0",           "-10",
+                                "--tc",          "45",          nullptr};
+    long spitze = 0;
+    for (auto _ : state) {
+        long kb = 0;
+        if (Laufen(argv, &kb) != 0) {
+            state.SkipWithError("selkon-cli select failed");
+            break;
+        }
+        spitze = std::max(spitze, kb);
+    }
+    state.counters["peak_MB"] = static_cast<double>(spitze) / 1024.0;
+}
+BENCHMARK(BM_Scale10SelectProcess)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 

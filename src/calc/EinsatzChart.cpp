@@ -114,7 +114,7 @@ QByteArray ModellSchluessel(const TOChart& chart) {
 } // namespace
 
 int EinsatzPunktFarbeGemerkt(TOChart& chart, double t0, double tc) {
-    thread_local QHash<QByteArray, int> gemerkt;
+    QHash<QByteArray, int>& gemerkt = chart.ProbeAntworten();
     chart.SetCross(2, 1, t0, tc);
     chart.SetCrossCount(2, 1);
     const QByteArray schluessel = ModellSchluessel(chart);

@@ -41,7 +41,7 @@ int EinsatzPunktFarbe(TOChart& chart, double t0, double tc);
 // scale, axes, graphs, points and crosses) alone, and a search meets the same envelope in many
 // capacity records, so a model seen before is answered without drawing it again. The chart is
 // then left as the last drawing made, which may be of another envelope; meant for the search's
-// probe-only chart, whose pictures nobody looks at. The answers are kept per thread.
+// probe-only chart, whose pictures nobody looks at. The answers are kept with the chart.
 int EinsatzPunktFarbeGemerkt(TOChart& chart, double t0, double tc);
 
 // Many points against one envelope (the performance table): the chart, loaded by

@@ -4,6 +4,8 @@
 // TOChartWidget.
 #pragma once
 
+#include <QByteArray>
+#include <QHash>
 #include <QImage>
 #include <QString>
 #include <QtGlobal>
@@ -127,6 +129,10 @@ public:
     // Nothing happens when the seed lies outside the image or on the border.
     static void BorderFill(QImage& image, int x, int y, int fillColour, int borderColour);
 
+    // Answers of earlier probes, by everything of the model that a drawing reads: a search that
+    // probes the same envelope at the same point for many records draws it once.
+    QHash<QByteArray, int>& ProbeAntworten() { return probeAntworten_; }
+
 private:
     struct Pt {
         float x = 0, y = 0;
@@ -167,4 +173,5 @@ private:
     bool kreuzGeprobt_ = false;
     Layout lay_;
     QImage plot_, picture_, druckbild_;
+    QHash<QByteArray, int> probeAntworten_;
 };
