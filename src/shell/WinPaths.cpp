@@ -36,8 +36,22 @@ const QStringList& FluidDateien() {
 
 namespace {
 
+// Whether the file `nach` holds the bytes of `von` already (the small installed files only).
+bool Gleich(const QString& von, const QString& nach) {
+    const QFileInfo a(von), b(nach);
+    if (!b.isFile() || a.size() != b.size() || a.size() > (1 << 20)) return false;
+    QFile fa(von), fb(nach);
+    return fa.open(QIODevice::ReadOnly) && fb.open(QIODevice::ReadOnly) && fa.readAll() == fb.readAll();
+}
+
+// Copies `von` over `nach`; a copy that holds the same bytes is left as it is (each start would
+// otherwise write every fluid file again).
 bool KopierenUeber(const QString& von, const QString& nach) {
     if (!QFileInfo(von).isFile()) return false;
+    if (Gleich(von, nach)) {
+        QFile(nach).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+        return true;
+    }
     QFile::remove(nach);
     if (!QFile::copy(von, nach)) return false;
     // Copies of read-only installation files must stay replaceable at the next start.
