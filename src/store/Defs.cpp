@@ -4,6 +4,7 @@
 #include "SucheKern.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QLocale>
 
@@ -89,9 +90,18 @@ QString ErstesBild(const QStringList& namen) {
 QString DateiSuchen(const QString& folder, const QString& name) {
     const QString exact = PfadVerbinden(folder, name);
     if (QFileInfo::exists(exact)) return exact;
-    QDir dir(folder.isEmpty() ? QStringLiteral(".") : folder);
-    const QStringList entries = dir.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
-    for (const QString& e : entries)
-        if (e.compare(name, Qt::CaseInsensitive) == 0) return PfadVerbinden(folder, e);
-    return exact;
+    // Only names of the same length can match without regard to case; of several, the first in
+    // the folder's order by name. The folder is read as it comes, without sorting or looking at
+    // each entry: a picture folder has thousands.
+    QString gefunden;
+    QDirIterator it(folder.isEmpty() ? QStringLiteral(".") : folder,
+                    QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    while (it.hasNext()) {
+        it.next();
+        const QString e = it.fileName();
+        if (e.size() == name.size() && e.compare(name, Qt::CaseInsensitive) == 0 &&
+            (gefunden.isEmpty() || e < gefunden))
+            gefunden = e;
+    }
+    return gefunden.isEmpty() ? exact : PfadVerbinden(folder, gefunden);
 }

@@ -217,4 +217,8 @@ TEST(Bilder, NamesAreResolvedInsideThePictureFolderOnly) {
     }
     EXPECT_EQ(ErstesBild({"Logo.bmp", "../geheim.jpg", "logo.PNG", "foto.jpg"}), tmp.file("PICS/Logo.png"));
     EXPECT_TRUE(ErstesBild({"Logo.bmp"}).isEmpty());
+    // Of names that differ only in case, always the same one: the first by name.
+    tmp.write("PICS/foto.jpg", "y");
+    EXPECT_EQ(BildDatei("FOTO.jpg"), tmp.file("PICS/Foto.JPG"));
+    EXPECT_EQ(BildDatei("foto.jpg"), tmp.file("PICS/foto.jpg")); // the exact name first
 }
