@@ -49,7 +49,8 @@ bool Gleich(const QString& von, const QString& nach) {
 bool KopierenUeber(const QString& von, const QString& nach) {
     if (!QFileInfo(von).isFile()) return false;
     if (Gleich(von, nach)) {
-        QFile(nach).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+        QFile(nach).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
+                                   QFile::ReadOther);
         return true;
     }
     QFile::remove(nach);
