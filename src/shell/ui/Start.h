@@ -129,7 +129,7 @@ private:
     // tells whose it is and its file ("" for a root's picture).
     QTreeWidgetItem* bildKnoten(QTreeWidgetItem* item, QString* bildDatei) const;
     QPixmap knotenBild(QTreeWidgetItem* item) const;
-    QPixmap wurzelBild(int gruppe, QSize groesse = QSize(457, 319)) const;
+    QPixmap wurzelBild(int gruppe) const;
     QTreeWidgetItem* wurzelVon(QTreeWidgetItem* item) const;
 
     TDataModule1* dm_;

@@ -9,14 +9,12 @@
 #include <QPainterPath>
 #include <QPixmap>
 
-QPixmap TFrmMenue::wurzelBild(int gruppe, QSize groesse) const {
-    // The pictures of the five root nodes are part of the program: a stylised machine per family,
-    // drawn on a 457 x 319 plane at the size asked for.
-    QPixmap p(groesse);
+QPixmap TFrmMenue::wurzelBild(int gruppe) const {
+    // The pictures of the five root nodes are part of the program: a stylised machine per family.
+    QPixmap p(457, 319);
     p.fill(Qt::transparent);
     QPainter g(&p);
     g.setRenderHint(QPainter::Antialiasing);
-    g.scale(groesse.width() / 457.0, groesse.height() / 319.0);
     QLinearGradient grad(0, 0, 0, 319);
     grad.setColorAt(0, QColor(250, 252, 255));
     grad.setColorAt(1, FensterBlau());

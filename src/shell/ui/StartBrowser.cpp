@@ -88,7 +88,7 @@ void TFrmMenue::browserAnlegen() {
         const int gruppen[] = {58, 38, 39, -1, 65};
         const QPoint orte[] = {{0, 0}, {158, 0}, {316, 0}, {79, 115}, {237, 115}};
         for (int i = 0; i < 5; ++i)
-            g.drawPixmap(orte[i], wurzelBild(gruppen[i], QSize(152, 106)));
+            g.drawPixmap(QRect(orte[i], QSize(152, 106)), wurzelBild(gruppen[i]));
         Collage->setPixmap(c);
     }
     Vorschau = new QLabel(Startseite);
