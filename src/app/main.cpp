@@ -17,13 +17,18 @@
 
 int main(int argc, char** argv) {
     // The data module: the program folder is the working directory at start. Its start tables
-    // are read on a second core while the application connects to the display; nothing else
-    // touches the data module until they are read.
+    // are read on a second core while the application connects to the display and the main window
+    // is built (which only keeps the data module for later); nothing touches the data module
+    // until they are read. Its table files are named by absolute paths, so the main window may
+    // change the working directory meanwhile.
     ProgVerz = QDir::currentPath();
     auto dm = std::make_unique<TDataModule1>(ProgVerz);
     auto tabellen = std::async(std::launch::async, [&dm] { dm->StartTabellenOeffnen(); });
 
     TSelkonApp app(argc, argv);
+
+    // Main window: folders, installed files, language.
+    TFrmMenue menue(dm.get());
 
     QString tabellenFehler;
     try {
@@ -31,9 +36,6 @@ int main(int argc, char** argv) {
     } catch (const SelkonError& e) {
         tabellenFehler = e.message(); // shown below unless the rebuild mends it
     }
-
-    // Main window: folders, installed files, language.
-    TFrmMenue menue(dm.get());
 
     // The property service: after the library and fluid files have been copied.
     auto stoff = std::make_unique<TStoff>(DateiSuchen(DllVerz, QStringLiteral("aserep32.so")),
