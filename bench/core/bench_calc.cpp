@@ -4,6 +4,7 @@
 //
 // The library is taken from the program folder of the build (<build>/Selkon, or $SELKON_DIR) and
 // the fluid files and the fixture exports from the source tree.
+#include "BenchOrdner.h"
 #include "DBErstell.h"
 #include "DM.h"
 #include "Defs.h"
@@ -25,13 +26,6 @@ QString QuellOrdner() {
     return QFileInfo(QStringLiteral(__FILE__)).absoluteDir().absoluteFilePath(QStringLiteral("../.."));
 }
 
-QString ProgrammOrdnerDesBaus() {
-    if (const char* d = std::getenv("SELKON_DIR")) return QString::fromLocal8Bit(d);
-    // <build>/bench/core/bench_core -> <build>/Selkon
-    const QString exe = QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget();
-    return QFileInfo(exe).absoluteDir().absoluteFilePath(QStringLiteral("../../Selkon"));
-}
-
 struct Umgebung {
     QTemporaryDir tmp;
     std::unique_ptr<TDataModule1> dm;
@@ -47,7 +41,7 @@ struct Umgebung {
         DBNeuAufbauen(daten);
         dm = std::make_unique<TDataModule1>(tmp.path());
         dm->StartTabellenOeffnen();
-        stoff = std::make_unique<TStoff>(ProgrammOrdnerDesBaus() + QStringLiteral("/ASEREP32.so"),
+        stoff = std::make_unique<TStoff>(DemoOrdner() + QStringLiteral("/ASEREP32.so"),
                                          QuellOrdner() + QStringLiteral("/reflib/fluids"),
                                          [this](const QString&) { ++fehler; });
     }

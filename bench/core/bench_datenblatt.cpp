@@ -4,6 +4,7 @@
 // PDF), as the customer-data form's "PDF erstellen" does it. The envelope diagram is a chart
 // drawn at four times the window's 342 x 244 pixels, the performance table a grid of ten
 // temperature columns and five row groups, as their pages give them.
+#include "BenchOrdner.h"
 #include "DM.h"
 #include "Datenblatt.h"
 #include "DatenblattQuelle.h"
@@ -25,13 +26,6 @@
 #include <memory>
 
 namespace {
-
-QString DemoOrdner() {
-    if (const char* d = std::getenv("SELKON_DIR")) return QString::fromLocal8Bit(d);
-    // <build>/bench/core/bench_core -> <build>/Selkon
-    const QString exe = QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget();
-    return QFileInfo(exe).absoluteDir().absoluteFilePath(QStringLiteral("../../Selkon"));
-}
 
 // The envelope of a typical compressor, as the diagram page draws it, at 1368 x 976 pixels.
 QImage Diagramm() {

@@ -2,6 +2,7 @@
 // by the demo generator into a temporary folder with its tables built: opening the start tables,
 // the compressor search over every family for R404A at −10 / 45 °C as the search page runs it, and
 // `selkon-cli select` for the same request as a process of its own (time and peak memory).
+#include "BenchOrdner.h"
 #include "DBErstell.h"
 #include "DM.h"
 #include "Defs.h"
@@ -28,12 +29,6 @@
 namespace {
 
 // The build's demo installation (<build>/Selkon, or $SELKON_DIR): its property library and fluids.
-QString DemoOrdner() {
-    if (const char* d = std::getenv("SELKON_DIR")) return QString::fromLocal8Bit(d);
-    const QString exe = QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget();
-    return QFileInfo(exe).absoluteDir().absoluteFilePath(QStringLiteral("../../Selkon"));
-}
-
 struct Katalog10 {
     QTemporaryDir dir;
     QString bibliothek, fluids;

@@ -1,6 +1,7 @@
 // The two searches on the demo installation of the build (<build>/Selkon, or $SELKON_DIR), as the
 // search page runs them: every compressor family for R404A at −10 / 45 °C with the hidden chart,
 // and the condensing units for R404A at −10 °C and 32 °C air inlet with a requested 10 kW.
+#include "BenchOrdner.h"
 #include "DM.h"
 #include "Defs.h"
 #include "Ergebnisliste.h"
@@ -18,13 +19,6 @@
 #include <memory>
 
 namespace {
-
-QString DemoOrdner() {
-    if (const char* d = std::getenv("SELKON_DIR")) return QString::fromLocal8Bit(d);
-    // <build>/bench/core/bench_core -> <build>/Selkon
-    const QString exe = QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget();
-    return QFileInfo(exe).absoluteDir().absoluteFilePath(QStringLiteral("../../Selkon"));
-}
 
 struct Demo {
     std::unique_ptr<TDataModule1> dm;

@@ -2,6 +2,7 @@
 // of the build (<build>/Selkon, or $SELKON_DIR): a 10 x 13 table with its probes, for a compressor
 // with its own motor and for a condensing unit, and one drawing of the envelope diagram as the page
 // makes it after every refresh (records positioned, polygons loaded, grid, labels, fills, cross).
+#include "BenchOrdner.h"
 #include "DM.h"
 #include "Defs.h"
 #include "Einsatzdiagramm.h"
@@ -21,13 +22,6 @@
 #include <memory>
 
 namespace {
-
-QString DemoOrdner() {
-    if (const char* d = std::getenv("SELKON_DIR")) return QString::fromLocal8Bit(d);
-    // <build>/bench/core/bench_core -> <build>/Selkon
-    const QString exe = QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget();
-    return QFileInfo(exe).absoluteDir().absoluteFilePath(QStringLiteral("../../Selkon"));
-}
 
 struct Demo {
     std::unique_ptr<TDataModule1> dm;

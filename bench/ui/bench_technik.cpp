@@ -2,6 +2,7 @@
 // (<build>/Selkon, or $SELKON_DIR): the window is created in the search area, takes the hand-over,
 // runs its first refresh and fills its shown page, and is painted. Runs on the offscreen platform
 // unless another one is set.
+#include "BenchOrdner.h"
 #include "DM.h"
 #include "Defs.h"
 #include "Einheiten.h"
@@ -19,13 +20,6 @@
 #include <memory>
 
 namespace {
-
-QString DemoOrdner() {
-    if (const char* d = std::getenv("SELKON_DIR")) return QString::fromLocal8Bit(d);
-    // <build>/bench/ui/bench_ui -> <build>/Selkon
-    const QString exe = QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget();
-    return QFileInfo(exe).absoluteDir().absoluteFilePath(QStringLiteral("../../Selkon"));
-}
 
 struct Demo {
     std::unique_ptr<TDataModule1> dm;

@@ -86,38 +86,41 @@ template <class Aufruf> bool TStoff::rufen(char exportNr, double a, double b, bo
         if (zwei) erg2_ = it->second.erg2;
         return true;
     }
-    if (!aufruf()) return false; // failures are asked again: each one is reported
+    if (!aufruf(a, b)) return false; // failures are asked again: each one is reported
     // A bound on the memory; a search needs a few hundred states.
     if (gemerkt_.size() >= 50000) gemerkt_.clear();
     gemerkt_.emplace(std::move(k), Antwort{erg1_, erg2_, zwei});
     return true;
 }
 
-// Calls one export when the library and the export are there; a missing one counts as failed.
-#define STOFF_AUFRUF(nr, zwei, feld, a, b, ...)                                                              \
-    rufen(nr, a, b, zwei, [&] { return f_->feld && Ok(f_->feld(fluid_ ? fluid_ : name_, __VA_ARGS__)); })
+// Calls one export with one or two inputs when the library and the export are there; a missing
+// one counts as failed. The inputs are given once: they are the call's arguments and its key.
+#define STOFF_AUFRUF1(nr, feld, a, ...)                                                                      \
+    rufen(nr, a, 0, false, [&](double x, double) {                                                           \
+        return f_->feld && Ok(f_->feld(fluid_ ? fluid_ : name_, x, __VA_ARGS__));                            \
+    })
+#define STOFF_AUFRUF2(nr, zwei, feld, a, b, ...)                                                             \
+    rufen(nr, a, b, zwei, [&](double x, double y) {                                                          \
+        return f_->feld && Ok(f_->feld(fluid_ ? fluid_ : name_, x, y, __VA_ARGS__));                         \
+    })
 
 double TStoff::DewPressure(double t) {
-    if (!STOFF_AUFRUF(1, false, pD, t + kNull, 0, t + kNull, &erg1_))
-        melden(QStringLiteral("Error: dew point pressure"));
+    if (!STOFF_AUFRUF1(1, pD, t + kNull, &erg1_)) melden(QStringLiteral("Error: dew point pressure"));
     return erg1_ / kBar;
 }
 
 double TStoff::BubbleTemperature(double p) {
-    if (!STOFF_AUFRUF(2, false, tB, p * kBar, 0, p * kBar, &erg1_))
-        melden(QStringLiteral("Error: bubble point temperature"));
+    if (!STOFF_AUFRUF1(2, tB, p * kBar, &erg1_)) melden(QStringLiteral("Error: bubble point temperature"));
     return erg1_ - kNull;
 }
 
 double TStoff::DewTemperature(double p) {
-    if (!STOFF_AUFRUF(3, false, tD, p * kBar, 0, p * kBar, &erg1_))
-        melden(QStringLiteral("Error: dew point temperature"));
+    if (!STOFF_AUFRUF1(3, tD, p * kBar, &erg1_)) melden(QStringLiteral("Error: dew point temperature"));
     return erg1_ - kNull;
 }
 
 double TStoff::LiquidEnthalpy(double t) {
-    if (!STOFF_AUFRUF(4, false, hL, t + kNull, 0, t + kNull, &erg1_))
-        melden(QStringLiteral("Error: liquid enthalpy"));
+    if (!STOFF_AUFRUF1(4, hL, t + kNull, &erg1_)) melden(QStringLiteral("Error: liquid enthalpy"));
     return erg1_ / kKilo;
 }
 
@@ -127,38 +130,39 @@ double TStoff::LiquidEnthalpyAtPressure(double p) {
 }
 
 double TStoff::VapourEnthalpy(double t, double p) {
-    if (!STOFF_AUFRUF(5, false, hV, t + kNull, p * kBar, t + kNull, p * kBar, &erg1_))
+    if (!STOFF_AUFRUF2(5, false, hV, t + kNull, p * kBar, &erg1_))
         melden(QStringLiteral("Error: vapour enthalpy"));
     return erg1_ / kKilo;
 }
 
 double TStoff::VapourVolume(double t, double p) {
     // The library gives m³/kg already: no scaling.
-    if (!STOFF_AUFRUF(6, false, vV, t + kNull, p * kBar, t + kNull, p * kBar, &erg1_))
+    if (!STOFF_AUFRUF2(6, false, vV, t + kNull, p * kBar, &erg1_))
         melden(QStringLiteral("Error: specific volume"));
     return erg1_;
 }
 
 double TStoff::TemperatureFromPH(double p, double h) {
-    if (!STOFF_AUFRUF(7, true, tvph, p * kBar, h * kKilo, p * kBar, h * kKilo, &erg1_, &erg2_))
+    if (!STOFF_AUFRUF2(7, true, tvph, p * kBar, h * kKilo, &erg1_, &erg2_))
         melden(QStringLiteral("Error: temperature t=t(p,h)"));
     return erg1_ - kNull;
 }
 
 double TStoff::VapourEntropy(double t, double p) {
-    if (!STOFF_AUFRUF(8, false, sV, t + kNull, p * kBar, t + kNull, p * kBar, &erg1_))
+    if (!STOFF_AUFRUF2(8, false, sV, t + kNull, p * kBar, &erg1_))
         melden(QStringLiteral("Error: entropy s=s(t,p)"));
     return erg1_ / kKilo;
 }
 
 double TStoff::EnthalpyFromPS(double p, double s) {
-    if (!STOFF_AUFRUF(9, true, tvps, p * kBar, s * kKilo, p * kBar, s * kKilo, &erg1_, &erg2_))
+    if (!STOFF_AUFRUF2(9, true, tvps, p * kBar, s * kKilo, &erg1_, &erg2_))
         melden(QStringLiteral("Error: temperature t=t(p,s)"));
     // The temperature goes on in kelvin as the library gave it; the enthalpy lands in the
     // second slot (remembered apart from the plain enthalpy, which lands in the first).
-    if (!STOFF_AUFRUF(10, true, hV, erg1_, p * kBar, erg1_, p * kBar, &erg2_))
+    if (!STOFF_AUFRUF2(10, true, hV, erg1_, p * kBar, &erg2_))
         melden(QStringLiteral("Error: vapour enthalpy"));
     return erg2_ / kKilo;
 }
 
-#undef STOFF_AUFRUF
+#undef STOFF_AUFRUF1
+#undef STOFF_AUFRUF2

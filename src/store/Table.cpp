@@ -211,15 +211,16 @@ std::shared_ptr<const TabellenDaten> TabelleLaden(const QString& pfad) {
     const int teile = lueckenlos ? static_cast<int>(std::clamp<std::size_t>(
                                        werte / kWerteJeTeil, 1, static_cast<std::size_t>(Kerne())))
                                  : 1;
-    // Part t reads rows zeile0[t] .. zeile0[t + 1] - 1.
+    // Part t reads rows zeile0[t] .. zeile0[t + 1] - 1; the last part reads up to the last row id
+    // (with gaps there is only one part).
     std::vector<std::size_t> zeile0(static_cast<std::size_t>(teile) + 1);
     for (int t = 0; t <= teile; ++t)
         zeile0[t] = erwartet * static_cast<std::size_t>(t) / static_cast<std::size_t>(teile);
     std::vector<QString> teilFehler(static_cast<std::size_t>(teile));
     auto lesen = [&](int t, sqlite3* verbindung) {
         const std::size_t soll = zeile0[t + 1] - zeile0[t];
-        const qint64 von = teile == 1 ? erste : erste + static_cast<qint64>(zeile0[t]);
-        const qint64 bis = teile == 1 ? letzte : von + static_cast<qint64>(soll) - 1;
+        const qint64 von = erste + static_cast<qint64>(zeile0[t]);
+        const qint64 bis = t + 1 < teile ? von + static_cast<qint64>(soll) - 1 : letzte;
         teilFehler[t] = ZahlenLesen(verbindung, tabelle, zahlSpalten, von, bis, zeile0[t], soll, *daten);
     };
     std::vector<std::thread> helfer;
@@ -367,10 +368,8 @@ void TTable::SetOrder(const QStringList& felder) {
                 if (va.isValid() != vb.isValid()) return !va.isValid(); // empty values first
                 continue;
             }
-            {
-                const int c = QString::compare(va.toString(), vb.toString());
-                if (c != 0) return c < 0;
-            }
+            const int c = QString::compare(va.toString(), vb.toString());
+            if (c != 0) return c < 0;
         }
         return false;
     });

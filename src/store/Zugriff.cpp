@@ -5,19 +5,21 @@
 
 namespace {
 
-// The field names of a polygon, "<basis>1to", "<basis>1tc", ... "<basis>10tc".
-QStringList PolygonFelder(const QString& basis) {
+// The field names made from `muster` ("%1" standing for the number) for the numbers 1 .. `bis`,
+// the names of one number together: {"A%1", "B%1"}, 2 -> A1, B1, A2, B2.
+QStringList Nummeriert(const QStringList& muster, int bis) {
     QStringList l;
-    for (int n = 1; n <= 10; ++n)
-        l << basis + QString::number(n) + QStringLiteral("to")
-          << basis + QString::number(n) + QStringLiteral("tc");
+    for (int n = 1; n <= bis; ++n)
+        for (const QString& m : muster)
+            l << m.arg(n);
     return l;
 }
 
+// The fields of a polygon's ten points: "KoordBlau1to", "KoordBlau1tc", ... "KoordBlau10tc".
 const QStringList& Polygon(int art) {
-    static const QStringList strich = PolygonFelder(QStringLiteral("KoordStrich"));
-    static const QStringList rot = PolygonFelder(QStringLiteral("KoordRot"));
-    static const QStringList blau = PolygonFelder(QStringLiteral("KoordBlau"));
+    static const QStringList strich = Nummeriert({"KoordStrich%1to", "KoordStrich%1tc"}, 10);
+    static const QStringList rot = Nummeriert({"KoordRot%1to", "KoordRot%1tc"}, 10);
+    static const QStringList blau = Nummeriert({"KoordBlau%1to", "KoordBlau%1tc"}, 10);
     return art == 2 ? strich : art == 3 ? rot : blau;
 }
 
@@ -40,13 +42,6 @@ KoordRec Lesen(const TTable& t, const QStringList& felder) {
     return k;
 }
 
-QStringList Nummeriert(const QString& basis, int bis) {
-    QStringList l;
-    for (int n = 1; n <= bis; ++n)
-        l << basis + QString::number(n);
-    return l;
-}
-
 } // namespace
 
 KoordRec KoordinatenHolen(const TTable& leistung, int art) {
@@ -62,14 +57,8 @@ KoordRec KoordinatenHolen(const TTable& leistung, int art) {
 
 KoeffRec KoeffizientenHolen(const TTable& leistung, const TTable& motoren) {
     // Capacity and power coefficients by turns, as they are read.
-    static const QStringList leistungFelder = [] {
-        QStringList l;
-        for (int n = 1; n <= 10; ++n)
-            l << QStringLiteral("KaelteLeistung") + QString::number(n)
-              << QStringLiteral("Antriebsleistung") + QString::number(n);
-        return l;
-    }();
-    static const QStringList stromFelder = Nummeriert(QStringLiteral("ElektrStrom"), 4);
+    static const QStringList leistungFelder = Nummeriert({"KaelteLeistung%1", "Antriebsleistung%1"}, 10);
+    static const QStringList stromFelder = Nummeriert({"ElektrStrom%1"}, 4);
     KoeffRec k;
     const std::vector<int>& f = leistung.FeldIndexe(leistungFelder);
     for (int n = 1; n <= 10; ++n) {
