@@ -7,6 +7,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -579,6 +580,17 @@ bool DatenstandPruefen(const QString& datenVerz, const Fortschritt& fortschritt)
     auto aktuell = [&] { return GespeicherterStempel(datenVerz) >= std::trunc(QuellStempel(datenVerz)); };
     TabellenOrdnerPruefen(datenVerz);
     if (aktuell()) return false;
+    // An installation the user may only read (a system-wide package) is brought up to date by
+    // whoever installed it; a rebuild here would only fail half-way through.
+    if (::access(QFile::encodeName(datenVerz).constData(), W_OK) != 0) {
+        const QString grund = QString::fromLocal8Bit(std::strerror(errno));
+        throw SelkonError(QStringLiteral("The exports in %1 are newer than the tables, but this user may not "
+                                         "change the folder (%2). The tables stay as they are. An "
+                                         "administrator rebuilds them with: selkon-cli --prog %3 rebuild "
+                                         "(or by installing the package again).")
+                              .arg(QDir::toNativeSeparators(datenVerz), grund,
+                                   QDir::toNativeSeparators(QFileInfo(datenVerz).absolutePath())));
+    }
     // Under the folder's lock: a rebuild that another process finished meanwhile is not repeated.
     const DatenOrdnerSperre sperre(datenVerz);
     WechselVollenden(sperre);

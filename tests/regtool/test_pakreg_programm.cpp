@@ -16,8 +16,10 @@ struct Lauf {
     QString fehler;  // standard error
 };
 
-// Runs prog/Pakreg --check with the working folder `arbeitsordner` and the locale `locale`.
-Lauf PakregPruefen(const QString& prog, const QString& arbeitsordner, const QString& locale) {
+// Runs prog/Pakreg (--check unless other arguments are given) with the working folder
+// `arbeitsordner` and the locale `locale`, without a display.
+Lauf PakregPruefen(const QString& prog, const QString& arbeitsordner, const QString& locale,
+                   const QStringList& argumente = {QStringLiteral("--check")}) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const char* v : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LC_CTYPE", "LC_NUMERIC", "DISPLAY",
                           "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
@@ -26,7 +28,7 @@ Lauf PakregPruefen(const QString& prog, const QString& arbeitsordner, const QStr
     QProcess p;
     p.setProcessEnvironment(env);
     p.setWorkingDirectory(arbeitsordner);
-    p.start(prog + QStringLiteral("/Pakreg"), {QStringLiteral("--check")});
+    p.start(prog + QStringLiteral("/Pakreg"), argumente);
     Lauf l;
     if (!p.waitForFinished(60000)) return l;
     l.code = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -2;
@@ -98,4 +100,53 @@ TEST(PakregProgramm, MissingDataFolderFails) {
     EXPECT_TRUE(l.fehler.contains(QStringLiteral("Der Ordner %1 fehlt.")
                                       .arg(QDir::toNativeSeparators(dir.filePath(QStringLiteral("Daten"))))))
         << l.fehler.toStdString();
+}
+
+// Its arguments are read before anything needs a display; the installation it checks is the
+// folder it lies in (through a link too) or the one --prog names.
+TEST(PakregProgramm, ArgumentsAndProgramFolder) {
+    QTemporaryDir dir;
+    const QString prog = dir.filePath(QStringLiteral("Selkon"));
+    ProgrammOrdner(prog, {QStringLiteral("Articles.cds"), QStringLiteral("Motors.cds")});
+    ASSERT_TRUE(QFile::copy(QStringLiteral(PAKREG_EXE), prog + QStringLiteral("/Pakreg")));
+    const QString bin = dir.filePath(QStringLiteral("bin"));
+    ASSERT_TRUE(QDir().mkpath(bin));
+    ASSERT_TRUE(QFile::link(prog + QStringLiteral("/Pakreg"), bin + QStringLiteral("/Pakreg")));
+    const QString leer = dir.filePath(QStringLiteral("leer")); // a program folder without tables
+    ASSERT_TRUE(QDir().mkpath(leer + QStringLiteral("/Daten")));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(PAKREG_EXE), leer + QStringLiteral("/Pakreg")));
+    const QString gelesen = QStringLiteral("Table files read: 2 in the folder %1.")
+                                .arg(QDir::toNativeSeparators(prog + QStringLiteral("/Daten")));
+
+    struct Fall {
+        QString programm;
+        QStringList argumente;
+        int code;
+        QString aus, fehler; // contained in standard output and standard error
+    };
+    const Fall faelle[] = {
+        {prog, {"--frobnicate"}, 2, {}, "Pakreg: unknown argument --frobnicate\nusage: Pakreg"},
+        {prog, {"--check", "extra"}, 2, {}, "unknown argument extra"},
+        {prog, {"--check", "--check"}, 2, {}, "option given twice: --check"},
+        {prog, {"--prog"}, 2, {}, "option needs a folder: --prog"},
+        {prog, {"--help"}, 0, "usage: Pakreg [--prog DIR] [--check]", {}},
+        {prog, {"--version"}, 0, "Pakreg (Selkon) ", {}},
+        {bin, {"--check"}, 0, gelesen, {}},
+        {leer, {"--prog", prog, "--check"}, 0, gelesen, {}},
+        {prog,
+         {"--check", "--prog=" + leer},
+         1,
+         {},
+         QDir::toNativeSeparators(leer + QStringLiteral("/Daten"))},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.argumente.join(' ').toStdString());
+        const Lauf l = PakregPruefen(f.programm, dir.path(), QStringLiteral("C"), f.argumente);
+        EXPECT_EQ(l.code, f.code) << l.fehler.toStdString();
+        EXPECT_TRUE(l.ausgabe.contains(f.aus)) << l.ausgabe.toStdString();
+        EXPECT_TRUE(l.fehler.contains(f.fehler)) << l.fehler.toStdString();
+        if (f.code != 0) {
+            EXPECT_TRUE(l.ausgabe.isEmpty()) << l.ausgabe.toStdString();
+        }
+    }
 }

@@ -62,10 +62,6 @@ TEinheiten SpracheUndEinheiten(const CliArgs& a, QTranslator& t) {
 
 } // namespace
 
-QStringList TechnikSitzung::Schalter() {
-    return {QStringLiteral("json"), QStringLiteral("slow-winding"), QStringLiteral("from-browser")};
-}
-
 TechnikSitzung::TechnikSitzung(const CliArgs& a, const QString& verb)
     : Anzeige(SpracheUndEinheiten(a, uebersetzer_)), Daten(ProgVerz),
       Stoff(DateiSuchen(ProgVerz, QStringLiteral("ASEREP32.so")),

@@ -26,9 +26,6 @@ public:
     TechnikSitzung(const TechnikSitzung&) = delete;
     TechnikSitzung& operator=(const TechnikSitzung&) = delete;
 
-    // The options a verb that starts from the window's state accepts without a value.
-    static QStringList Schalter();
-
     TEinheiten Anzeige;
     TDataModule1 Daten;
     TStoff Stoff;

@@ -65,12 +65,6 @@ void DiagrammUndTabelle(TechnikSitzung& s, TDatenblattQuelle& q) {
 
 } // namespace
 
-QStringList DatasheetSchalter() {
-    QStringList s = TechnikSitzung::Schalter();
-    s.removeAll(QStringLiteral("json")); // the data sheet is a PDF
-    return s;
-}
-
 int VerbDatasheet(const CliArgs& a) {
     const auto pdf = a.option(QStringLiteral("pdf"));
     if (!pdf) throw SelkonError(QStringLiteral("datasheet needs --pdf FILE"));

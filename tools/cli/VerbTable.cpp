@@ -114,10 +114,6 @@ QString KoeffizientenText(const TKoeffizienten& k) {
 
 } // namespace
 
-QStringList TableSchalter() {
-    return TechnikSitzung::Schalter() << QStringLiteral("csv");
-}
-
 int VerbTable(const CliArgs& a) {
     const bool json = a.flag(QStringLiteral("json")), csv = a.flag(QStringLiteral("csv"));
     if (json == csv) throw SelkonError(QStringLiteral("table needs either --json or --csv"));
