@@ -375,14 +375,14 @@ private slots:
 
 private:
     // The first article of a group whose designation contains `teil`, or (basis) the first one
-    // sold with another article's data: ID, designation and group.
+    // sold with another article's data that is no condensing unit: ID, designation and group.
     std::tuple<int, QString, int> artikelSuchen(int gruppe, const char* teil, bool basis) {
         TTable& t = dm_->Oeffnen(dm_->TBArtikel);
         for (t.First(); !t.Eof(); t.Next()) {
             const QString b = t.AsString("Basisartikel").trimmed();
             const bool mitBasis = !b.isEmpty() && b != "0" && t.AsBoolean("UseBaseArticleSelkonData");
             const int g = t.AsInteger("Produktgruppe");
-            if (mitBasis != basis || (!basis && g != gruppe)) continue;
+            if (basis ? !mitBasis : g != gruppe) continue;
             const QString name = t.AsString("Bezeichnung1");
             if (!name.contains(QLatin1String(teil))) continue;
             if (basis && (g == 55 || g == 57)) continue;
