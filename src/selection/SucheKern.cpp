@@ -107,15 +107,16 @@ bool VerdichterErlaubt(const TFamilien& f, int art, int satz, int gruppe) {
     }
 }
 
-// Sets pass: may the article of set kind `satz` be listed?
+// Sets pass: may the article of set kind `satz` be listed? The air-cooled condensing units (set
+// kinds 9 and 11) are not: the units engine lists them at their balance with their condenser,
+// which is what their technical-data window shows; the sets pass would list them again with the
+// air inlet temperature taken for a condensing temperature.
 bool SatzErlaubt(const TFamilien& f, int satz) {
     switch (satz) {
     case 0:
-        return false;
     case 9:
-        return f.RBVQML;
     case 11:
-        return f.RBVQNL;
+        return false;
     case 10:
         return f.RBVQMR;
     case 12:

@@ -520,7 +520,15 @@ TEST_F(Artikelarten, ListWindowPointTableAndDataSheetAgreeForEveryArticle) {
         {"R404A -10/40", "R404A", -10, 40, 10, false, {}},
         // Air-cooled units at an air inlet temperature; the sets at a condensing temperature.
         {"units R22 -10/32", "R22", -10, 32, 10, true, {"RBVQML", "RBVQNL"}},
-        {"sets R404A -10/40", "R404A", -10, 40, 10, true, {"RBVQMR", "RBVQNR", "RBJRX"}}};
+        {"sets R404A -10/40", "R404A", -10, 40, 10, true, {"RBVQMR", "RBVQNR", "RBJRX"}},
+        // The boxes of a first start: units and sets together.
+        {"units and sets R22 -10/32",
+         "R22",
+         -10,
+         32,
+         10,
+         true,
+         {"RBVQML", "RBVQNL", "RBVQMR", "RBVQNR", "RBJRX"}}};
     for (const Suche& s : suchen) {
         TSuchAnfrage an;
         for (const QString& n : TFamilien::Namen())
