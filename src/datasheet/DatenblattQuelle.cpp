@@ -81,6 +81,20 @@ QString TechnikBeschriftung(const QString& name) {
     return {};
 }
 
+namespace {
+
+TDatenblattWert FrequenzZeile(const TTechnikFenster& f, const TBeschriftung& beschriftung) {
+    // A compressor with its own motor runs at a mains frequency, an open one at a shaft speed;
+    // which captions the window's layout shows (a tandem's differ) does not decide it.
+    if (!f.MitMotor)
+        return {beschriftung(QStringLiteral("Label21")), f.F(QStringLiteral("ediN")).text.trimmed(),
+                f.F(QStringLiteral("Label9")).text};
+    return {beschriftung(QStringLiteral("Label10")), f.F(QStringLiteral("ediHz")).text.trimmed(),
+            f.F(QStringLiteral("Label11")).text};
+}
+
+} // namespace
+
 void BetriebspunktZeilen(const TTechnikFenster& f, const TBeschriftung& beschriftung,
                          std::array<TDatenblattWert, 8>& links, std::array<TDatenblattWert, 8>& rechts) {
     const auto zeile = [&](const char* text, const char* wert, const char* einheit) {
@@ -92,10 +106,9 @@ void BetriebspunktZeilen(const TTechnikFenster& f, const TBeschriftung& beschrif
     rechts.fill({});
 
     if (sichtbar("MotorComboText")) links[0] = zeile("MotorComboText", "MotorCombo", nullptr);
-    const TDatenblattWert frequenz =
-        sichtbar("Label10") ? zeile("Label10", "ediHz", "Label11") : zeile("Label21", "ediN", "Label9");
+    const TDatenblattWert frequenz = FrequenzZeile(f, beschriftung);
     const char* tc = sichtbar("tc") ? "tc" : "tcle";
-    if (sichtbar("Panel12")) {
+    if (f.Tandem) {
         // Two compressors: the second one's frequency under the first one's.
         links[1] = {beschriftung(QStringLiteral("TntLabel21")), frequenz.wert, frequenz.einheit};
         links[2] = zeile("TntLabel19", "ediHZ2", "TntLabel20");
@@ -116,15 +129,14 @@ void BetriebspunktZeilen(const TTechnikFenster& f, const TBeschriftung& beschrif
     rechts[2] = zeile(sichtbar("Label19") ? "Label19" : "Label52", "pan", "Label33");
     // The electrical row: the torque of an open compressor, else the current.
     if (sichtbar("spannung")) {
-        rechts[3] = sichtbar("spannungtext") ? zeile("spannungtext", "spannung", "SpannungText2")
-                                             : zeile("drehmomenttext", "spannung", "DrehmomentText2");
+        rechts[3] = zeile("drehmomenttext", "spannung", "DrehmomentText2");
     } else if (sichtbar("stromtext")) {
         rechts[3] = zeile("stromtext", "strom", "StromText2");
     }
     rechts[4] = zeile("Label22", "Edit4", nullptr);
     rechts[5] = zeile("Label23", "Edit7", "Label34");
     rechts[6] = zeile("Label20", "Edit5", "Label35");
-    if (sichtbar("Panel13")) rechts[7] = zeile("TntLabel23", "tFUA", "TntLabel22");
+    if (sichtbar("tFUA")) rechts[7] = zeile("TntLabel23", "tFUA", "TntLabel22");
 }
 
 QString KaeltemittelHinweis(TDataModule1& dm, const QString& kaeltemittel, const QString& sprache) {
@@ -187,8 +199,7 @@ TDatenblattQuelle DatenblattQuelleBauen(TDataModule1& dm, const TTechnikFenster&
         return TDatenblattWert{beschriftung(QLatin1String(text)), f.F(QLatin1String(wert)).text.trimmed(),
                                f.F(QLatin1String(einheit)).text};
     };
-    q.tabellenBedingungen = {f.F(QStringLiteral("Label10")).sichtbar ? zeile("Label10", "ediHz", "Label11")
-                                                                     : zeile("Label21", "ediN", "Label9"),
-                             zeile("Label4", "tu", "Label12"), zeile("Label8", "tsaug", "Label14")};
+    q.tabellenBedingungen = {FrequenzZeile(f, beschriftung), zeile("Label4", "tu", "Label12"),
+                             zeile("Label8", "tsaug", "Label14")};
     return q;
 }

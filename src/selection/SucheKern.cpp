@@ -107,15 +107,16 @@ bool VerdichterErlaubt(const TFamilien& f, int art, int satz, int gruppe) {
     }
 }
 
-// Sets pass: may the article of set kind `satz` be listed?
+// Sets pass: may the article of set kind `satz` be listed? The air-cooled condensing units (set
+// kinds 9 and 11) are not: the units engine lists them at their balance with their condenser,
+// which is what their technical-data window shows; the sets pass would list them again with the
+// air inlet temperature taken for a condensing temperature.
 bool SatzErlaubt(const TFamilien& f, int satz) {
     switch (satz) {
     case 0:
-        return false;
     case 9:
-        return f.RBVQML;
     case 11:
-        return f.RBVQNL;
+        return false;
     case 10:
         return f.RBVQMR;
     case 12:
@@ -153,15 +154,20 @@ private:
     QStringList gezeigt_;
 };
 
-// The operating point of a candidate. False when the property service failed on the way (the
-// user has its messages, and figures from failed calls are not listed) or when the candidate's
-// records cannot be computed with (a zero divisor): the candidate is left out, and the search goes
-// on with the next one.
+// The operating point of a candidate, with the cycle the technical-data window computes the
+// article with (two-stage for the two-stage open compressors), so that a listed row is what the
+// window then shows. False when the property service failed on the way (the user has its
+// messages, and figures from failed calls are not listed) or when the candidate's records cannot
+// be computed with (a zero divisor): the candidate is left out, and the search goes on with the
+// next one.
 bool Berechnen(TDataModule1& dm, TStoff& stoff, OperatingPoint& op,
                const std::function<void(const QString&)>& weglassen) {
     const int fehler = stoff.Fehler();
     try {
-        CalcOperatingPoint(dm, stoff, op);
+        if (ProduktArtHolen(dm.TBArtikel) == 6)
+            CalcOperatingPointTwoStage(dm, stoff, op);
+        else
+            CalcOperatingPoint(dm, stoff, op);
     } catch (const SelkonError& e) {
         if (stoff.Fehler() == fehler) {
             weglassen(e.message());
@@ -349,12 +355,11 @@ void SearchCompressors(TDataModule1& dm, TStoff& stoff, TSuchAnfrage& anfrage, T
         };
 
         QString name = dm.TypBezeichnungHolen(prefix);
+        const int gruppe = A.AsInteger(QStringLiteral("Produktgruppe"));
         bool ok = !name.contains(QLatin1String("4/8"));
         if (ok) {
             const int satz = SatzArtHolen(A);
-            ok = saetze ? SatzErlaubt(f, satz)
-                        : VerdichterErlaubt(f, ProduktArtHolen(A), satz,
-                                            A.AsInteger(QStringLiteral("Produktgruppe")));
+            ok = saetze ? SatzErlaubt(f, satz) : VerdichterErlaubt(f, ProduktArtHolen(A), satz, gruppe);
         }
         if (ok) {
             // An article sold with another one's data: its capacity records are those of the base.
@@ -400,7 +405,8 @@ void SearchCompressors(TDataModule1& dm, TStoff& stoff, TSuchAnfrage& anfrage, T
             op.T0 = t0;
             op.Tc = tc;
             op.SuctionGasTemp = anfrage.SuctionGasTemp;
-            op.Subcooling = anfrage.Subcooling;
+            // The intermediate cooler of groups 23 and 26 takes the place of the subcooling.
+            op.Subcooling = gruppe == 23 || gruppe == 26 ? 0.0 : anfrage.Subcooling;
             op.UsefulSuperheat = 0;
             op.Speed = anfrage.Speed;
             op.Frequency = anfrage.Frequency;
@@ -431,7 +437,6 @@ void SearchCompressors(TDataModule1& dm, TStoff& stoff, TSuchAnfrage& anfrage, T
             r.NominalSpeed = 1450;
             r.SweptVolume = A.AsFloat(QStringLiteral("Hubvolumen"));
             r.TypeName = name;
-            const int gruppe = A.AsInteger(QStringLiteral("Produktgruppe"));
             if (gruppe == 23 || gruppe == 26) r.TypeName += QStringLiteral(" - ") + r.Refrigerant;
             r.TypeName2 = dm.TypBezeichnung2Holen(prefix);
             const QString basis = A.AsString(QStringLiteral("Basisartikel")).trimmed();

@@ -84,7 +84,9 @@ TPunktErgebnis PunktRechnen(TDataModule1& dm, TStoff& stoff, const TPunktEingabe
     OperatingPoint& op = r.Punkt;
     op.T0 = e.T0;
     op.SuctionGasTemp = e.SuctionGasTemp;
-    op.Subcooling = e.Subcooling;
+    // The intermediate cooler of groups 23 and 26 takes the place of the subcooling.
+    const int gruppe = dm.TBArtikel.AsInteger(QStringLiteral("Produktgruppe"));
+    op.Subcooling = gruppe == 23 || gruppe == 26 ? 0.0 : e.Subcooling;
     op.UsefulSuperheat = e.UsefulSuperheat;
     op.Speed = e.Speed;
     op.Frequency = e.Frequency;

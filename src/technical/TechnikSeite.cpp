@@ -13,6 +13,7 @@
 #include "Zugriff.h"
 
 #include <QCoreApplication>
+#include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -44,6 +45,130 @@ const HinweisEintrag kHinweise[] = {
     {"Button1", "i"},
 };
 
+using A = TSteuerArt;
+
+// The controls of the window, in the order the command line prints them.
+const std::vector<TSteuerelement> kSteuerelemente = [] {
+    std::vector<TSteuerelement> l = {
+        // Article and refrigerant.
+        {"ComboBox1", A::Auswahl, nullptr, "designation of the article shown"},
+        {"Label29", A::Beschriftung, "KMListbox", "Kältemittel"},
+        {"KMListbox", A::Auswahl, nullptr, "refrigerant of the capacity record"},
+        {"pol", A::Knopf, nullptr, "switch between the windings of a pole-changing motor"},
+        // Operating point.
+        {"Label10", A::Beschriftung, nullptr, "Frequenz (one compressor)"},
+        {"TntLabel21", A::Beschriftung, nullptr, "Frequenz Verdichter 1 (tandem)"},
+        {"ediHz", A::Eingabe, nullptr, "mains frequency of compressor 1"},
+        {"cmbHZ", A::Auswahl, nullptr, "50 or 60 Hz, in place of ediHz for group 26"},
+        {"SpinButton2", A::Knopf, "ediHz", "steps ediHz"},
+        {"Label11", A::Einheit, nullptr, "Hz"},
+        {"TntLabel19", A::Beschriftung, nullptr, "Frequenz Verdichter 2"},
+        {"ediHZ2", A::Eingabe, nullptr, "mains frequency of compressor 2"},
+        {"SpinButton3", A::Knopf, nullptr, "steps ediHZ2"},
+        {"TntLabel20", A::Einheit, nullptr, "Hz"},
+        {"Label21", A::Beschriftung, "ediN", "Drehzahl"},
+        {"ediN", A::Eingabe, nullptr, "shaft speed of a compressor without motor"},
+        {"SpinButton1", A::Knopf, "ediN", "steps ediN"},
+        {"Label9", A::Einheit, "ediN", "1/min"},
+        {"Label7", A::Beschriftung, "t0", "Verdampfungstemperatur"},
+        {"t0", A::Eingabe, nullptr, "evaporating temperature"},
+        {"Spt0", A::Knopf, "t0", "steps t0"},
+        {"Label3", A::Einheit, "t0", "temperature unit"},
+        {"Label6", A::Beschriftung, nullptr, "Verflüssigungstemperatur"},
+        {"tc", A::Eingabe, nullptr, "condensing temperature"},
+        {"tcle", A::Ausgabe, nullptr, "balanced condensing temperature of a condensing unit"},
+        {"Sptc", A::Knopf, "tc", "steps tc"},
+        {"Label2", A::Einheit, nullptr, "temperature unit"},
+        {"tletxt", A::Beschriftung, "tle", "Lufteintrittstemperatur"},
+        {"tle", A::Eingabe, nullptr, "air inlet temperature of a condensing unit"},
+        {"Sptle", A::Knopf, "tle", "steps tle"},
+        {"tletxt2", A::Einheit, "tle", "temperature unit"},
+        {"Label4", A::Beschriftung, "tu", "Unterkühlung"},
+        {"tu", A::Eingabe, nullptr, "liquid subcooling"},
+        {"sptu", A::Knopf, "tu", "steps tu"},
+        {"Label12", A::Einheit, "tu", "temperature-difference unit"},
+        {"Label8", A::Beschriftung, "tsaug", "Sauggastemperatur"},
+        {"tsaug", A::Eingabe, nullptr, "suction gas temperature"},
+        {"sptsaug", A::Knopf, "tsaug", "steps tsaug"},
+        {"Label14", A::Einheit, "tsaug", "temperature unit"},
+        {"Label5", A::Beschriftung, "tue", "Überhitzung (Verdampfer)"},
+        {"tue", A::Eingabe, nullptr, "useful superheat"},
+        {"sptue", A::Knopf, "tue", "steps tue"},
+        {"Label13", A::Einheit, "tue", "temperature-difference unit"},
+        // Results; a tandem adds the columns of each compressor.
+        {"lblSumme", A::Beschriftung, nullptr, "1+2: (tandem: the main fields are the totals)"},
+        {"lblVerdichter1", A::Beschriftung, nullptr, "1: (compressor 1)"},
+        {"lblVerdichter2", A::Beschriftung, nullptr, "2: (compressor 2)"},
+        {"Image4", A::Symbol, nullptr, "how the capacity is rated (one compressor)"},
+        {"Image5", A::Symbol, nullptr, "how the capacity is rated (tandem)"},
+        {"Label18", A::Beschriftung, "Q2", "Verdichterkälteleistung"},
+        {"Q2", A::Ausgabe, nullptr, "compressor cooling capacity (tandem: total)"},
+        {"Label30", A::Einheit, "Q2", "capacity unit"},
+        {"Q2V1", A::Ausgabe, nullptr, "compressor cooling capacity of compressor 1"},
+        {"Q2V2", A::Ausgabe, nullptr, "compressor cooling capacity of compressor 2"},
+        {"Label17", A::Beschriftung, "Q3", "Verdampferkälteleistung"},
+        {"Q3", A::Ausgabe, nullptr, "evaporator cooling capacity (tandem: total)"},
+        {"Label31", A::Einheit, "Q3", "capacity unit"},
+        {"Q3V1", A::Ausgabe, nullptr, "evaporator cooling capacity of compressor 1"},
+        {"Q3V2", A::Ausgabe, nullptr, "evaporator cooling capacity of compressor 2"},
+        {"Label52", A::Beschriftung, nullptr, "Leistungsaufnahme"},
+        {"Label19", A::Beschriftung, nullptr, "Antriebsleistung (open compressors)"},
+        {"pan", A::Ausgabe, nullptr, "power input (tandem: total)"},
+        {"Label33", A::Einheit, "pan", "power unit"},
+        {"panV1", A::Ausgabe, nullptr, "power input of compressor 1"},
+        {"panV2", A::Ausgabe, nullptr, "power input of compressor 2"},
+        {"stromtext", A::Beschriftung, nullptr, "Stromaufnahme"},
+        {"strom", A::Ausgabe, nullptr, "motor current (tandem: total)"},
+        {"StromText2", A::Einheit, nullptr, "A"},
+        {"StromV1", A::Ausgabe, nullptr, "motor current of compressor 1"},
+        {"StromV2", A::Ausgabe, nullptr, "motor current of compressor 2"},
+        {"drehmomenttext", A::Beschriftung, nullptr, "Drehmoment"},
+        {"spannung", A::Ausgabe, nullptr, "shaft torque of an open compressor"},
+        {"DrehmomentText2", A::Einheit, nullptr, "Nm"},
+        {"Label22", A::Beschriftung, "Edit4", "Kälteleistungszahl (COP)"},
+        {"Edit4", A::Ausgabe, nullptr, "coefficient of performance"},
+        {"Label23", A::Beschriftung, "Edit7", "Verflüssigungsleistung"},
+        {"Edit7", A::Ausgabe, nullptr, "condenser capacity"},
+        {"Label34", A::Einheit, "Edit7", "capacity unit"},
+        {"Label20", A::Beschriftung, "Edit5", "Massenstrom"},
+        {"Edit5", A::Ausgabe, nullptr, "refrigerant mass flow"},
+        {"Label35", A::Einheit, "Edit5", "kg/s"},
+        {"TntLabel23", A::Beschriftung, nullptr, "Temperatur am Zwischenkühleraustritt"},
+        {"tFUA", A::Ausgabe, nullptr, "temperature at the intermediate-cooler outlet"},
+        {"TntLabel22", A::Einheit, nullptr, "temperature unit"},
+        {"Image3", A::Symbol, nullptr, "what the intermediate cooler's temperature is"},
+        {"MotorComboText", A::Beschriftung, nullptr, "Motor"},
+        {"MotorCombo", A::Text, nullptr, "voltage text of the article's motor"},
+        // Pages; the last one only carries texts for the data sheet and never shows its tab.
+        {"TabSheet2", A::Seite, nullptr, "Techn. Daten"},
+        {"TabSheet6", A::Seite, nullptr, "Lieferumfang"},
+        {"TabSheet5", A::Seite, nullptr, "Zubehör"},
+        {"TabSheet4", A::Seite, nullptr, "Maße"},
+        {"TabSheet1", A::Seite, nullptr, "Produktfoto"},
+        {"TabSheet3", A::Seite, nullptr, "Einsatzgrenzen"},
+        {"TabSheet7", A::Seite, nullptr, "Leistungstabelle"},
+        {"TabSheet8", A::Seite, nullptr, "Ausschreibungstext"},
+        {"TntTabSheet1", A::Seite, nullptr, "texts of the data sheet"},
+    };
+    for (const HinweisEintrag& h : kHinweise)
+        l.push_back({h.name, A::Hinweis, nullptr, "note of the warnings window"});
+    return l;
+}();
+
+// The panels of the layout. The window shares the captions of the result column between the
+// layout of one compressor (Panel10) and that of a tandem (Panel9), so Panel10 holds only its icon.
+const std::vector<TFensterPanel> kPanels = {
+    {"Panel9",
+     nullptr,
+     {"lblSumme", "lblVerdichter1", "lblVerdichter2", "Image5", "Q2V1", "Q2V2", "Q3V1", "Q3V2", "panV1",
+      "panV2"}},
+    {"Panel10", nullptr, {"Image4"}},
+    {"Panel12", nullptr, {"TntLabel19", "ediHZ2", "SpinButton3", "TntLabel20"}},
+    {"Panel13", nullptr, {"TntLabel23", "Image3"}},
+    {"Panel15", "Panel9", {"StromV1", "StromV2"}},
+    {"Panel16", nullptr, {"tFUA", "TntLabel22"}},
+};
+
 // The output fields that a failed refresh blanks.
 const char* const kAusgaben[] = {"Q2",   "Q3",   "pan",   "strom", "spannung", "Edit4", "Edit7",   "Edit5",
                                  "Q2V1", "Q3V1", "panV1", "Q2V2",  "Q3V2",     "panV2", "StromV1", "StromV2"};
@@ -72,9 +197,24 @@ QString Temperatur(const TEinheiten& e, double celsius) {
     return ZahlMitNachKomma(e.TemperatureFromCelsius(celsius), 1);
 }
 
+// Shows or hides controls and panels by name.
 void Zeigen(TTechnikFenster& f, std::initializer_list<const char*> namen, bool sichtbar) {
-    for (const char* n : namen)
-        f.F(QLatin1String(n)).sichtbar = sichtbar;
+    for (const char* n : namen) {
+        const QString name = QLatin1String(n);
+        if (name.startsWith(QLatin1String("Panel")))
+            f.Panel(name) = sichtbar;
+        else
+            f.F(name).sichtbar = sichtbar;
+    }
+}
+
+// The mains frequency a motor's voltage text names ("460V Y/D (60 Hz)"); a text without one is
+// the ordinary 50 Hz motor.
+double MotorFrequenz(const QString& spannung) {
+    static const QRegularExpression hz(QStringLiteral("(\\d+)\\s*Hz"),
+                                       QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch m = hz.match(spannung);
+    return m.hasMatch() ? m.captured(1).toDouble() : 50.0;
 }
 
 // The refrigerants of the positioned data article, alphabetical, "R404A" as "R404A, R507".
@@ -123,10 +263,80 @@ Huelle MinMaxTabLeistung(const TDataModule1& dm) {
 
 } // namespace
 
-const TFeld& TTechnikFenster::F(const QString& name) const {
-    static const TFeld leer{QString(), false, false};
+const std::vector<TSteuerelement>& Steuerelemente() {
+    return kSteuerelemente;
+}
+
+const TSteuerelement* Steuerelement(const QString& name) {
+    for (const TSteuerelement& s : kSteuerelemente)
+        if (name == QLatin1String(s.name)) return &s;
+    return nullptr;
+}
+
+const std::vector<TFensterPanel>& Panels() {
+    return kPanels;
+}
+
+TFeld& TTechnikFenster::F(const QString& name) {
     const auto it = Felder.find(name);
-    return it == Felder.end() ? leer : it->second;
+    if (it != Felder.end()) return it->second;
+    if (!Steuerelement(name))
+        throw SelkonError(QStringLiteral("The technical-data window has no control \"%1\"").arg(name));
+    return Felder[name];
+}
+
+const TFeld& TTechnikFenster::F(const QString& name) const {
+    const auto it = Felder.find(name);
+    if (it != Felder.end()) return it->second;
+    if (!Steuerelement(name))
+        throw SelkonError(QStringLiteral("The technical-data window has no control \"%1\"").arg(name));
+    static const TFeld leer{QString(), false, false};
+    return leer;
+}
+
+bool& TTechnikFenster::Panel(const QString& name) {
+    for (const TFensterPanel& p : kPanels)
+        if (name == QLatin1String(p.name)) return PanelZustand[name];
+    throw SelkonError(QStringLiteral("The technical-data window has no panel \"%1\"").arg(name));
+}
+
+bool TTechnikFenster::Panel(const QString& name) const {
+    for (const TFensterPanel& p : kPanels)
+        if (name == QLatin1String(p.name)) {
+            const auto it = PanelZustand.find(name);
+            return it != PanelZustand.end() && it->second;
+        }
+    throw SelkonError(QStringLiteral("The technical-data window has no panel \"%1\"").arg(name));
+}
+
+void SichtbarkeitAbleiten(TTechnikFenster& f) {
+    // A panel is shown when it and every panel around it are.
+    auto panelSichtbar = [&](const char* name) {
+        for (const char* p = name; p;) {
+            if (!f.Panel(QLatin1String(p))) return false;
+            const char* in = nullptr;
+            for (const TFensterPanel& x : kPanels)
+                if (qstrcmp(x.name, p) == 0) in = x.in;
+            p = in;
+        }
+        return true;
+    };
+    std::map<QString, bool> inPanel;
+    for (const TFensterPanel& p : kPanels)
+        for (const char* n : p.inhalt)
+            inPanel[QLatin1String(n)] = panelSichtbar(p.name);
+    // Fields first (they have their own rules), then what follows them.
+    for (const TSteuerelement& s : kSteuerelemente) {
+        const QString name = QLatin1String(s.name);
+        const auto it = inPanel.find(name);
+        if (s.folgt) {
+            bool v = f.F(QLatin1String(s.folgt)).sichtbar;
+            if (it != inPanel.end()) v = v && it->second;
+            f.F(name).sichtbar = v;
+        } else if (it != inPanel.end()) {
+            f.F(name).sichtbar = it->second;
+        }
+    }
 }
 
 QStringList TTechnikFenster::Hinweise() const {
@@ -170,15 +380,21 @@ QString SchlichtForm(const QString& b) {
 }
 
 void FensterAnlegen(TTechnikFenster& f, const TEinheiten& e) {
+    // Every declared control, shown with an empty text, unless said otherwise below.
     f.Felder.clear();
+    for (const TSteuerelement& s : kSteuerelemente)
+        f.Felder[QLatin1String(s.name)] = TFeld{};
+    f.PanelZustand.clear();
+    for (const TFensterPanel& p : kPanels)
+        f.PanelZustand[QLatin1String(p.name)] = false;
+    f.Panel("Panel10") = true;
+    f.Panel("Panel15") = true;
     auto setze = [&](const char* n, const QString& text, bool sichtbar = true) {
         f.F(QLatin1String(n)) = TFeld{text, sichtbar, true};
     };
-    setze("ComboBox1", QString());
-    setze("KMListbox", QString());
     setze("ediHz", QStringLiteral("50"));
     setze("cmbHZ", QStringLiteral("50"), false);
-    setze("ediHZ2", QStringLiteral("50"), false);
+    setze("ediHZ2", QStringLiteral("50"));
     setze("ediN", QStringLiteral("1450"), false);
     setze("t0", Temperatur(e, -10));
     setze("tc", Temperatur(e, 40));
@@ -188,10 +404,6 @@ void FensterAnlegen(TTechnikFenster& f, const TEinheiten& e) {
     setze("tsaug", Temperatur(e, 20));
     setze("tue", ZahlAllgemein(e.TempDiffFromKelvin(5)));
     setze("pol", PolText(true), false);
-    for (const char* n : kAusgaben)
-        setze(n, QString());
-    setze("tFUA", QString(), false);
-    setze("MotorCombo", QString());
     setze("MotorComboText", QString(), false);
     // Unit labels by their tags: temperature, temperature difference, capacity, power.
     const QString temp = e.LabelText(5).value_or(QString());
@@ -207,26 +419,23 @@ void FensterAnlegen(TTechnikFenster& f, const TEinheiten& e) {
     setze("Label33", leist);
     setze("Label35", QStringLiteral("kg/s"));
     setze("Label11", QStringLiteral("Hz"));
-    setze("TntLabel20", QStringLiteral("Hz"), false);
-    setze("Label9", QStringLiteral("1/min"), false);
+    setze("TntLabel20", QStringLiteral("Hz"));
+    setze("Label9", QStringLiteral("1/min"));
     setze("StromText2", QStringLiteral("A"));
     setze("DrehmomentText2", QStringLiteral("Nm"), false);
-    // Captions and panels whose visibility the rules switch.
-    for (const char* n :
-         {"Label52", "Label10", "SpinButton2", "stromtext", "Label4", "sptu", "Panel10", "Sptc", "Panel15"})
-        setze(n, QString());
-    // The pages; the one that only carries texts for the data sheet never shows its tab.
-    for (const char* n : {"TabSheet2", "TabSheet6", "TabSheet5", "TabSheet4", "TabSheet1", "TabSheet3",
-                          "TabSheet7", "TabSheet8"})
-        setze(n, QString());
+    setze("lblSumme", QStringLiteral("1+2:"));
+    setze("lblVerdichter1", QStringLiteral("1:"));
+    setze("lblVerdichter2", QStringLiteral("2:"));
+    // The page that only carries texts for the data sheet never shows its tab.
     setze("TntTabSheet1", QString(), false);
     f.Seitenmarken.clear();
-    for (const char* n : {"Label19", "Label21", "SpinButton1", "drehmomenttext", "tletxt", "Sptle", "Panel9",
-                          "Panel12", "TntLabel21", "Panel13", "Panel16"})
+    for (const char* n : {"Label19", "drehmomenttext", "spannung", "TntLabel21"})
         setze(n, QString(), false);
     for (const HinweisEintrag& h : kHinweise)
         setze(h.name, QString(), false);
     f.Gueltig = false;
+    f.MitMotor = false;
+    SichtbarkeitAbleiten(f);
 }
 
 QString PolText(bool vierPolig) {
@@ -337,7 +546,10 @@ void ArtikelWechsel(TDataModule1& dm, TStoff& stoff, const TEinheiten& e, TTechn
         if (id) break;
     }
     f.AktArtikelID = 0;
-    if (id == 0 || !dm.Oeffnen(dm.TBArtikel).Locate({id})) return;
+    if (id == 0 || !dm.Oeffnen(dm.TBArtikel).Locate({id})) {
+        SichtbarkeitAbleiten(f);
+        return;
+    }
     f.AktArtikelID = id;
     f.ArtikelGewaehlt = true;
     f.Seitenmarken.clear();
@@ -375,8 +587,8 @@ void ArtikelWechsel(TDataModule1& dm, TStoff& stoff, const TEinheiten& e, TTechn
 
     f.Tandem = bezeichnung.toUpper().contains(QLatin1String("UQN")) ||
                bezeichnung.toUpper().contains(QLatin1String("UQM"));
-    Zeigen(f, {"Panel9", "Panel12", "TntLabel21", "ediHZ2", "TntLabel20"}, f.Tandem);
-    Zeigen(f, {"Panel10", "Label10"}, !f.Tandem);
+    Zeigen(f, {"Panel9", "Panel12"}, f.Tandem);
+    Zeigen(f, {"Panel10"}, !f.Tandem);
     NeuesBild(dm, stoff, e, f);
 }
 
@@ -416,8 +628,15 @@ TTechnikAufruf BrowserAufruf(const std::vector<std::pair<QString, int>>& artikel
                              const TVorgaben& v, const TEinheiten& e) {
     TTechnikAufruf a;
     a.AusBrowser = true;
+    // A duplex (two compressors on one record) is named with a leading "U", as the result list
+    // names it: the "U" opens the window with the tandem columns and both compressors' totals.
+    const int art = ProduktArt(gruppe);
+    const bool duplex = art == 14 || art == 15;
     for (const auto& [bezeichnung, id] : artikel)
-        a.Typen.push_back({bezeichnung, id});
+        a.Typen.push_back({duplex && !bezeichnung.startsWith(QLatin1Char('U'))
+                               ? QLatin1Char('U') + bezeichnung
+                               : bezeichnung,
+                           id});
     if (!a.Typen.empty()) a.Typ = a.Typen.front().Typ;
     QString km = v.Kaeltemittel.isEmpty() ? QStringLiteral("R134a") : v.Kaeltemittel;
     if (km.contains(QLatin1String("R404A"))) km = QStringLiteral("R404A, R507");
@@ -498,7 +717,9 @@ std::optional<Eingaben> EingabenLesen(const TTechnikFenster& f, const TEinheiten
 
 } // namespace
 
-void NeuesBild(TDataModule1& dm, TStoff& stoff, const TEinheiten& e, TTechnikFenster& f) {
+namespace {
+
+void Neuberechnen(TDataModule1& dm, TStoff& stoff, const TEinheiten& e, TTechnikFenster& f) {
     if (f.AktArtikelID == 0) return;
     QString fehler;
     const std::optional<Eingaben> gelesen = EingabenLesen(f, e, &fehler);
@@ -550,22 +771,30 @@ void NeuesBild(TDataModule1& dm, TStoff& stoff, const TEinheiten& e, TTechnikFen
     f.F("Label19").sichtbar = offen;
     f.F("Label52").sichtbar = !offen;
     const bool mitMotor = !dm.TBMotorArtikel.IsEmpty();
+    f.MitMotor = mitMotor;
     if (mitMotor) dm.TBMotorArtikel.First();
-    Zeigen(f, {"Label10", "Label11", "ediHz", "SpinButton2"}, mitMotor);
-    Zeigen(f, {"Label21", "Label9", "ediN", "SpinButton1"}, !mitMotor);
+    Zeigen(f, {"Label11", "ediHz"}, mitMotor);
+    Zeigen(f, {"ediN"}, !mitMotor);
+    // The frequency's caption: one compressor's, or compressor 1's in a tandem.
+    f.F("Label10").sichtbar = mitMotor && !f.Tandem;
+    f.F("TntLabel21").sichtbar = mitMotor && f.Tandem;
     if (!mitMotor) {
         f.F("ediHz").text = QStringLiteral("50");
         w.hz1 = 50;
         f.F("ediHz").aktiv = f.F("SpinButton2").aktiv = false;
     }
     if (f.Produktgruppe == 26) {
-        Zeigen(f, {"ediHz", "SpinButton2"}, false);
+        // The drop-down offers 50 and 60 Hz only: any other frequency is computed and shown as 50.
+        if (w.hz1 != 50 && w.hz1 != 60) {
+            w.hz1 = 50;
+            f.F("ediHz").text = QStringLiteral("50");
+        }
+        Zeigen(f, {"ediHz"}, false);
         f.F("cmbHZ").sichtbar = true;
         f.F("cmbHZ").text = f.F("ediHz").text;
     } else {
         f.F("cmbHZ").sichtbar = false;
     }
-    if (f.Tandem) Zeigen(f, {"Label10"}, false);
 
     // Condensing units: tc from the balance with the unit's condenser.
     const QString b1 = bezeichnung1.toUpper();
@@ -573,8 +802,8 @@ void NeuesBild(TDataModule1& dm, TStoff& stoff, const TEinheiten& e, TTechnikFen
                       (b1.contains(QLatin1String("VQM")) || b1.contains(QLatin1String("VQN")))) ||
                      f.Produktgruppe == 55 || f.Produktgruppe == 57 || f.AusLukoSuche;
     if (f.LuftGekuehlt && f.KondensatorNr == 0) f.LuftGekuehlt = false; // nothing to balance against
-    Zeigen(f, {"tc", "Sptc"}, !f.LuftGekuehlt);
-    Zeigen(f, {"tcle", "tle", "Sptle", "tletxt", "tletxt2"}, f.LuftGekuehlt);
+    Zeigen(f, {"tc"}, !f.LuftGekuehlt);
+    Zeigen(f, {"tcle", "tle"}, f.LuftGekuehlt);
 
     if (w.tsaug > 30) {
         w.tsaug = 30;
@@ -696,7 +925,7 @@ void NeuesBild(TDataModule1& dm, TStoff& stoff, const TEinheiten& e, TTechnikFen
         f.F("LeistAufn").sichtbar = maxP > 0 && (p1.PowerInput > maxP || (f.Tandem && p2.PowerInput > maxP));
         f.F("LeistAufn2").sichtbar = false;
         Zeigen(f, {"Panel13", "Panel16"}, zwischenkuehler);
-        Zeigen(f, {"tu", "sptu", "Label12", "Label4"}, !zwischenkuehler);
+        Zeigen(f, {"tu"}, !zwischenkuehler);
         if (zwischenkuehler)
             f.F("tFUA").text =
                 ZahlMitNachKomma(e.TemperatureFromCelsius(0.68800003 * t0r + 15.8600022 + 0.29799997 * tcr +
@@ -748,8 +977,11 @@ void NeuesBild(TDataModule1& dm, TStoff& stoff, const TEinheiten& e, TTechnikFen
         f.F("Label26").sichtbar = g.Code > 100;
 
         // Outputs.
+        // The slow winding of a pole-changing motor runs at half the speed: capacity, power input
+        // and mass flow, and with them the condenser capacity, fall alike; the COP stays.
+        const double faktor = f.VierPolig ? 1.0 : 1 / 1.960784314;
         auto qc = [&](const OperatingPoint& p) {
-            return Fuenfhundertstel(p.Q0 + (art == 3 ? 0.85 : 1.0) * p.PowerInput);
+            return Fuenfhundertstel((p.Q0 + (art == 3 ? 0.85 : 1.0) * p.PowerInput) * faktor);
         };
         const double qc1 = qc(p1), qc2 = f.Tandem ? qc(p2) : 0.0;
         for (OperatingPoint* p : {&p1, &p2}) {
@@ -759,7 +991,6 @@ void NeuesBild(TDataModule1& dm, TStoff& stoff, const TEinheiten& e, TTechnikFen
         }
         if (!f.Tandem) p2 = OperatingPoint{};
         const double summeP = p1.PowerInput + p2.PowerInput;
-        double faktor = f.VierPolig ? 1.0 : 1 / 1.960784314; // the slow winding: half the speed
         f.F("Q2").text = ZahlMitNachKomma(e.CapacityFromKW(p1.Q0 + p2.Q0) * faktor, 2);
         f.F("Q3").text = ZahlMitNachKomma(e.CapacityFromKW(p1.Q0Useful + p2.Q0Useful) * faktor, 2);
         f.F("pan").text = ZahlMitNachKomma(e.PowerFromKW(summeP) * faktor, 2);
@@ -775,12 +1006,18 @@ void NeuesBild(TDataModule1& dm, TStoff& stoff, const TEinheiten& e, TTechnikFen
         if (!f.VierPolig && mitStrom && strom1 + strom2 > 0)
             f.F("strom").text = ZahlMitNachKomma((strom1 + strom2) / 2, 2);
 
-        // The motor's voltage text (the last motor with one wins).
-        QString motor;
+        // The motor's voltage text: the last motor for the chosen frequency, else the last motor
+        // with a text at all (an article may offer a motor for another mains frequency too).
+        QString motor, motorBeiHz;
         TTable& ma = dm.TBMotorArtikel;
-        for (ma.First(); !ma.Eof(); ma.Next())
-            if (!dm.TBMotoren.IsEmpty() && !dm.TBMotoren.AsString(QStringLiteral("Spannung")).isEmpty())
-                motor = MarkupUmwandeln(dm.TBMotoren.AsString(QStringLiteral("Spannung")));
+        for (ma.First(); !ma.Eof(); ma.Next()) {
+            if (dm.TBMotoren.IsEmpty()) continue;
+            const QString spannung = dm.TBMotoren.AsString(QStringLiteral("Spannung"));
+            if (spannung.isEmpty()) continue;
+            motor = MarkupUmwandeln(spannung);
+            if (MotorFrequenz(spannung) == w.hz1) motorBeiHz = motor;
+        }
+        if (!motorBeiHz.isEmpty()) motor = motorBeiHz;
         if (mitMotor) ma.First();
         f.F("MotorCombo").text = motor;
         f.F("MotorComboText").sichtbar = !motor.isEmpty();
@@ -796,4 +1033,11 @@ void NeuesBild(TDataModule1& dm, TStoff& stoff, const TEinheiten& e, TTechnikFen
     }
     f.Gueltig = true;
     f.Meldung.clear();
+}
+
+} // namespace
+
+void NeuesBild(TDataModule1& dm, TStoff& stoff, const TEinheiten& e, TTechnikFenster& f) {
+    Neuberechnen(dm, stoff, e, f);
+    SichtbarkeitAbleiten(f);
 }

@@ -28,6 +28,45 @@ struct TFeld {
     bool aktiv = true; // enabled
 };
 
+// What kind of control a name stands for: how the window shows its text.
+enum class TSteuerArt {
+    Eingabe,      // numeric input field
+    Ausgabe,      // read-only numeric output field
+    Auswahl,      // drop-down list
+    Knopf,        // push button or spin button
+    Beschriftung, // caption of a row or column
+    Einheit,      // unit label beside a field
+    Text,         // static text
+    Symbol,       // information icon
+    Seite,        // page of PageControl1 (shown as its tab)
+    Hinweis,      // label of the warnings window
+};
+
+// One control of the window's upper part, its pages or its warnings window. A control with
+// `folgt` is shown exactly when that field is (a row's caption, spin button and unit); a control
+// inside a panel is shown exactly when the panel and every panel around it are (and, with
+// `folgt`, its field). Every other control has its own rule in the refresh.
+struct TSteuerelement {
+    const char* name;
+    TSteuerArt art;
+    const char* folgt; // nullptr: its own rule
+    const char* zeigt; // what it shows, for the reader of the table
+};
+
+// The declared controls, the only names a record knows.
+const std::vector<TSteuerelement>& Steuerelemente();
+const TSteuerelement* Steuerelement(const QString& name);
+
+// The panels of the window's layout by the names the rules use, with the controls they hold; a
+// panel inside another is shown only when that one is too. The window has no panel controls:
+// a panel's state reaches the window as the visibility of the controls it holds.
+struct TFensterPanel {
+    const char* name;
+    const char* in; // enclosing panel, nullptr: none
+    std::vector<const char*> inhalt;
+};
+const std::vector<TFensterPanel>& Panels();
+
 struct TTechnikFenster {
     // The article list of ComboBox1 (designations and their IDs, as handed over).
     QStringList Items;
@@ -60,13 +99,25 @@ struct TTechnikFenster {
     bool Gueltig = false;
     QString Meldung;
 
-    // Every named control of the upper part and of the warnings window.
+    // The article has motors: the frequency (not the speed) is its input, and its current is shown.
+    bool MitMotor = false;
+
+    // Every declared control (Steuerelemente), by name. A name that is not declared is a fault of
+    // the program: F throws SelkonError for it instead of inventing a control no window has.
     std::map<QString, TFeld> Felder;
-    TFeld& F(const QString& name) { return Felder[name]; }
+    TFeld& F(const QString& name);
     const TFeld& F(const QString& name) const;
+    // The panels' states (Panels), by name; an unknown panel throws as F does.
+    std::map<QString, bool> PanelZustand;
+    bool& Panel(const QString& name);
+    bool Panel(const QString& name) const;
     // The labels of the warnings window that are visible.
     QStringList Hinweise() const;
 };
+
+// The visibility of every control that follows a field or lies in a panel, from those: run at the
+// end of every operation that changes visibility (the operations below do it themselves).
+void SichtbarkeitAbleiten(TTechnikFenster& f);
 
 // The names of the notes of the warnings window, in their order there.
 const QStringList& HinweisNamen();

@@ -246,12 +246,14 @@ TEST(Cli, SearchResultsOnTheDemoCatalogueAreUnchanged) {
         {{"--refrigerant", "R134a", "--t0", "0", "--tc", "50"},
          248,
          "a6fb85f7004b16f922395473582d010e0feb8dbe64ea7e19c09c4ddbbae254f3"},
+        // The two-stage open compressors (WY) at the capacity of their two-stage cycle.
         {{"--refrigerant", "R404A, R507", "--t0", "-35", "--tc", "40"},
          233,
-         "e3265a68ddc93093e8aaa29a8e50bf87c6e7901f90383635aaddb4474af1bba3"},
+         "435d169c881b377463066fba57e7d75fe0a621c61390d314b32ac96b04ea0241"},
+        // The air-cooled units once, at their balance; the sets pass adds the sets with receiver.
         {{"--refrigerant", "R404A, R507", "--t0", "-10", "--tc", "32", "--units", "--capacity", "10"},
-         67,
-         "a8af1f4169dd3324a43a2f52817f820b4baf9e2b7f0d233151c51165337f5f8b"},
+         43,
+         "72145f1b829d62c5bb30432a6864dc55e2e174efeb3ecbff8393ab0dc44f41d4"},
         {{"--refrigerant", "R22", "--t0", "5", "--tc", "55", "--hz", "60"},
          246,
          "012743a6495615f2719c99e278ed74cab7dc1caaebe969caeda2fa2f7d190821"},

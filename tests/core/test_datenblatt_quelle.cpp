@@ -59,7 +59,7 @@ TEST(Betriebspunkt, TheTwoBoxesFollowWhatTheWindowShows) {
          {}},
         {"offener Verdichter: Drehzahl, Antriebsleistung, Drehmoment",
          [](TTechnikFenster& f) {
-             f.F("Label10").sichtbar = false;
+             f.MitMotor = false;
              f.F("Label19").sichtbar = true;
              f.F("spannung") = {"12,5", true, true};
              f.F("drehmomenttext").sichtbar = true;
@@ -80,14 +80,15 @@ TEST(Betriebspunkt, TheTwoBoxesFollowWhatTheWindowShows) {
         {"zweistufig: ohne Unterkühlung, mit Zwischenkühler",
          [](TTechnikFenster& f) {
              f.F("tu").sichtbar = false;
-             f.F("Panel13").sichtbar = true;
+             f.Panel("Panel13") = f.Panel("Panel16") = true;
+             SichtbarkeitAbleiten(f);
              f.F("tFUA").text = "20,9";
          },
          {{5, "||"}},
          {{7, "TntLabel23|20,9|°C"}}},
         {"Duplex: zweite Frequenz unter der ersten",
          [](TTechnikFenster& f) {
-             f.F("Panel12").sichtbar = true;
+             f.Tandem = true;
              f.F("ediHZ2").text = "55";
              f.F("tletxt").sichtbar = true; // has no row of its own in a tandem
          },
@@ -105,6 +106,7 @@ TEST(Betriebspunkt, TheTwoBoxesFollowWhatTheWindowShows) {
         // A compressor with a motor, as a refresh leaves the record.
         TTechnikFenster f;
         FensterAnlegen(f, KwUndCelsius());
+        f.MitMotor = true;
         f.F("spannung").sichtbar = false;
         f.F("MotorComboText").sichtbar = true;
         f.F("MotorCombo").text = "400V Y/D";

@@ -63,6 +63,7 @@ const Zusatz kZusaetze[] = {
     // Envelopes that the chart fills as drawn, and a capacity that stays positive in them.
     {24, 25, "QN5/600-4", nullptr, false, 11, kBlau,
      "<RefrigeratingCapacity_01>60</RefrigeratingCapacity_01>"},
+    {25, 54, "VQM5/100-4 RU", "10", true, 0}, // a set with receiver on the data of article 10
 };
 
 QString Lesen(const QString& pfad) {
@@ -380,25 +381,31 @@ TEST_F(SucheTest, SetsPassAppendsAndRestoresTables) {
     const double q0Basis = basis->Q0;
 
     anfrage.Familien = TFamilien{};
-    anfrage.Familien.RBVQML = true;
+    anfrage.Familien.RBVQMR = true;
     SaetzeSuchen(*dm, *stoff, anfrage, erg);
-    // Set 12 (VQM5/100-4 L) runs on its base article 10's records; 13 has a missing base, 14 none.
+    // Set 25 (VQM5/100-4 RU) runs on its base article 10's records.
     ASSERT_EQ(erg.Anzahl, verdichter + 1);
-    const vd* satz = Finden(erg, 12);
+    const vd* satz = Finden(erg, 25);
     ASSERT_TRUE(satz);
     EXPECT_EQ(satz->Q0, q0Basis);
-    EXPECT_EQ(satz->TypeName, "VQMX5/100-4 L");
+    EXPECT_EQ(satz->TypeName, "VQMX5/100-4 RU");
     EXPECT_EQ(satz->BaseArticle, 10);
     EXPECT_EQ(dm->STBArtikel.Filter(), "");
     EXPECT_EQ(dm->TBArtikel.Master(), nullptr);
     EXPECT_EQ(dm->TBArtikel.RecordCount(), alleArtikel);
     EXPECT_FALSE(LukoGruppe);
 
-    anfrage.Familien = TFamilien{};
-    anfrage.Familien.RBVQNL = true; // set 14 has no base article: nothing
-    const int vorher = erg.Anzahl;
-    SaetzeSuchen(*dm, *stoff, anfrage, erg);
-    EXPECT_EQ(erg.Anzahl, vorher);
+    // The air-cooled condensing units (12, VQM5/100-4 L, on article 10's data) are the units
+    // engine's, balanced with their condensers: the sets pass does not list them at the air inlet
+    // temperature as if it were a condensing temperature.
+    for (bool* flag : {&anfrage.Familien.RBVQML, &anfrage.Familien.RBVQNL}) {
+        anfrage.Familien = TFamilien{};
+        *flag = true;
+        const int vorher = erg.Anzahl;
+        SaetzeSuchen(*dm, *stoff, anfrage, erg);
+        EXPECT_EQ(erg.Anzahl, vorher);
+        EXPECT_FALSE(Finden(erg, 12));
+    }
 }
 
 TEST(SucheFehler, BaseArticleNotANumberEndsTheSearchKeepingResults) {

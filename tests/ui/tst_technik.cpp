@@ -11,12 +11,16 @@
 #include "Suche.h"
 #include "SucheKern.h"
 #include "Technik.h"
+#include "TechnikSeite.h"
+#include "Unit2.h"
+#include "Zugriff.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLayout>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
@@ -27,6 +31,7 @@
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QtTest>
+#include <tuple>
 
 namespace {
 
@@ -299,7 +304,121 @@ private slots:
         }
     }
 
+    // One article of every kind: each declared control of the record is a control of the window,
+    // shown exactly when the record says so.
+    void everyKindShowsTheControlsOfItsRecord() {
+        struct Art {
+            const char* name;
+            int gruppe;
+            const char* teil;
+            bool basis;
+        };
+        const Art arten[] = {
+            {"single", 24, "", false},
+            {"pole-changing", 45, "8/4", false},
+            {"two-stage 23", 23, "", false},
+            {"two-stage 26", 26, "", false},
+            {"tandem 29", 29, "", false},
+            {"tandem 30", 30, "", false},
+            {"open with speed", 33, "", false},
+            {"condensing unit 55", 55, "", false},
+            {"condensing unit 57", 57, "", false},
+            {"base-article set", 0, "", true},
+        };
+        TFrmTechnik f(dm_.get(), stoff_.get());
+        f.resize(1000, 700);
+        f.show();
+        for (const Art& art : arten) {
+            const auto [id, name, gruppe] = artikelSuchen(art.gruppe, art.teil, art.basis);
+            QVERIFY2(id != 0, art.name);
+            const int k = ProduktArt(gruppe);
+            TTechnikAufruf a;
+            a.Typ = k == 14 || k == 15 ? "U" + name : name;
+            a.Typen = {{a.Typ, id}};
+            a.Kaeltemittel = QStringLiteral("R404A, R507");
+            a.T0 = QStringLiteral("-10");
+            a.Tc = QStringLiteral("40");
+            a.Tsaug = QStringLiteral("20");
+            a.Tu = QStringLiteral("0");
+            a.Tue = QStringLiteral("5");
+            a.Aggregatmodus = gruppe == 55 || gruppe == 57;
+            a.Tle = QStringLiteral("32");
+            a.Frequenz = QStringLiteral("50");
+            f.Oeffnen(a);
+            QVERIFY2(f.Zustand().Gueltig,
+                     qPrintable(QString::fromLatin1(art.name) + ": " + f.Zustand().Meldung));
+            const QString fehler = sichtbarkeitPruefen(f);
+            QVERIFY2(fehler.isEmpty(), qPrintable(QString::fromLatin1(art.name) + ": " + fehler));
+            if (art.gruppe == 45) {
+                f.pol->click();
+                const QString langsam = sichtbarkeitPruefen(f);
+                QVERIFY2(langsam.isEmpty(), qPrintable("slow winding: " + langsam));
+            }
+            if (art.gruppe == 30) {
+                // At 55 Hz no current is shown, and the rows below keep their places.
+                f.layout()->activate();
+                const int cop = f.Edit4->y(), strom = f.strom->y();
+                f.ediHz->setText(QStringLiteral("55"));
+                f.FeldVerlassen(f.ediHz);
+                f.layout()->activate();
+                QVERIFY(!f.strom->isVisible() && !f.StromV1->isVisible() && !f.StromV2->isVisible());
+                QVERIFY(f.Q2V1->isVisible());
+                QCOMPARE(f.Edit4->y(), cop);
+                QCOMPARE(f.spannung->isVisible(), false);
+                QVERIFY(strom < cop);
+                const QString bei55 = sichtbarkeitPruefen(f);
+                QVERIFY2(bei55.isEmpty(), qPrintable("55 Hz: " + bei55));
+                QCOMPARE(f.findChild<QLabel*>("lblSumme")->text(), QStringLiteral("1+2:"));
+            }
+        }
+    }
+
 private:
+    // The first article of a group whose designation contains `teil`, or (basis) the first one
+    // sold with another article's data that is no condensing unit: ID, designation and group.
+    std::tuple<int, QString, int> artikelSuchen(int gruppe, const char* teil, bool basis) {
+        TTable& t = dm_->Oeffnen(dm_->TBArtikel);
+        for (t.First(); !t.Eof(); t.Next()) {
+            const QString b = t.AsString("Basisartikel").trimmed();
+            const bool mitBasis = !b.isEmpty() && b != "0" && t.AsBoolean("UseBaseArticleSelkonData");
+            const int g = t.AsInteger("Produktgruppe");
+            if (basis ? !mitBasis : g != gruppe) continue;
+            const QString name = t.AsString("Bezeichnung1");
+            if (!name.contains(QLatin1String(teil))) continue;
+            if (basis && (g == 55 || g == 57)) continue;
+            return {t.AsInteger("ID"), name, g};
+        }
+        return {0, QString(), 0};
+    }
+    // Every declared control against the window: "" when each exists and shows as the record says.
+    static QString sichtbarkeitPruefen(TFrmTechnik& f) {
+        QStringList fehler;
+        const TTechnikFenster& z = f.Zustand();
+        for (const TSteuerelement& s : Steuerelemente()) {
+            const QString name = QLatin1String(s.name);
+            const bool soll = z.F(name).sichtbar;
+            bool ist = false;
+            if (s.art == TSteuerArt::Seite) {
+                QWidget* seite = f.Seite(s.name);
+                if (!seite) {
+                    fehler << name + " missing";
+                    continue;
+                }
+                ist = f.PageControl1->isTabVisible(f.PageControl1->indexOf(seite));
+            } else {
+                QWidget* w = s.art == TSteuerArt::Hinweis ? f.Hinweise->findChild<QWidget*>(name)
+                                                          : f.findChild<QWidget*>(name);
+                if (!w) {
+                    fehler << name + " missing";
+                    continue;
+                }
+                ist = w->isVisibleTo(s.art == TSteuerArt::Hinweis ? static_cast<QWidget*>(f.Hinweise)
+                                                                  : static_cast<QWidget*>(&f));
+            }
+            if (ist != soll) fehler << name + (soll ? " hidden" : " shown");
+        }
+        return fehler.join(", ");
+    }
     static void einheitenWaehlen() {
         Einheiten.SelectCapacity(0);
         Einheiten.SelectPower(0);

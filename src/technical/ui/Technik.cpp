@@ -252,8 +252,6 @@ void TFrmTechnik::anlegenEingaben(QGridLayout* g) {
         g->addWidget(feld, zeile, 1);
         g->addWidget(spin, zeile, 2);
         g->addWidget(einheit, zeile, 3);
-        zeilen_.push_back({feld, {spin, einheit}});
-        if (feld != tc && feld != ediHz) zeilen_.back().mit.push_back(l);
         if (feld == tc) {
             tcle = Benannt(new TOEdit(this), "tcle");
             tcle->setNachKomma(1);
@@ -309,7 +307,8 @@ void TFrmTechnik::anlegenAusgaben(QGridLayout* g) {
          QT_TRANSLATE_NOOP("TFrmTechnik", "Temperatur am Zwischenkühleraustritt"), "TntLabel22",
          EinheitTemperatur},
     };
-    int zeile = 0;
+    // Row 0 holds the captions of a tandem's columns; the results start below it.
+    int zeile = 1;
     for (const Ausgabe& a : liste) {
         auto* l = Benannt(new QLabel(this), a.caption);
         texte_.Text(l, a.text);
@@ -327,13 +326,23 @@ void TFrmTechnik::anlegenAusgaben(QGridLayout* g) {
             g->addWidget(l19, zeile, 0);
         }
         g->addWidget(feld, zeile, 1);
-        zeilen_.push_back({feld, {}});
-        if (feld != pan) zeilen_.back().mit.push_back(l);
+        QLabel* u = nullptr;
         if (a.einheit) {
-            auto* u = Benannt(new QLabel(this), a.einheit);
+            u = Benannt(new QLabel(this), a.einheit);
             if (a.tag) TagSetzen(u, a.tag);
             g->addWidget(u, zeile, 2);
-            zeilen_.back().mit.push_back(u);
+        }
+        if (feld == strom) {
+            // The current's row keeps its place when the current is not shown (another frequency
+            // than 50 or 60 Hz, no motor): the rows below do not move up. The torque of an open
+            // compressor takes the same place.
+            for (QWidget* w :
+                 {static_cast<QWidget*>(l), static_cast<QWidget*>(feld), static_cast<QWidget*>(u)}) {
+                QSizePolicy sp = w->sizePolicy();
+                sp.setRetainSizeWhenHidden(true);
+                w->setSizePolicy(sp);
+            }
+            continue;
         }
         ++zeile;
     }
@@ -349,10 +358,9 @@ void TFrmTechnik::anlegenAusgaben(QGridLayout* g) {
     info(Image4, "Image4");
     info(Image5, "Image5");
     info(Image3, "Image3");
-    g->addWidget(Image4, 0, 5);
-    g->addWidget(Image5, 0, 5);
+    g->addWidget(Image4, 1, 5);
+    g->addWidget(Image5, 1, 5);
     g->addWidget(Image3, zeile - 1, 5);
-    zeilen_.back().mit.push_back(Image3); // shown with the intermediate cooler's row
     texte_.Hinweis(Image3, kZwischenkuehlerHilfe);
     connect(Image4, &QToolButton::clicked, this, Aktion(this, &TFrmTechnik::Image4Click));
     connect(Image5, &QToolButton::clicked, this, Aktion(this, &TFrmTechnik::Image4Click));
@@ -368,7 +376,15 @@ void TFrmTechnik::anlegenAusgaben(QGridLayout* g) {
         feld->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         feld->setFixedWidth(70);
         *tandem[i] = feld;
-        g->addWidget(feld, i % 4, 3 + i / 4);
+        g->addWidget(feld, 1 + i % 4, 3 + i / 4);
+    }
+    // The captions of the tandem's columns: the main fields carry the total of both compressors.
+    const std::pair<const char*, int> spalten[] = {
+        {"lblSumme", 1}, {"lblVerdichter1", 3}, {"lblVerdichter2", 4}};
+    for (const auto& [name, spalte] : spalten) {
+        auto* l = Benannt(new QLabel(this), name);
+        l->hide();
+        g->addWidget(l, 0, spalte, Qt::AlignLeft | Qt::AlignBottom);
     }
     auto* motorText = Benannt(new QLabel(this), "MotorComboText");
     texte_.Text(motorText, QT_TRANSLATE_NOOP("TFrmTechnik", "Motor"));
@@ -580,50 +596,30 @@ void TFrmTechnik::anzeigen() {
         KMListbox->addItems(z_.Kaeltemittelliste);
         KMListbox->setCurrentIndex(KMListbox->findText(z_.F("KMListbox").text));
     }
-    for (const auto& [name, feld] : z_.Felder) {
-        if (name == QLatin1String("ComboBox1") || name == QLatin1String("KMListbox")) continue;
-        // The notes live in the warnings window (below); a page may use one of their names too.
-        if (HinweisNamen().contains(name)) continue;
+    // Every declared control as the record has it: its text and whether it is shown.
+    for (const TSteuerelement& s : Steuerelemente()) {
+        const QString name = QLatin1String(s.name);
+        const TFeld& feld = z_.F(name);
+        // Pages show as their tabs (tabsZeigen), notes in the warnings window (below).
+        if (s.art == TSteuerArt::Seite || s.art == TSteuerArt::Hinweis) continue;
         QWidget* w = findChild<QWidget*>(name);
         if (!w) continue;
-        // A page shows as its tab (tabsZeigen): shown as a widget it would lie over the current page.
-        if (PageControl1->indexOf(w) >= 0) continue;
-        if (auto* e = qobject_cast<QLineEdit*>(w)) {
-            const QSignalBlocker sperre(e);
-            e->setText(feld.text);
-        } else if (auto* l = qobject_cast<QLabel*>(w)) {
-            if (!feld.text.isEmpty()) l->setText(feld.text);
-        } else if (auto* c = qobject_cast<QComboBox*>(w)) {
-            c->setCurrentText(feld.text);
-        } else if (auto* p = qobject_cast<QPushButton*>(w)) {
-            p->setText(feld.text);
+        if (name != QLatin1String("ComboBox1") && name != QLatin1String("KMListbox")) {
+            if (auto* e = qobject_cast<QLineEdit*>(w)) {
+                const QSignalBlocker sperre(e);
+                e->setText(feld.text);
+            } else if (auto* l = qobject_cast<QLabel*>(w)) {
+                // A caption without a text in the record keeps its translated text.
+                if (!feld.text.isEmpty() || s.art == TSteuerArt::Text) l->setText(feld.text);
+            } else if (auto* c = qobject_cast<QComboBox*>(w)) {
+                c->setCurrentText(feld.text);
+            } else if (auto* p = qobject_cast<QPushButton*>(w)) {
+                p->setText(feld.text);
+            }
         }
         w->setVisible(feld.sichtbar);
         w->setEnabled(feld.aktiv);
     }
-    for (const Zeile& r : zeilen_) {
-        // A field the core does not know (the second frequency outside a tandem) shows with its rule.
-        const bool sichtbar = r.feld == ediHZ2 ? z_.Tandem : z_.F(r.feld->objectName()).sichtbar;
-        r.feld->setVisible(sichtbar);
-        for (QWidget* w : r.mit)
-            w->setVisible(sichtbar);
-    }
-    // Frequency: the field or, for group 26, the drop-down, with the caption of the mode.
-    const bool hz = z_.F("ediHz").sichtbar || z_.F("cmbHZ").sichtbar;
-    for (const char* n : {"SpinButton2", "Label11"})
-        findChild<QWidget*>(QLatin1String(n))->setVisible(z_.F("ediHz").sichtbar);
-    findChild<QWidget*>(QStringLiteral("Label11"))->setVisible(hz);
-    findChild<QWidget*>(QStringLiteral("TntLabel21"))->setVisible(hz && z_.Tandem);
-    findChild<QWidget*>(QStringLiteral("Label10"))->setVisible(hz && !z_.Tandem);
-    // The caption of the power column: drive power for open compressors.
-    findChild<QWidget*>(QStringLiteral("Label52"))->setVisible(z_.F("Label52").sichtbar);
-    for (TOEdit* w : {Q2V1, Q3V1, panV1, StromV1, Q2V2, Q3V2, panV2, StromV2})
-        w->setVisible(z_.Tandem);
-    findChild<QWidget*>(QStringLiteral("TntLabel19"))->setVisible(z_.Tandem);
-    // tc's unit stays for the balanced tc of a condensing unit.
-    findChild<QWidget*>(QStringLiteral("Label2"))->setVisible(z_.F("tc").sichtbar || z_.F("tcle").sichtbar);
-    Image4->setVisible(!z_.Tandem);
-    Image5->setVisible(z_.Tandem);
     tabsZeigen();
 
     // The warnings window shows the notes of this refresh.

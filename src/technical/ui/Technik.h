@@ -135,12 +135,6 @@ private:
     void tabsZeigen();
     void spracheGewechselt();
 
-    // Each row's caption, spin button and unit label show with its field.
-    struct Zeile {
-        QWidget* feld;
-        std::vector<QWidget*> mit;
-    };
-    std::vector<Zeile> zeilen_;
     TDataModule1* dm_;
     TStoff* stoff_;
     TTechnikFenster z_;
