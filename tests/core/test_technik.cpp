@@ -171,7 +171,7 @@ TEST_F(TechnikTest, RequestsThatCannotBeComputedSayWhy) {
             PunktRechnen(*dm, *stoff, e);
             ADD_FAILURE() << f.name << ": computed";
         } catch (const SelkonError& fehler) {
-            EXPECT_TRUE(fehler.message().contains(QLatin1String(f.meldung)))
+            EXPECT_TRUE(fehler.message().contains(QString::fromUtf8(f.meldung)))
                 << f.name << ": " << fehler.what();
         }
     }
@@ -359,10 +359,10 @@ TEST_F(TechnikTest, ARefusedStateGivesOneMessageThatNamesRefrigerantStateAndReas
     TTechnikFenster f = Oeffnen(*dm, *stoff, e, 10, "QM5/100-4", "R404A, R507");
     ASSERT_TRUE(f.Gueltig) << f.Meldung.toStdString();
     f.F("tc").text = "45";
-    f.F("tu").text = "-60"; // taken to -50: the liquid at 95 °C
+    f.F("tu").text = "-60"; // taken to -50: the liquid 50 K above the bubble point at tc
     NeuesBild(*dm, *stoff, e, f);
     EXPECT_FALSE(f.Gueltig);
-    for (const char* teil : {"R404A: Flüssigkeit bei 95.0 °C liegt über der kritischen Temperatur 72.",
+    for (const char* teil : {"R404A: Flüssigkeit bei 94.7 °C liegt über der kritischen Temperatur 72.1 °C",
                              "Unterkühlung -50 K bei tc 45.0 °C"})
         EXPECT_TRUE(f.Meldung.contains(QString::fromUtf8(teil))) << f.Meldung.toStdString();
     EXPECT_TRUE(f.F("Q2").text.isEmpty());
@@ -379,7 +379,7 @@ TEST_F(TechnikTest, ARefusedStateGivesOneMessageThatNamesRefrigerantStateAndReas
         PunktRechnen(*dm, *stoff, p);
         ADD_FAILURE() << "computed";
     } catch (const SelkonError& x) {
-        EXPECT_TRUE(x.message().startsWith(QString::fromUtf8("R404A: Flüssigkeit bei 95.0 °C"))) << x.what();
+        EXPECT_TRUE(x.message().startsWith(QString::fromUtf8("R404A: Flüssigkeit bei 94.7 °C"))) << x.what();
     }
     EXPECT_TRUE(meldungen.isEmpty());
     // The next good point computes as before.
@@ -407,7 +407,7 @@ TEST_F(TechnikTest, ThousandsSeparatorsAndWholeFahrenheitDifferences) {
         EXPECT_TRUE(gruppiert.match(f.F(feld).text).hasMatch())
             << feld << ": " << f.F(feld).text.toStdString();
     EXPECT_EQ(f.F("tu").text, "3");
-    EXPECT_EQ(f.F("tue").text, "9"); // 5 K
+    EXPECT_EQ(f.F("tue").text, "5"); // handed over as 5 R
     EXPECT_EQ(f.F("tsaug").text, "68");
     QLocale::setDefault(QLocale::c());
 }

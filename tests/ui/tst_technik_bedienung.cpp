@@ -75,9 +75,12 @@ private slots:
         dm_->StartTabellenOeffnen();
         stoff_ = std::make_unique<TStoff>(ProgVerz + "/ASEREP32.so", QStringLiteral(SELKON_FLUIDS),
                                           [this](const QString& m) { stoffMeldungen_ << m; });
+        init();
         // A hand-over of the result list: the first compressor for R404A at -10/45 °C.
         QWidget bereich;
+        bereich.resize(900, 600);
         TFrmSuche s(dm_.get(), stoff_.get(), nullptr, &bereich);
+        bereich.show();
         s.rbVerdichter->click();
         s.KMListe->setCurrentItem(s.KMListe->findItems("R404A, R507", Qt::MatchExactly).value(0));
         s.t0->setText("-10");
@@ -110,11 +113,13 @@ private slots:
         TFrmTechnik f(dm_.get(), stoff_.get());
         f.Oeffnen(aufruf_);
         f.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        f.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&f));
         Boxenwaechter boxen;
         f.t0->setFocus();
-        f.t0->clear();
-        QTest::keyClick(f.t0, Qt::Key_Return);
+        f.t0->selectAll();
+        QTest::keyClick(f.t0, Qt::Key_Backspace); // typed empty
+        QTest::keyClick(f.t0, Qt::Key_Return);    // the box takes the focus: the field is left too
         QCOMPARE(boxen.texte.size(), 1);
         QVERIFY2(boxen.texte[0].contains(QStringLiteral("keine gültige Zahl")), qPrintable(boxen.texte[0]));
         QTest::keyRelease(f.t0, Qt::Key_Return); // the closing Return's release reaches the field
@@ -128,7 +133,11 @@ private slots:
         f.t0->setText("-10");
         QTest::keyClick(f.t0, Qt::Key_Return);
         QVERIFY(f.Zustand().Gueltig);
-        f.t0->setText("x");
+        f.activateWindow(); // back from the message boxes
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        f.t0->setFocus();
+        f.t0->selectAll();
+        QTest::keyClick(f.t0, Qt::Key_Backspace);
         f.tc->setFocus();
         QCoreApplication::processEvents();
         QCOMPARE(boxen.texte.size(), 3);
@@ -140,6 +149,8 @@ private slots:
         TFrmTechnik f(dm_.get(), stoff_.get());
         f.Oeffnen(aufruf_);
         f.show();
+        f.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&f));
         for (TOEdit* feld : {f.tu, f.tue}) {
             feld->setFocus();
             feld->clear();
@@ -151,6 +162,8 @@ private slots:
         QTest::keyClicks(f.t0, "-5");
         QCOMPARE(f.t0->text(), QStringLiteral("-5"));
 
+        f.tu->setFocus(); // leaving t0 checks it
+        QCoreApplication::processEvents();
         Boxenwaechter boxen;
         f.t0->setText("-10");
         f.tc->setText("45");
@@ -159,7 +172,7 @@ private slots:
         QTest::keyClick(f.tu, Qt::Key_Return);
         QCOMPARE(f.tu->text(), QStringLiteral("-50"));
         QCOMPARE(boxen.texte.size(), 1);
-        QVERIFY2(boxen.texte[0].startsWith(QStringLiteral("R404A: Flüssigkeit bei 95,0 °C liegt über der "
+        QVERIFY2(boxen.texte[0].startsWith(QStringLiteral("R404A: Flüssigkeit bei 94,7 °C liegt über der "
                                                           "kritischen Temperatur")),
                  qPrintable(boxen.texte[0]));
         QVERIFY(stoffMeldungen_.isEmpty());
@@ -186,7 +199,7 @@ private slots:
                  qPrintable(
                      QStringLiteral("%1,%2 %3x%4").arg(f->x()).arg(f->y()).arg(f->width()).arg(f->height())));
         QVERIFY(f->btnLock->isVisible());
-        QCOMPARE(QApplication::activeWindow(), f);
+        QVERIFY(QTest::qWaitForWindowActive(f)); // in front, not behind the main window
 
         // The placing itself, frame included.
         struct Fall {
@@ -214,20 +227,21 @@ private slots:
         TechnikFensterOeffnen(&m, suche, dm_.get(), stoff_.get(), aufruf_);
         TFrmTechnik* f = TechnikFensterAlle(&m).at(0);
         f->btnUnlock->click();
-        f->resize(700, 520);
+        f->resize(f->minimumSizeHint() + QSize(60, 40));
+        const QSize gelassen = f->size();
         f->PageControl1->setCurrentWidget(f->Seite("TabSheet3"));
         f->CancelBtn->click();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         const QSettings ini(IniVerz + "/Selkon.ini", QSettings::IniFormat);
         QCOMPARE(ini.value("Technik/Seite").toString(), QStringLiteral("TabSheet3"));
-        QCOMPARE(ini.value("Technik/Groesse").toSize(), QSize(700, 520));
+        QCOMPARE(ini.value("Technik/Groesse").toSize(), gelassen);
         QCOMPARE(ini.value("Technik/Maximiert").toBool(), false);
 
         TechnikFensterOeffnen(&m, suche, dm_.get(), stoff_.get(), aufruf_);
         TFrmTechnik* g = TechnikFensterAlle(&m).at(0);
         QCOMPARE(g->PageControl1->currentWidget(), g->Seite("TabSheet3"));
         g->btnUnlock->click();
-        QCOMPARE(g->size(), QSize(700, 520));
+        QCOMPARE(g->size(), gelassen);
         g->showMaximized();
         g->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
