@@ -145,7 +145,8 @@ TEST(Stoff, MissingFluidFolderOrLibrary) {
         s.SetFluid("R134a");
         s.DewPressure(0);
         EXPECT_EQ(r.meldungen.size(), 2);
-        EXPECT_TRUE(r.meldungen.last().startsWith("R134a: Taupunkt bei 0"))
+        // Without a fluid folder the library knows no fluid.
+        EXPECT_TRUE(r.meldungen.last().startsWith(QString::fromUtf8("R134a: unbekanntes Kältemittel")))
             << r.meldungen.last().toStdString();
     }
     {
