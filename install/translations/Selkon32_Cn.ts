@@ -865,10 +865,6 @@
         <translation>&quot;%1&quot; 不是有效的数字。</translation>
     </message>
     <message>
-        <source>Die Stoffwerte des Kältemittels fehlen: keine Leistungsdaten.</source>
-        <translation>缺少制冷剂物性数据：无法计算性能数据。</translation>
-    </message>
-    <message>
         <source>Suchergebnis drucken</source>
         <translation>打印搜索结果</translation>
     </message>

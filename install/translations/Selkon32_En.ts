@@ -865,10 +865,6 @@
         <translation>&quot;%1&quot; is not a valid number.</translation>
     </message>
     <message>
-        <source>Die Stoffwerte des Kältemittels fehlen: keine Leistungsdaten.</source>
-        <translation>The refrigerant&apos;s properties are missing: no performance data.</translation>
-    </message>
-    <message>
         <source>Suchergebnis drucken</source>
         <translation>Print search result</translation>
     </message>

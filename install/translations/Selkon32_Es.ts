@@ -865,10 +865,6 @@
         <translation>&quot;%1&quot; no es un número válido.</translation>
     </message>
     <message>
-        <source>Die Stoffwerte des Kältemittels fehlen: keine Leistungsdaten.</source>
-        <translation>Faltan las propiedades del refrigerante: no hay datos de rendimiento.</translation>
-    </message>
-    <message>
         <source>Suchergebnis drucken</source>
         <translation>Imprimir resultado de la búsqueda</translation>
     </message>

@@ -865,10 +865,6 @@
         <translation>&quot;%1&quot; n&apos;est pas un nombre valide.</translation>
     </message>
     <message>
-        <source>Die Stoffwerte des Kältemittels fehlen: keine Leistungsdaten.</source>
-        <translation>Les propriétés du fluide frigorigène manquent : pas de données de performance.</translation>
-    </message>
-    <message>
         <source>Suchergebnis drucken</source>
         <translation>Imprimer le résultat de la recherche</translation>
     </message>

@@ -865,10 +865,6 @@
         <translation>&quot;%1&quot; non è un numero valido.</translation>
     </message>
     <message>
-        <source>Die Stoffwerte des Kältemittels fehlen: keine Leistungsdaten.</source>
-        <translation>Mancano le proprietà del refrigerante: nessun dato di prestazione.</translation>
-    </message>
-    <message>
         <source>Suchergebnis drucken</source>
         <translation>Stampa risultato della ricerca</translation>
     </message>

@@ -865,10 +865,6 @@
         <translation>&quot;%1&quot;은(는) 올바른 숫자가 아닙니다.</translation>
     </message>
     <message>
-        <source>Die Stoffwerte des Kältemittels fehlen: keine Leistungsdaten.</source>
-        <translation>냉매 물성값이 없습니다: 성능 데이터를 계산할 수 없습니다.</translation>
-    </message>
-    <message>
         <source>Suchergebnis drucken</source>
         <translation>검색 결과 인쇄</translation>
     </message>

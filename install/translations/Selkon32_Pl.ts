@@ -865,10 +865,6 @@
         <translation>&quot;%1&quot; nie jest prawidłową liczbą.</translation>
     </message>
     <message>
-        <source>Die Stoffwerte des Kältemittels fehlen: keine Leistungsdaten.</source>
-        <translation>Brak właściwości czynnika chłodniczego: brak danych wydajności.</translation>
-    </message>
-    <message>
         <source>Suchergebnis drucken</source>
         <translation>Drukuj wynik wyszukiwania</translation>
     </message>

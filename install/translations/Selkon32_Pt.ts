@@ -865,10 +865,6 @@
         <translation>&quot;%1&quot; não é um número válido.</translation>
     </message>
     <message>
-        <source>Die Stoffwerte des Kältemittels fehlen: keine Leistungsdaten.</source>
-        <translation>Faltam as propriedades do refrigerante: sem dados de desempenho.</translation>
-    </message>
-    <message>
         <source>Suchergebnis drucken</source>
         <translation>Imprimir resultado da pesquisa</translation>
     </message>

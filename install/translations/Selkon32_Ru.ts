@@ -865,10 +865,6 @@
         <translation>&quot;%1&quot; не является допустимым числом.</translation>
     </message>
     <message>
-        <source>Die Stoffwerte des Kältemittels fehlen: keine Leistungsdaten.</source>
-        <translation>Нет теплофизических свойств хладагента: данные о производительности отсутствуют.</translation>
-    </message>
-    <message>
         <source>Suchergebnis drucken</source>
         <translation>Печать результатов поиска</translation>
     </message>
