@@ -841,12 +841,28 @@
 <context>
     <name>TFrmTechnik</name>
     <message>
-        <source>&quot;%1&quot; ist keine gültige Zahl.</source>
-        <translation>&quot;%1&quot; 不是有效的数字。</translation>
+        <source>Artikel %1 (%2) hat für kein Kältemittel Leistungsdaten</source>
+        <translation>物品 %1（%2）没有任何制冷剂的性能数据</translation>
     </message>
     <message>
-        <source>Die Stoffwerte des Kältemittels fehlen: keine Leistungsdaten.</source>
-        <translation>缺少制冷剂物性数据：无法计算性能数据。</translation>
+        <source>Artikel %1 (%2): kein Kältemittel gewählt</source>
+        <translation>物品 %1（%2）：未选择制冷剂</translation>
+    </message>
+    <message>
+        <source>Artikel %1 (%2) hat keine Leistungsdaten für %3</source>
+        <translation>物品 %1（%2）没有 %3 的性能数据</translation>
+    </message>
+    <message>
+        <source>%1 — Unterkühlung %2 bei tc %3 lässt sich nicht berechnen</source>
+        <translation>%1 — 无法计算 tc %3 时 %2 的过冷度</translation>
+    </message>
+    <message>
+        <source>%1 — der Betriebspunkt t0 %2, tc %3 lässt sich nicht berechnen</source>
+        <translation>%1 — 无法计算工况点 t0 %2、tc %3</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; ist keine gültige Zahl.</source>
+        <translation>&quot;%1&quot; 不是有效的数字。</translation>
     </message>
     <message>
         <source>Suchergebnis drucken</source>
@@ -1146,6 +1162,77 @@ gespeichert. Kein Programm hat sie geöffnet: öffnen Sie sie mit Ihrer Textvera
     <message>
         <source>Hinweis zur Zertifizierung</source>
         <translation>认证说明</translation>
+    </message>
+</context>
+<context>
+    <name>TStoff</name>
+    <message>
+        <source>Taupunkt bei %1</source>
+        <translation>%1 时的露点</translation>
+    </message>
+    <message>
+        <source>Siedepunkt bei %1</source>
+        <translation>%1 时的泡点</translation>
+    </message>
+    <message>
+        <source>Flüssigkeit bei %1</source>
+        <translation>%1 时的液体</translation>
+    </message>
+    <message>
+        <source>Dampf bei %1 und %2</source>
+        <translation>%1 和 %2 时的蒸气</translation>
+    </message>
+    <message>
+        <source>Zustand bei %1 und h = %2 kJ/kg</source>
+        <translation>%1 和 h = %2 kJ/kg 时的状态</translation>
+    </message>
+    <message>
+        <source>Dampf bei %1 und s = %2 kJ/(kg·K)</source>
+        <translation>%1 和 s = %2 kJ/(kg·K) 时的蒸气</translation>
+    </message>
+    <message>
+        <source>%1: unbekanntes Kältemittel, es gibt keine Stoffdatei „%1.ref“</source>
+        <translation>%1：未知制冷剂，没有物性文件“%1.ref”</translation>
+    </message>
+    <message>
+        <source>%1: die Stoffdatei des Kältemittels ist unbrauchbar</source>
+        <translation>%1：制冷剂的物性文件不可用</translation>
+    </message>
+    <message>
+        <source>%1: %2 lässt sich nicht berechnen, der Ordner der Stoffdateien fehlt</source>
+        <translation>%1：无法计算%2，物性文件夹缺失</translation>
+    </message>
+    <message>
+        <source>%1: %2 ist kein Dampf, der Zustand liegt im Flüssigkeits- oder Nassdampfgebiet</source>
+        <translation>%1：%2 不是蒸气，该状态位于液相或两相区</translation>
+    </message>
+    <message>
+        <source>%1: %2 lässt sich nicht berechnen, die Rechnung konvergiert nicht</source>
+        <translation>%1：无法计算%2，计算不收敛</translation>
+    </message>
+    <message>
+        <source>%1: %2 liegt über der kritischen Temperatur %3</source>
+        <translation>%1：%2 高于临界温度 %3</translation>
+    </message>
+    <message>
+        <source>%1: %2 liegt unter der tiefsten Temperatur der Zustandsgleichung (%3)</source>
+        <translation>%1：%2 低于状态方程的最低温度（%3）</translation>
+    </message>
+    <message>
+        <source>%1: %2 liegt über dem kritischen Druck %3</source>
+        <translation>%1：%2 高于临界压力 %3</translation>
+    </message>
+    <message>
+        <source>%1: %2 liegt außerhalb des Bereichs der Zustandsgleichung</source>
+        <translation>%1：%2 超出状态方程的范围</translation>
+    </message>
+    <message>
+        <source>%1: %2 lässt sich nicht berechnen, die Stoffwertbibliothek ist nicht geladen</source>
+        <translation>%1：无法计算%2，物性库未加载</translation>
+    </message>
+    <message>
+        <source>%1: %2 lässt sich nicht berechnen (Fehler %3 der Stoffwertbibliothek)</source>
+        <translation>%1：无法计算%2（物性库错误 %3）</translation>
     </message>
 </context>
 </TS>

@@ -841,12 +841,28 @@
 <context>
     <name>TFrmTechnik</name>
     <message>
-        <source>&quot;%1&quot; ist keine gültige Zahl.</source>
-        <translation>&quot;%1&quot; is not a valid number.</translation>
+        <source>Artikel %1 (%2) hat für kein Kältemittel Leistungsdaten</source>
+        <translation>Article %1 (%2) has capacity data for no refrigerant</translation>
     </message>
     <message>
-        <source>Die Stoffwerte des Kältemittels fehlen: keine Leistungsdaten.</source>
-        <translation>The refrigerant&apos;s properties are missing: no performance data.</translation>
+        <source>Artikel %1 (%2): kein Kältemittel gewählt</source>
+        <translation>Article %1 (%2): no refrigerant chosen</translation>
+    </message>
+    <message>
+        <source>Artikel %1 (%2) hat keine Leistungsdaten für %3</source>
+        <translation>Article %1 (%2) has no capacity data for %3</translation>
+    </message>
+    <message>
+        <source>%1 — Unterkühlung %2 bei tc %3 lässt sich nicht berechnen</source>
+        <translation>%1 — subcooling %2 at tc %3 cannot be computed</translation>
+    </message>
+    <message>
+        <source>%1 — der Betriebspunkt t0 %2, tc %3 lässt sich nicht berechnen</source>
+        <translation>%1 — the operating point t0 %2, tc %3 cannot be computed</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; ist keine gültige Zahl.</source>
+        <translation>&quot;%1&quot; is not a valid number.</translation>
     </message>
     <message>
         <source>Suchergebnis drucken</source>
@@ -1146,6 +1162,77 @@ No program opened it: please open it with your word processor.</translation>
     <message>
         <source>Hinweis zur Zertifizierung</source>
         <translation>Note on certification</translation>
+    </message>
+</context>
+<context>
+    <name>TStoff</name>
+    <message>
+        <source>Taupunkt bei %1</source>
+        <translation>dew point at %1</translation>
+    </message>
+    <message>
+        <source>Siedepunkt bei %1</source>
+        <translation>bubble point at %1</translation>
+    </message>
+    <message>
+        <source>Flüssigkeit bei %1</source>
+        <translation>liquid at %1</translation>
+    </message>
+    <message>
+        <source>Dampf bei %1 und %2</source>
+        <translation>vapour at %1 and %2</translation>
+    </message>
+    <message>
+        <source>Zustand bei %1 und h = %2 kJ/kg</source>
+        <translation>state at %1 and h = %2 kJ/kg</translation>
+    </message>
+    <message>
+        <source>Dampf bei %1 und s = %2 kJ/(kg·K)</source>
+        <translation>vapour at %1 and s = %2 kJ/(kg·K)</translation>
+    </message>
+    <message>
+        <source>%1: unbekanntes Kältemittel, es gibt keine Stoffdatei „%1.ref“</source>
+        <translation>%1: unknown refrigerant, there is no fluid file &quot;%1.ref&quot;</translation>
+    </message>
+    <message>
+        <source>%1: die Stoffdatei des Kältemittels ist unbrauchbar</source>
+        <translation>%1: the refrigerant's fluid file is unusable</translation>
+    </message>
+    <message>
+        <source>%1: %2 lässt sich nicht berechnen, der Ordner der Stoffdateien fehlt</source>
+        <translation>%1: %2 cannot be computed, the folder of the fluid files is missing</translation>
+    </message>
+    <message>
+        <source>%1: %2 ist kein Dampf, der Zustand liegt im Flüssigkeits- oder Nassdampfgebiet</source>
+        <translation>%1: %2 is not vapour, the state lies in the liquid or two-phase region</translation>
+    </message>
+    <message>
+        <source>%1: %2 lässt sich nicht berechnen, die Rechnung konvergiert nicht</source>
+        <translation>%1: %2 cannot be computed, the calculation does not converge</translation>
+    </message>
+    <message>
+        <source>%1: %2 liegt über der kritischen Temperatur %3</source>
+        <translation>%1: %2 lies above the critical temperature %3</translation>
+    </message>
+    <message>
+        <source>%1: %2 liegt unter der tiefsten Temperatur der Zustandsgleichung (%3)</source>
+        <translation>%1: %2 lies below the lowest temperature of the equation of state (%3)</translation>
+    </message>
+    <message>
+        <source>%1: %2 liegt über dem kritischen Druck %3</source>
+        <translation>%1: %2 lies above the critical pressure %3</translation>
+    </message>
+    <message>
+        <source>%1: %2 liegt außerhalb des Bereichs der Zustandsgleichung</source>
+        <translation>%1: %2 lies outside the range of the equation of state</translation>
+    </message>
+    <message>
+        <source>%1: %2 lässt sich nicht berechnen, die Stoffwertbibliothek ist nicht geladen</source>
+        <translation>%1: %2 cannot be computed, the property library is not loaded</translation>
+    </message>
+    <message>
+        <source>%1: %2 lässt sich nicht berechnen (Fehler %3 der Stoffwertbibliothek)</source>
+        <translation>%1: %2 cannot be computed (error %3 of the property library)</translation>
     </message>
 </context>
 </TS>

@@ -841,12 +841,28 @@
 <context>
     <name>TFrmTechnik</name>
     <message>
-        <source>&quot;%1&quot; ist keine gültige Zahl.</source>
-        <translation>&quot;%1&quot; no es un número válido.</translation>
+        <source>Artikel %1 (%2) hat für kein Kältemittel Leistungsdaten</source>
+        <translation>El artículo %1 (%2) no tiene datos de potencia para ningún refrigerante</translation>
     </message>
     <message>
-        <source>Die Stoffwerte des Kältemittels fehlen: keine Leistungsdaten.</source>
-        <translation>Faltan las propiedades del refrigerante: no hay datos de rendimiento.</translation>
+        <source>Artikel %1 (%2): kein Kältemittel gewählt</source>
+        <translation>Artículo %1 (%2): ningún refrigerante elegido</translation>
+    </message>
+    <message>
+        <source>Artikel %1 (%2) hat keine Leistungsdaten für %3</source>
+        <translation>El artículo %1 (%2) no tiene datos de potencia para %3</translation>
+    </message>
+    <message>
+        <source>%1 — Unterkühlung %2 bei tc %3 lässt sich nicht berechnen</source>
+        <translation>%1 — el subenfriamiento %2 a tc %3 no se puede calcular</translation>
+    </message>
+    <message>
+        <source>%1 — der Betriebspunkt t0 %2, tc %3 lässt sich nicht berechnen</source>
+        <translation>%1 — el punto de funcionamiento t0 %2, tc %3 no se puede calcular</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; ist keine gültige Zahl.</source>
+        <translation>&quot;%1&quot; no es un número válido.</translation>
     </message>
     <message>
         <source>Suchergebnis drucken</source>
@@ -1146,6 +1162,77 @@ Ningún programa lo ha abierto: ábralo con su procesador de textos.</translatio
     <message>
         <source>Hinweis zur Zertifizierung</source>
         <translation>Indicación sobre la certificación</translation>
+    </message>
+</context>
+<context>
+    <name>TStoff</name>
+    <message>
+        <source>Taupunkt bei %1</source>
+        <translation>punto de rocío a %1</translation>
+    </message>
+    <message>
+        <source>Siedepunkt bei %1</source>
+        <translation>punto de burbuja a %1</translation>
+    </message>
+    <message>
+        <source>Flüssigkeit bei %1</source>
+        <translation>líquido a %1</translation>
+    </message>
+    <message>
+        <source>Dampf bei %1 und %2</source>
+        <translation>vapor a %1 y %2</translation>
+    </message>
+    <message>
+        <source>Zustand bei %1 und h = %2 kJ/kg</source>
+        <translation>estado a %1 y h = %2 kJ/kg</translation>
+    </message>
+    <message>
+        <source>Dampf bei %1 und s = %2 kJ/(kg·K)</source>
+        <translation>vapor a %1 y s = %2 kJ/(kg·K)</translation>
+    </message>
+    <message>
+        <source>%1: unbekanntes Kältemittel, es gibt keine Stoffdatei „%1.ref“</source>
+        <translation>%1: refrigerante desconocido, no existe el archivo «%1.ref»</translation>
+    </message>
+    <message>
+        <source>%1: die Stoffdatei des Kältemittels ist unbrauchbar</source>
+        <translation>%1: el archivo del refrigerante no es utilizable</translation>
+    </message>
+    <message>
+        <source>%1: %2 lässt sich nicht berechnen, der Ordner der Stoffdateien fehlt</source>
+        <translation>%1: %2 no se puede calcular, falta la carpeta de archivos de fluidos</translation>
+    </message>
+    <message>
+        <source>%1: %2 ist kein Dampf, der Zustand liegt im Flüssigkeits- oder Nassdampfgebiet</source>
+        <translation>%1: %2 no es vapor, el estado está en la región líquida o bifásica</translation>
+    </message>
+    <message>
+        <source>%1: %2 lässt sich nicht berechnen, die Rechnung konvergiert nicht</source>
+        <translation>%1: %2 no se puede calcular, el cálculo no converge</translation>
+    </message>
+    <message>
+        <source>%1: %2 liegt über der kritischen Temperatur %3</source>
+        <translation>%1: %2 está por encima de la temperatura crítica %3</translation>
+    </message>
+    <message>
+        <source>%1: %2 liegt unter der tiefsten Temperatur der Zustandsgleichung (%3)</source>
+        <translation>%1: %2 está por debajo de la temperatura mínima de la ecuación de estado (%3)</translation>
+    </message>
+    <message>
+        <source>%1: %2 liegt über dem kritischen Druck %3</source>
+        <translation>%1: %2 está por encima de la presión crítica %3</translation>
+    </message>
+    <message>
+        <source>%1: %2 liegt außerhalb des Bereichs der Zustandsgleichung</source>
+        <translation>%1: %2 está fuera del rango de la ecuación de estado</translation>
+    </message>
+    <message>
+        <source>%1: %2 lässt sich nicht berechnen, die Stoffwertbibliothek ist nicht geladen</source>
+        <translation>%1: %2 no se puede calcular, la biblioteca de propiedades no está cargada</translation>
+    </message>
+    <message>
+        <source>%1: %2 lässt sich nicht berechnen (Fehler %3 der Stoffwertbibliothek)</source>
+        <translation>%1: %2 no se puede calcular (error %3 de la biblioteca de propiedades)</translation>
     </message>
 </context>
 </TS>

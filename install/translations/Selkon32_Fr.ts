@@ -841,12 +841,28 @@
 <context>
     <name>TFrmTechnik</name>
     <message>
-        <source>&quot;%1&quot; ist keine gültige Zahl.</source>
-        <translation>&quot;%1&quot; n&apos;est pas un nombre valide.</translation>
+        <source>Artikel %1 (%2) hat für kein Kältemittel Leistungsdaten</source>
+        <translation>L'article %1 (%2) n'a de données de puissance pour aucun fluide frigorigène</translation>
     </message>
     <message>
-        <source>Die Stoffwerte des Kältemittels fehlen: keine Leistungsdaten.</source>
-        <translation>Les propriétés du fluide frigorigène manquent : pas de données de performance.</translation>
+        <source>Artikel %1 (%2): kein Kältemittel gewählt</source>
+        <translation>Article %1 (%2) : aucun fluide frigorigène choisi</translation>
+    </message>
+    <message>
+        <source>Artikel %1 (%2) hat keine Leistungsdaten für %3</source>
+        <translation>L'article %1 (%2) n'a pas de données de puissance pour %3</translation>
+    </message>
+    <message>
+        <source>%1 — Unterkühlung %2 bei tc %3 lässt sich nicht berechnen</source>
+        <translation>%1 — le sous-refroidissement %2 à tc %3 ne peut pas être calculé</translation>
+    </message>
+    <message>
+        <source>%1 — der Betriebspunkt t0 %2, tc %3 lässt sich nicht berechnen</source>
+        <translation>%1 — le point de fonctionnement t0 %2, tc %3 ne peut pas être calculé</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; ist keine gültige Zahl.</source>
+        <translation>&quot;%1&quot; n&apos;est pas un nombre valide.</translation>
     </message>
     <message>
         <source>Suchergebnis drucken</source>
@@ -1146,6 +1162,77 @@ Aucun programme ne l&apos;a ouvert : ouvrez-le avec votre traitement de texte.</
     <message>
         <source>Hinweis zur Zertifizierung</source>
         <translation>Remarque sur la certification</translation>
+    </message>
+</context>
+<context>
+    <name>TStoff</name>
+    <message>
+        <source>Taupunkt bei %1</source>
+        <translation>point de rosée à %1</translation>
+    </message>
+    <message>
+        <source>Siedepunkt bei %1</source>
+        <translation>point de bulle à %1</translation>
+    </message>
+    <message>
+        <source>Flüssigkeit bei %1</source>
+        <translation>liquide à %1</translation>
+    </message>
+    <message>
+        <source>Dampf bei %1 und %2</source>
+        <translation>vapeur à %1 et %2</translation>
+    </message>
+    <message>
+        <source>Zustand bei %1 und h = %2 kJ/kg</source>
+        <translation>état à %1 et h = %2 kJ/kg</translation>
+    </message>
+    <message>
+        <source>Dampf bei %1 und s = %2 kJ/(kg·K)</source>
+        <translation>vapeur à %1 et s = %2 kJ/(kg·K)</translation>
+    </message>
+    <message>
+        <source>%1: unbekanntes Kältemittel, es gibt keine Stoffdatei „%1.ref“</source>
+        <translation>%1 : fluide frigorigène inconnu, il n'existe pas de fichier « %1.ref »</translation>
+    </message>
+    <message>
+        <source>%1: die Stoffdatei des Kältemittels ist unbrauchbar</source>
+        <translation>%1 : le fichier du fluide frigorigène est inutilisable</translation>
+    </message>
+    <message>
+        <source>%1: %2 lässt sich nicht berechnen, der Ordner der Stoffdateien fehlt</source>
+        <translation>%1 : %2 ne peut pas être calculé, le dossier des fichiers de fluides manque</translation>
+    </message>
+    <message>
+        <source>%1: %2 ist kein Dampf, der Zustand liegt im Flüssigkeits- oder Nassdampfgebiet</source>
+        <translation>%1 : %2 n'est pas de la vapeur, l'état est liquide ou diphasique</translation>
+    </message>
+    <message>
+        <source>%1: %2 lässt sich nicht berechnen, die Rechnung konvergiert nicht</source>
+        <translation>%1 : %2 ne peut pas être calculé, le calcul ne converge pas</translation>
+    </message>
+    <message>
+        <source>%1: %2 liegt über der kritischen Temperatur %3</source>
+        <translation>%1 : %2 est au-dessus de la température critique %3</translation>
+    </message>
+    <message>
+        <source>%1: %2 liegt unter der tiefsten Temperatur der Zustandsgleichung (%3)</source>
+        <translation>%1 : %2 est en dessous de la plus basse température de l'équation d'état (%3)</translation>
+    </message>
+    <message>
+        <source>%1: %2 liegt über dem kritischen Druck %3</source>
+        <translation>%1 : %2 est au-dessus de la pression critique %3</translation>
+    </message>
+    <message>
+        <source>%1: %2 liegt außerhalb des Bereichs der Zustandsgleichung</source>
+        <translation>%1 : %2 est hors du domaine de l'équation d'état</translation>
+    </message>
+    <message>
+        <source>%1: %2 lässt sich nicht berechnen, die Stoffwertbibliothek ist nicht geladen</source>
+        <translation>%1 : %2 ne peut pas être calculé, la bibliothèque des propriétés n'est pas chargée</translation>
+    </message>
+    <message>
+        <source>%1: %2 lässt sich nicht berechnen (Fehler %3 der Stoffwertbibliothek)</source>
+        <translation>%1 : %2 ne peut pas être calculé (erreur %3 de la bibliothèque des propriétés)</translation>
     </message>
 </context>
 </TS>

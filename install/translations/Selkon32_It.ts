@@ -841,12 +841,28 @@
 <context>
     <name>TFrmTechnik</name>
     <message>
-        <source>&quot;%1&quot; ist keine gültige Zahl.</source>
-        <translation>&quot;%1&quot; non è un numero valido.</translation>
+        <source>Artikel %1 (%2) hat für kein Kältemittel Leistungsdaten</source>
+        <translation>L'articolo %1 (%2) non ha dati di potenza per nessun refrigerante</translation>
     </message>
     <message>
-        <source>Die Stoffwerte des Kältemittels fehlen: keine Leistungsdaten.</source>
-        <translation>Mancano le proprietà del refrigerante: nessun dato di prestazione.</translation>
+        <source>Artikel %1 (%2): kein Kältemittel gewählt</source>
+        <translation>Articolo %1 (%2): nessun refrigerante scelto</translation>
+    </message>
+    <message>
+        <source>Artikel %1 (%2) hat keine Leistungsdaten für %3</source>
+        <translation>L'articolo %1 (%2) non ha dati di potenza per %3</translation>
+    </message>
+    <message>
+        <source>%1 — Unterkühlung %2 bei tc %3 lässt sich nicht berechnen</source>
+        <translation>%1 — il sottoraffreddamento %2 a tc %3 non si può calcolare</translation>
+    </message>
+    <message>
+        <source>%1 — der Betriebspunkt t0 %2, tc %3 lässt sich nicht berechnen</source>
+        <translation>%1 — il punto di funzionamento t0 %2, tc %3 non si può calcolare</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; ist keine gültige Zahl.</source>
+        <translation>&quot;%1&quot; non è un numero valido.</translation>
     </message>
     <message>
         <source>Suchergebnis drucken</source>
@@ -1146,6 +1162,77 @@ Nessun programma lo ha aperto: apritelo con il vostro programma di videoscrittur
     <message>
         <source>Hinweis zur Zertifizierung</source>
         <translation>Avvertenza sulla certificazione</translation>
+    </message>
+</context>
+<context>
+    <name>TStoff</name>
+    <message>
+        <source>Taupunkt bei %1</source>
+        <translation>punto di rugiada a %1</translation>
+    </message>
+    <message>
+        <source>Siedepunkt bei %1</source>
+        <translation>punto di bolla a %1</translation>
+    </message>
+    <message>
+        <source>Flüssigkeit bei %1</source>
+        <translation>liquido a %1</translation>
+    </message>
+    <message>
+        <source>Dampf bei %1 und %2</source>
+        <translation>vapore a %1 e %2</translation>
+    </message>
+    <message>
+        <source>Zustand bei %1 und h = %2 kJ/kg</source>
+        <translation>stato a %1 e h = %2 kJ/kg</translation>
+    </message>
+    <message>
+        <source>Dampf bei %1 und s = %2 kJ/(kg·K)</source>
+        <translation>vapore a %1 e s = %2 kJ/(kg·K)</translation>
+    </message>
+    <message>
+        <source>%1: unbekanntes Kältemittel, es gibt keine Stoffdatei „%1.ref“</source>
+        <translation>%1: refrigerante sconosciuto, non esiste il file «%1.ref»</translation>
+    </message>
+    <message>
+        <source>%1: die Stoffdatei des Kältemittels ist unbrauchbar</source>
+        <translation>%1: il file del refrigerante non è utilizzabile</translation>
+    </message>
+    <message>
+        <source>%1: %2 lässt sich nicht berechnen, der Ordner der Stoffdateien fehlt</source>
+        <translation>%1: %2 non si può calcolare, manca la cartella dei file dei fluidi</translation>
+    </message>
+    <message>
+        <source>%1: %2 ist kein Dampf, der Zustand liegt im Flüssigkeits- oder Nassdampfgebiet</source>
+        <translation>%1: %2 non è vapore, lo stato è liquido o bifase</translation>
+    </message>
+    <message>
+        <source>%1: %2 lässt sich nicht berechnen, die Rechnung konvergiert nicht</source>
+        <translation>%1: %2 non si può calcolare, il calcolo non converge</translation>
+    </message>
+    <message>
+        <source>%1: %2 liegt über der kritischen Temperatur %3</source>
+        <translation>%1: %2 è al di sopra della temperatura critica %3</translation>
+    </message>
+    <message>
+        <source>%1: %2 liegt unter der tiefsten Temperatur der Zustandsgleichung (%3)</source>
+        <translation>%1: %2 è al di sotto della temperatura minima dell'equazione di stato (%3)</translation>
+    </message>
+    <message>
+        <source>%1: %2 liegt über dem kritischen Druck %3</source>
+        <translation>%1: %2 è al di sopra della pressione critica %3</translation>
+    </message>
+    <message>
+        <source>%1: %2 liegt außerhalb des Bereichs der Zustandsgleichung</source>
+        <translation>%1: %2 è fuori dal campo dell'equazione di stato</translation>
+    </message>
+    <message>
+        <source>%1: %2 lässt sich nicht berechnen, die Stoffwertbibliothek ist nicht geladen</source>
+        <translation>%1: %2 non si può calcolare, la libreria delle proprietà non è caricata</translation>
+    </message>
+    <message>
+        <source>%1: %2 lässt sich nicht berechnen (Fehler %3 der Stoffwertbibliothek)</source>
+        <translation>%1: %2 non si può calcolare (errore %3 della libreria delle proprietà)</translation>
     </message>
 </context>
 </TS>

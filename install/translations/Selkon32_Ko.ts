@@ -841,12 +841,28 @@
 <context>
     <name>TFrmTechnik</name>
     <message>
-        <source>&quot;%1&quot; ist keine gültige Zahl.</source>
-        <translation>&quot;%1&quot;은(는) 올바른 숫자가 아닙니다.</translation>
+        <source>Artikel %1 (%2) hat für kein Kältemittel Leistungsdaten</source>
+        <translation>품목 %1(%2)에는 어떤 냉매의 성능 데이터도 없습니다</translation>
     </message>
     <message>
-        <source>Die Stoffwerte des Kältemittels fehlen: keine Leistungsdaten.</source>
-        <translation>냉매 물성값이 없습니다: 성능 데이터를 계산할 수 없습니다.</translation>
+        <source>Artikel %1 (%2): kein Kältemittel gewählt</source>
+        <translation>품목 %1(%2): 냉매가 선택되지 않았습니다</translation>
+    </message>
+    <message>
+        <source>Artikel %1 (%2) hat keine Leistungsdaten für %3</source>
+        <translation>품목 %1(%2)에는 %3의 성능 데이터가 없습니다</translation>
+    </message>
+    <message>
+        <source>%1 — Unterkühlung %2 bei tc %3 lässt sich nicht berechnen</source>
+        <translation>%1 — tc %3에서 과냉각 %2은(는) 계산할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>%1 — der Betriebspunkt t0 %2, tc %3 lässt sich nicht berechnen</source>
+        <translation>%1 — 운전점 t0 %2, tc %3은(는) 계산할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; ist keine gültige Zahl.</source>
+        <translation>&quot;%1&quot;은(는) 올바른 숫자가 아닙니다.</translation>
     </message>
     <message>
         <source>Suchergebnis drucken</source>
@@ -1146,6 +1162,77 @@ gespeichert. Kein Programm hat sie geöffnet: öffnen Sie sie mit Ihrer Textvera
     <message>
         <source>Hinweis zur Zertifizierung</source>
         <translation>인증 관련 참고 사항</translation>
+    </message>
+</context>
+<context>
+    <name>TStoff</name>
+    <message>
+        <source>Taupunkt bei %1</source>
+        <translation>%1에서의 이슬점</translation>
+    </message>
+    <message>
+        <source>Siedepunkt bei %1</source>
+        <translation>%1에서의 기포점</translation>
+    </message>
+    <message>
+        <source>Flüssigkeit bei %1</source>
+        <translation>%1에서의 액체</translation>
+    </message>
+    <message>
+        <source>Dampf bei %1 und %2</source>
+        <translation>%1, %2에서의 증기</translation>
+    </message>
+    <message>
+        <source>Zustand bei %1 und h = %2 kJ/kg</source>
+        <translation>%1, h = %2 kJ/kg에서의 상태</translation>
+    </message>
+    <message>
+        <source>Dampf bei %1 und s = %2 kJ/(kg·K)</source>
+        <translation>%1, s = %2 kJ/(kg·K)에서의 증기</translation>
+    </message>
+    <message>
+        <source>%1: unbekanntes Kältemittel, es gibt keine Stoffdatei „%1.ref“</source>
+        <translation>%1: 알 수 없는 냉매, 물성 파일 &quot;%1.ref&quot;이(가) 없습니다</translation>
+    </message>
+    <message>
+        <source>%1: die Stoffdatei des Kältemittels ist unbrauchbar</source>
+        <translation>%1: 냉매 물성 파일을 사용할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>%1: %2 lässt sich nicht berechnen, der Ordner der Stoffdateien fehlt</source>
+        <translation>%1: %2을(를) 계산할 수 없습니다. 물성 파일 폴더가 없습니다</translation>
+    </message>
+    <message>
+        <source>%1: %2 ist kein Dampf, der Zustand liegt im Flüssigkeits- oder Nassdampfgebiet</source>
+        <translation>%1: %2은(는) 증기가 아닙니다. 액상 또는 2상 영역입니다</translation>
+    </message>
+    <message>
+        <source>%1: %2 lässt sich nicht berechnen, die Rechnung konvergiert nicht</source>
+        <translation>%1: %2을(를) 계산할 수 없습니다. 계산이 수렴하지 않습니다</translation>
+    </message>
+    <message>
+        <source>%1: %2 liegt über der kritischen Temperatur %3</source>
+        <translation>%1: %2은(는) 임계 온도 %3보다 높습니다</translation>
+    </message>
+    <message>
+        <source>%1: %2 liegt unter der tiefsten Temperatur der Zustandsgleichung (%3)</source>
+        <translation>%1: %2은(는) 상태방정식의 최저 온도(%3)보다 낮습니다</translation>
+    </message>
+    <message>
+        <source>%1: %2 liegt über dem kritischen Druck %3</source>
+        <translation>%1: %2은(는) 임계 압력 %3보다 높습니다</translation>
+    </message>
+    <message>
+        <source>%1: %2 liegt außerhalb des Bereichs der Zustandsgleichung</source>
+        <translation>%1: %2은(는) 상태방정식의 범위를 벗어납니다</translation>
+    </message>
+    <message>
+        <source>%1: %2 lässt sich nicht berechnen, die Stoffwertbibliothek ist nicht geladen</source>
+        <translation>%1: %2을(를) 계산할 수 없습니다. 물성 라이브러리가 로드되지 않았습니다</translation>
+    </message>
+    <message>
+        <source>%1: %2 lässt sich nicht berechnen (Fehler %3 der Stoffwertbibliothek)</source>
+        <translation>%1: %2을(를) 계산할 수 없습니다(물성 라이브러리 오류 %3)</translation>
     </message>
 </context>
 </TS>

@@ -841,12 +841,28 @@
 <context>
     <name>TFrmTechnik</name>
     <message>
-        <source>&quot;%1&quot; ist keine gültige Zahl.</source>
-        <translation>&quot;%1&quot; nie jest prawidłową liczbą.</translation>
+        <source>Artikel %1 (%2) hat für kein Kältemittel Leistungsdaten</source>
+        <translation>Artykuł %1 (%2) nie ma danych wydajności dla żadnego czynnika</translation>
     </message>
     <message>
-        <source>Die Stoffwerte des Kältemittels fehlen: keine Leistungsdaten.</source>
-        <translation>Brak właściwości czynnika chłodniczego: brak danych wydajności.</translation>
+        <source>Artikel %1 (%2): kein Kältemittel gewählt</source>
+        <translation>Artykuł %1 (%2): nie wybrano czynnika</translation>
+    </message>
+    <message>
+        <source>Artikel %1 (%2) hat keine Leistungsdaten für %3</source>
+        <translation>Artykuł %1 (%2) nie ma danych wydajności dla %3</translation>
+    </message>
+    <message>
+        <source>%1 — Unterkühlung %2 bei tc %3 lässt sich nicht berechnen</source>
+        <translation>%1 — dochłodzenia %2 przy tc %3 nie da się obliczyć</translation>
+    </message>
+    <message>
+        <source>%1 — der Betriebspunkt t0 %2, tc %3 lässt sich nicht berechnen</source>
+        <translation>%1 — punktu pracy t0 %2, tc %3 nie da się obliczyć</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; ist keine gültige Zahl.</source>
+        <translation>&quot;%1&quot; nie jest prawidłową liczbą.</translation>
     </message>
     <message>
         <source>Suchergebnis drucken</source>
@@ -1146,6 +1162,77 @@ gespeichert. Kein Programm hat sie geöffnet: öffnen Sie sie mit Ihrer Textvera
     <message>
         <source>Hinweis zur Zertifizierung</source>
         <translation>Uwaga dotycząca certyfikacji</translation>
+    </message>
+</context>
+<context>
+    <name>TStoff</name>
+    <message>
+        <source>Taupunkt bei %1</source>
+        <translation>punkt rosy przy %1</translation>
+    </message>
+    <message>
+        <source>Siedepunkt bei %1</source>
+        <translation>punkt pęcherzyków przy %1</translation>
+    </message>
+    <message>
+        <source>Flüssigkeit bei %1</source>
+        <translation>ciecz przy %1</translation>
+    </message>
+    <message>
+        <source>Dampf bei %1 und %2</source>
+        <translation>para przy %1 i %2</translation>
+    </message>
+    <message>
+        <source>Zustand bei %1 und h = %2 kJ/kg</source>
+        <translation>stan przy %1 i h = %2 kJ/kg</translation>
+    </message>
+    <message>
+        <source>Dampf bei %1 und s = %2 kJ/(kg·K)</source>
+        <translation>para przy %1 i s = %2 kJ/(kg·K)</translation>
+    </message>
+    <message>
+        <source>%1: unbekanntes Kältemittel, es gibt keine Stoffdatei „%1.ref“</source>
+        <translation>%1: nieznany czynnik chłodniczy, brak pliku „%1.ref”</translation>
+    </message>
+    <message>
+        <source>%1: die Stoffdatei des Kältemittels ist unbrauchbar</source>
+        <translation>%1: plik czynnika chłodniczego jest nieużyteczny</translation>
+    </message>
+    <message>
+        <source>%1: %2 lässt sich nicht berechnen, der Ordner der Stoffdateien fehlt</source>
+        <translation>%1: %2 nie da się obliczyć, brak folderu plików czynników</translation>
+    </message>
+    <message>
+        <source>%1: %2 ist kein Dampf, der Zustand liegt im Flüssigkeits- oder Nassdampfgebiet</source>
+        <translation>%1: %2 nie jest parą, stan leży w obszarze cieczy lub pary mokrej</translation>
+    </message>
+    <message>
+        <source>%1: %2 lässt sich nicht berechnen, die Rechnung konvergiert nicht</source>
+        <translation>%1: %2 nie da się obliczyć, obliczenie nie jest zbieżne</translation>
+    </message>
+    <message>
+        <source>%1: %2 liegt über der kritischen Temperatur %3</source>
+        <translation>%1: %2 leży powyżej temperatury krytycznej %3</translation>
+    </message>
+    <message>
+        <source>%1: %2 liegt unter der tiefsten Temperatur der Zustandsgleichung (%3)</source>
+        <translation>%1: %2 leży poniżej najniższej temperatury równania stanu (%3)</translation>
+    </message>
+    <message>
+        <source>%1: %2 liegt über dem kritischen Druck %3</source>
+        <translation>%1: %2 leży powyżej ciśnienia krytycznego %3</translation>
+    </message>
+    <message>
+        <source>%1: %2 liegt außerhalb des Bereichs der Zustandsgleichung</source>
+        <translation>%1: %2 leży poza zakresem równania stanu</translation>
+    </message>
+    <message>
+        <source>%1: %2 lässt sich nicht berechnen, die Stoffwertbibliothek ist nicht geladen</source>
+        <translation>%1: %2 nie da się obliczyć, biblioteka właściwości nie jest załadowana</translation>
+    </message>
+    <message>
+        <source>%1: %2 lässt sich nicht berechnen (Fehler %3 der Stoffwertbibliothek)</source>
+        <translation>%1: %2 nie da się obliczyć (błąd %3 biblioteki właściwości)</translation>
     </message>
 </context>
 </TS>

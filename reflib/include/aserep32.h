@@ -47,6 +47,9 @@ ASEREP32_API int ILK_Tvph(const char* fluid, double p_Pa, double h, double* T_K,
 ASEREP32_API int ILK_Tvps(const char* fluid, double p_Pa, double s, double* T_K, double* second);
 /* Vapour entropy at (T, p), J/(kg K). */
 ASEREP32_API int ILK_s_V(const char* fluid, double T_K, double p_Pa, double* s);
+/* Where the fluid's saturation line ends: critical temperature and pressure, and the lowest
+   saturation temperature the equation covers. Lets a caller say why a state was refused. */
+ASEREP32_API int ILK_Limits(const char* fluid, double* Tc_K, double* pc_Pa, double* Tmin_K);
 
 #ifdef __cplusplus
 }

@@ -137,4 +137,14 @@ int ILK_s_V(const char* fluid, double T_K, double p_Pa, double* s) {
     });
 }
 
+int ILK_Limits(const char* fluid, double* Tc_K, double* pc_Pa, double* Tmin_K) {
+    return guarded([&] {
+        requireOutputs(Tc_K, pc_Pa, Tmin_K);
+        const auto f = fluidOf(fluid);
+        *Tc_K = f->Tc;
+        *pc_Pa = f->pc;
+        *Tmin_K = f->Tmin;
+    });
+}
+
 } // extern "C"

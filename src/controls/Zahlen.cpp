@@ -67,6 +67,17 @@ QString ZahlMitNachKomma(double wert, int nachKomma) {
     return ZahlAllgemein(wert);
 }
 
+QString ZahlMitTausendern(double wert, int nachKomma) {
+    QString t = ZahlFormatieren(0, nachKomma, wert);
+    if (!std::isfinite(wert)) return t;
+    const QLocale l;
+    const qsizetype komma = nachKomma > 0 ? t.lastIndexOf(l.decimalPoint()) : t.size();
+    const qsizetype anfang = t.startsWith(QLatin1Char('-')) ? 1 : 0;
+    for (qsizetype i = komma - 3; i > anfang; i -= 3)
+        t.insert(i, l.groupSeparator());
+    return t;
+}
+
 bool TasteErlaubt(QChar zeichen, const QString& text) {
     if (zeichen == QLatin1Char('\r')) return false;
     if (zeichen.unicode() < 0x20 || zeichen.unicode() == 0x7F) return true;
@@ -81,8 +92,9 @@ QChar EingabeZeichen(QChar zeichen) {
     return zeichen;
 }
 
-QString TextFormatieren(const QString& text, int nachKomma, double eingangsWert) {
+QString TextFormatieren(const QString& text, int nachKomma, double eingangsWert, bool tausender) {
     double wert = 0;
     if (!ZahlLesen(TausenderEntfernen(text), &wert)) wert = eingangsWert;
-    return ZahlMitNachKomma(wert, nachKomma);
+    return tausender && nachKomma > 0 ? ZahlMitTausendern(wert, nachKomma)
+                                      : ZahlMitNachKomma(wert, nachKomma);
 }

@@ -16,6 +16,10 @@ bool GanzzahlLesen(const QString& text, int* wert);
 QString ZahlAllgemein(double wert);
 // "0.00…" with nachKomma decimals when nachKomma > 0, else the general format.
 QString ZahlMitNachKomma(double wert, int nachKomma);
+// A number as the fields and the performance table show capacities and power inputs
+// ("###,###,##0.00"): rounded to `nachKomma` decimals as the program rounds, with the locale's
+// thousands and decimal separators ("36.280,19" in German).
+QString ZahlMitTausendern(double wert, int nachKomma);
 // The keystroke rule: digits, "+", "-", the decimal separator when `text` has none yet, and every
 // control character except carriage return.
 bool TasteErlaubt(QChar zeichen, const QString& text);
@@ -24,5 +28,6 @@ bool TasteErlaubt(QChar zeichen, const QString& text);
 // character stands for itself.
 QChar EingabeZeichen(QChar zeichen);
 // What an unfocused field shows after the program wrote `text`: the number in the field's format, or
-// the entry value in that format when the text is no number.
-QString TextFormatieren(const QString& text, int nachKomma, double eingangsWert);
+// the entry value in that format when the text is no number; with thousands separators when asked
+// (and a fixed number of decimals).
+QString TextFormatieren(const QString& text, int nachKomma, double eingangsWert, bool tausender = false);

@@ -2,6 +2,8 @@
 
 #include "aserep32.h"
 
+#include <QCoreApplication>
+#include <QLocale>
 #include <cstring>
 
 const char* const TStoff::kKeinZugriff = "No access to fluid files!\n\rPlease check FLUID PATH settings";
@@ -17,6 +19,7 @@ struct TStoff::Funktionen {
     decltype(&ILK_Tvph) tvph = nullptr;
     decltype(&ILK_Tvps) tvps = nullptr;
     decltype(&ILK_s_V) sV = nullptr;
+    decltype(&ILK_Limits) limits = nullptr; // optional: only for wording a failure
 };
 
 namespace {
@@ -27,7 +30,97 @@ constexpr double kKilo = 1000.0;
 bool Ok(int status) {
     return (status & 0xFF) == 0;
 }
+
+QString Tr(const char* text) {
+    return QCoreApplication::translate("TStoff", text);
+}
+
+// Status values of the library (its header).
+enum : int {
+    kUnbekannt = 1,
+    kDateiUnbrauchbar = 2,
+    kAusserhalb = 3,
+    kKeinDampf = 4,
+    kKonvergenz = 5,
+    kOrdnerFehlt = 7,
+};
 } // namespace
+
+QString StoffFehlerText(const TStoffFehler& f, const std::function<QString(double)>& temperatur) {
+    const QLocale l;
+    auto grad = [&](double t) {
+        return temperatur ? temperatur(t) : l.toString(t, 'f', 1) + QStringLiteral(" °C");
+    };
+    auto bar = [&](double p) { return l.toString(p, 'f', 2) + QStringLiteral(" bar"); };
+    using Z = TStoffFehler::Zustand;
+    QString zustand;
+    const QString bei = f.T ? grad(*f.T) : f.p ? bar(*f.p) : QString();
+    switch (f.Art) {
+    case Z::Taupunkt:
+        zustand = Tr("Taupunkt bei %1").arg(bei);
+        break;
+    case Z::Siedepunkt:
+        zustand = Tr("Siedepunkt bei %1").arg(bei);
+        break;
+    case Z::Fluessigkeit:
+        zustand = Tr("Flüssigkeit bei %1").arg(bei);
+        break;
+    case Z::Dampf:
+        zustand = Tr("Dampf bei %1 und %2").arg(grad(f.T.value_or(0)), bar(f.p.value_or(0)));
+        break;
+    case Z::DampfPH:
+        zustand = Tr("Zustand bei %1 und h = %2 kJ/kg")
+                      .arg(bar(f.p.value_or(0)), l.toString(f.h.value_or(0), 'f', 1));
+        break;
+    case Z::DampfPS:
+        zustand = Tr("Dampf bei %1 und s = %2 kJ/(kg·K)")
+                      .arg(bar(f.p.value_or(0)), l.toString(f.s.value_or(0), 'f', 4));
+        break;
+    }
+    const QString& k = f.Fluid;
+    switch (f.Status) {
+    case kUnbekannt:
+        return Tr("%1: unbekanntes Kältemittel, es gibt keine Stoffdatei „%1.ref“").arg(k);
+    case kDateiUnbrauchbar:
+        return Tr("%1: die Stoffdatei des Kältemittels ist unbrauchbar").arg(k);
+    case kOrdnerFehlt:
+        return Tr("%1: %2 lässt sich nicht berechnen, der Ordner der Stoffdateien fehlt").arg(k, zustand);
+    case kKeinDampf:
+        return Tr("%1: %2 ist kein Dampf, der Zustand liegt im Flüssigkeits- oder Nassdampfgebiet")
+            .arg(k, zustand);
+    case kKonvergenz:
+        return Tr("%1: %2 lässt sich nicht berechnen, die Rechnung konvergiert nicht").arg(k, zustand);
+    case kAusserhalb:
+        // Name the end of the saturation line the state lies beyond, when the library told it.
+        if (f.T && f.Tkrit && *f.T >= *f.Tkrit && f.Art != Z::Dampf)
+            return Tr("%1: %2 liegt über der kritischen Temperatur %3").arg(k, zustand, grad(*f.Tkrit));
+        if (f.T && f.Tmin && *f.T < *f.Tmin)
+            return Tr("%1: %2 liegt unter der tiefsten Temperatur der Zustandsgleichung (%3)")
+                .arg(k, zustand, grad(*f.Tmin));
+        if (!f.T && f.p && f.pkrit && *f.p >= *f.pkrit && (f.Art == Z::Taupunkt || f.Art == Z::Siedepunkt))
+            return Tr("%1: %2 liegt über dem kritischen Druck %3").arg(k, zustand, bar(*f.pkrit));
+        return Tr("%1: %2 liegt außerhalb des Bereichs der Zustandsgleichung").arg(k, zustand);
+    case 0:
+    case -1:
+        return Tr("%1: %2 lässt sich nicht berechnen, die Stoffwertbibliothek ist nicht geladen")
+            .arg(k, zustand);
+    default:
+        return Tr("%1: %2 lässt sich nicht berechnen (Fehler %3 der Stoffwertbibliothek)")
+            .arg(k, zustand)
+            .arg(f.Status);
+    }
+}
+
+TStoffSammlung::TStoffSammlung(TStoff& stoff) : stoff_(stoff), vorher_(stoff.erster_) {
+    ++stoff_.sammeln_;
+    stoff_.erster_.reset();
+}
+
+TStoffSammlung::~TStoffSammlung() {
+    --stoff_.sammeln_;
+    // An enclosing collection keeps its own first failure, or takes this one's.
+    if (vorher_) stoff_.erster_ = vorher_;
+}
 
 TStoff::TStoff(const QString& bibliothek, const QString& fluidOrdner, TMeldung meldung)
     : bibliothek_(bibliothek), meldung_(std::move(meldung)) {
@@ -56,6 +149,7 @@ bool TStoff::laden() {
     f->tvph = reinterpret_cast<decltype(f->tvph)>(lib_.resolve("ILK_Tvph"));
     f->tvps = reinterpret_cast<decltype(f->tvps)>(lib_.resolve("ILK_Tvps"));
     f->sV = reinterpret_cast<decltype(f->sV)>(lib_.resolve("ILK_s_V"));
+    f->limits = reinterpret_cast<decltype(f->limits)>(lib_.resolve("ILK_Limits"));
     f_ = f;
     return true;
 }
@@ -63,6 +157,26 @@ bool TStoff::laden() {
 void TStoff::melden(const QString& text) {
     ++fehler_;
     if (meldung_) meldung_(text);
+}
+
+void TStoff::melden(TStoffFehler f, int status) {
+    f.Fluid = Fluid();
+    f.Status = status;
+    if (status == kAusserhalb && f_ && f_->limits) {
+        double tk = 0, pk = 0, tmin = 0;
+        if (Ok(f_->limits(fluid_ ? fluid_ : name_, &tk, &pk, &tmin))) {
+            f.Tkrit = tk - kNull;
+            f.pkrit = pk / kBar;
+            f.Tmin = tmin - kNull;
+        }
+    }
+    letzter_ = f;
+    if (sammeln_ > 0) {
+        ++fehler_;
+        if (!erster_) erster_ = std::move(f);
+        return;
+    }
+    melden(StoffFehlerText(f));
 }
 
 void TStoff::SetFluid(const QString& bezeichnung) {
@@ -74,6 +188,7 @@ void TStoff::SetFluid(const QString& bezeichnung) {
 }
 
 template <class Aufruf> bool TStoff::rufen(char exportNr, double a, double b, bool zwei, Aufruf aufruf) {
+    status_ = -1; // no library, or the export is missing
     if (!laden()) return false;
     std::string k;
     k.reserve(1 + 2 * sizeof(double) + 16);
@@ -97,30 +212,50 @@ template <class Aufruf> bool TStoff::rufen(char exportNr, double a, double b, bo
 // one counts as failed. The inputs are given once: they are the call's arguments and its key.
 #define STOFF_AUFRUF1(nr, feld, a, ...)                                                                      \
     rufen(nr, a, 0, false, [&](double x, double) {                                                           \
-        return f_->feld && Ok(f_->feld(fluid_ ? fluid_ : name_, x, __VA_ARGS__));                            \
+        if (!f_->feld) return false;                                                                         \
+        status_ = f_->feld(fluid_ ? fluid_ : name_, x, __VA_ARGS__) & 0xFF;                                  \
+        return status_ == 0;                                                                                 \
     })
 #define STOFF_AUFRUF2(nr, zwei, feld, a, b, ...)                                                             \
     rufen(nr, a, b, zwei, [&](double x, double y) {                                                          \
-        return f_->feld && Ok(f_->feld(fluid_ ? fluid_ : name_, x, y, __VA_ARGS__));                         \
+        if (!f_->feld) return false;                                                                         \
+        status_ = f_->feld(fluid_ ? fluid_ : name_, x, y, __VA_ARGS__) & 0xFF;                               \
+        return status_ == 0;                                                                                 \
     })
 
+using Z = TStoffFehler::Zustand;
+
+namespace {
+// The state a call asked for, in program units.
+TStoffFehler Gefragt(Z art, std::optional<double> t, std::optional<double> p, std::optional<double> h = {},
+                     std::optional<double> s = {}) {
+    TStoffFehler f;
+    f.Art = art;
+    f.T = t;
+    f.p = p;
+    f.h = h;
+    f.s = s;
+    return f;
+}
+} // namespace
+
 double TStoff::DewPressure(double t) {
-    if (!STOFF_AUFRUF1(1, pD, t + kNull, &erg1_)) melden(QStringLiteral("Error: dew point pressure"));
+    if (!STOFF_AUFRUF1(1, pD, t + kNull, &erg1_)) melden(Gefragt(Z::Taupunkt, t, {}), status_);
     return erg1_ / kBar;
 }
 
 double TStoff::BubbleTemperature(double p) {
-    if (!STOFF_AUFRUF1(2, tB, p * kBar, &erg1_)) melden(QStringLiteral("Error: bubble point temperature"));
+    if (!STOFF_AUFRUF1(2, tB, p * kBar, &erg1_)) melden(Gefragt(Z::Siedepunkt, {}, p), status_);
     return erg1_ - kNull;
 }
 
 double TStoff::DewTemperature(double p) {
-    if (!STOFF_AUFRUF1(3, tD, p * kBar, &erg1_)) melden(QStringLiteral("Error: dew point temperature"));
+    if (!STOFF_AUFRUF1(3, tD, p * kBar, &erg1_)) melden(Gefragt(Z::Taupunkt, {}, p), status_);
     return erg1_ - kNull;
 }
 
 double TStoff::LiquidEnthalpy(double t) {
-    if (!STOFF_AUFRUF1(4, hL, t + kNull, &erg1_)) melden(QStringLiteral("Error: liquid enthalpy"));
+    if (!STOFF_AUFRUF1(4, hL, t + kNull, &erg1_)) melden(Gefragt(Z::Fluessigkeit, t, {}), status_);
     return erg1_ / kKilo;
 }
 
@@ -130,37 +265,34 @@ double TStoff::LiquidEnthalpyAtPressure(double p) {
 }
 
 double TStoff::VapourEnthalpy(double t, double p) {
-    if (!STOFF_AUFRUF2(5, false, hV, t + kNull, p * kBar, &erg1_))
-        melden(QStringLiteral("Error: vapour enthalpy"));
+    if (!STOFF_AUFRUF2(5, false, hV, t + kNull, p * kBar, &erg1_)) melden(Gefragt(Z::Dampf, t, p), status_);
     return erg1_ / kKilo;
 }
 
 double TStoff::VapourVolume(double t, double p) {
     // The library gives m³/kg already: no scaling.
-    if (!STOFF_AUFRUF2(6, false, vV, t + kNull, p * kBar, &erg1_))
-        melden(QStringLiteral("Error: specific volume"));
+    if (!STOFF_AUFRUF2(6, false, vV, t + kNull, p * kBar, &erg1_)) melden(Gefragt(Z::Dampf, t, p), status_);
     return erg1_;
 }
 
 double TStoff::TemperatureFromPH(double p, double h) {
     if (!STOFF_AUFRUF2(7, true, tvph, p * kBar, h * kKilo, &erg1_, &erg2_))
-        melden(QStringLiteral("Error: temperature t=t(p,h)"));
+        melden(Gefragt(Z::DampfPH, {}, p, h), status_);
     return erg1_ - kNull;
 }
 
 double TStoff::VapourEntropy(double t, double p) {
-    if (!STOFF_AUFRUF2(8, false, sV, t + kNull, p * kBar, &erg1_))
-        melden(QStringLiteral("Error: entropy s=s(t,p)"));
+    if (!STOFF_AUFRUF2(8, false, sV, t + kNull, p * kBar, &erg1_)) melden(Gefragt(Z::Dampf, t, p), status_);
     return erg1_ / kKilo;
 }
 
 double TStoff::EnthalpyFromPS(double p, double s) {
     if (!STOFF_AUFRUF2(9, true, tvps, p * kBar, s * kKilo, &erg1_, &erg2_))
-        melden(QStringLiteral("Error: temperature t=t(p,s)"));
+        melden(Gefragt(Z::DampfPS, {}, p, {}, s), status_);
     // The temperature goes on in kelvin as the library gave it; the enthalpy lands in the
     // second slot (remembered apart from the plain enthalpy, which lands in the first).
     if (!STOFF_AUFRUF2(10, true, hV, erg1_, p * kBar, &erg2_))
-        melden(QStringLiteral("Error: vapour enthalpy"));
+        melden(Gefragt(Z::Dampf, erg1_ - kNull, p), status_);
     return erg2_ / kKilo;
 }
 

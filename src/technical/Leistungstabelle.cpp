@@ -92,17 +92,6 @@ struct Betrieb {
 
 } // namespace
 
-QString ZahlMitTausendern(double wert, int nachKomma) {
-    QString t = ZahlFormatieren(0, nachKomma, wert);
-    if (!std::isfinite(wert)) return t;
-    const QLocale l;
-    const qsizetype komma = nachKomma > 0 ? t.lastIndexOf(l.decimalPoint()) : t.size();
-    const qsizetype anfang = t.startsWith(QLatin1Char('-')) ? 1 : 0;
-    for (qsizetype i = komma - 3; i > anfang; i -= 3)
-        t.insert(i, l.groupSeparator());
-    return t;
-}
-
 double ZahlTolerant(const QString& text) {
     const QString komma = QLocale().decimalPoint();
     QString t = text.trimmed();

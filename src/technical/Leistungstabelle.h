@@ -12,6 +12,7 @@
 #pragma once
 
 #include "Einsatzgrenzen.h"
+#include "Zahlen.h"
 
 #include <QChar>
 #include <QString>
@@ -56,9 +57,7 @@ constexpr double kT0FeldMin = -330, kT0FeldMax = 122;
 constexpr double kTcFeldMin = -150, kTcFeldMax = 212;
 constexpr double kT0SchrittMax = 90, kTcSchrittMax = 36;
 
-// A number as the table shows capacities and power inputs ("###,###,##0.00"): rounded to
-// `nachKomma` decimals as the program rounds, with the locale's thousands and decimal separators.
-QString ZahlMitTausendern(double wert, int nachKomma);
+// Capacities and power inputs show as ZahlMitTausendern (Zahlen.h) writes them.
 
 // The number reader of the range fields and of a click on the grid: the first "," and then the
 // first "." become the locale's decimal separator, then the text is read; a text that is not a

@@ -6,6 +6,9 @@
 #include "Motor.h"
 #include "Zugriff.h"
 
+#include <QCoreApplication>
+#include <QLocale>
+
 namespace {
 
 // The refrigerant of a list item as the capacity records name it, upper case.
@@ -48,9 +51,20 @@ int PunktPositionieren(TDataModule1& dm, int artikelID, const QString& kaeltemit
     dm.LeistungSuchen(kaeltemittel, daten);
     // LeistungSuchen says nothing when the article has no record for the refrigerant.
     if (dm.TBLeistung.IsEmpty() || AktuellesAshrae(dm).toUpper() != Gesucht(kaeltemittel))
-        throw SelkonError(QStringLiteral("Article %1 (%2) has no capacity data for %3")
-                              .arg(artikelID)
-                              .arg(bezeichnung, kaeltemittel));
+        throw SelkonError(
+            dm.TBLeistung.IsEmpty()
+                ? QCoreApplication::translate("TFrmTechnik",
+                                              "Artikel %1 (%2) hat für kein Kältemittel Leistungsdaten")
+                      .arg(artikelID)
+                      .arg(bezeichnung)
+            : kaeltemittel.trimmed().isEmpty()
+                ? QCoreApplication::translate("TFrmTechnik", "Artikel %1 (%2): kein Kältemittel gewählt")
+                      .arg(artikelID)
+                      .arg(bezeichnung)
+                : QCoreApplication::translate("TFrmTechnik",
+                                              "Artikel %1 (%2) hat keine Leistungsdaten für %3")
+                      .arg(artikelID)
+                      .arg(bezeichnung, kaeltemittel.trimmed()));
     return daten;
 }
 
@@ -110,22 +124,49 @@ TPunktErgebnis PunktRechnen(TDataModule1& dm, TStoff& stoff, const TPunktEingabe
     if (r.MitMotor) dm.TBMotorArtikel.First();
     r.ProduktArt = ProduktArtHolen(dm.TBArtikel);
 
-    const int fehler = stoff.Fehler();
-    if (r.Luko) {
-        r.Bilanz = CalcBalancePoint(dm, KondensatorHolen(dm, r.KondensatorNr), e.T0, *e.Tle, e.Frequency);
-        op.Tc = r.Bilanz.Tc;
-    } else {
-        op.Tc = *e.Tc;
+    const TStoffSammlung sammlung(stoff);
+    try {
+        if (r.Luko) {
+            r.Bilanz = CalcBalancePoint(dm, KondensatorHolen(dm, r.KondensatorNr), e.T0, *e.Tle, e.Frequency);
+            op.Tc = r.Bilanz.Tc;
+        } else {
+            op.Tc = *e.Tc;
+        }
+        if (r.ProduktArt == 6)
+            CalcOperatingPointTwoStage(dm, stoff, op);
+        else
+            CalcOperatingPoint(dm, stoff, op);
+        r.Grenzen = EnvelopeTest(dm, op.T0, op.Tc, op.SuctionGasTemp);
+        // The current from the motor characteristic whenever the article has motors (the two-stage
+        // cycle leaves it out of its own results).
+        op.Current = r.MitMotor ? CalcCurrent(dm, op.T0, op.Tc, op.Speed, op.Frequency) : 0.0;
+    } catch (const SelkonError&) {
+        // A refused state leaves stale values behind, which may then divide by zero: the state
+        // is the cause to name.
+        if (!sammlung.Erster()) throw;
     }
-    if (r.ProduktArt == 6)
-        CalcOperatingPointTwoStage(dm, stoff, op);
-    else
-        CalcOperatingPoint(dm, stoff, op);
-    r.Grenzen = EnvelopeTest(dm, op.T0, op.Tc, op.SuctionGasTemp);
-    // The current from the motor characteristic whenever the article has motors (the two-stage
-    // cycle leaves it out of its own results).
-    op.Current = r.MitMotor ? CalcCurrent(dm, op.T0, op.Tc, op.Speed, op.Frequency) : 0.0;
-    if (stoff.Fehler() != fehler)
-        throw SelkonError(QStringLiteral("The property library failed; no operating point"));
+    if (sammlung.Erster())
+        throw SelkonError(PunktFehlerText(*sammlung.Erster(), op.T0, op.Tc, op.Subcooling));
     return r;
+}
+
+QString PunktFehlerText(const TStoffFehler& f, double t0, double tc, double unterkuehlung,
+                        const std::function<QString(double)>& temperatur,
+                        const std::function<QString(double)>& differenz) {
+    const QLocale l;
+    auto grad = [&](double t) {
+        return temperatur ? temperatur(t) : l.toString(t, 'f', 1) + QStringLiteral(" °C");
+    };
+    auto kelvin = [&](double k) {
+        return differenz ? differenz(k) : l.toString(k, 'g', 6) + QStringLiteral(" K");
+    };
+    const QString ursache = StoffFehlerText(f, grad);
+    // The liquid enters at tc less the subcooling: name the input that put it there.
+    if (f.Art == TStoffFehler::Zustand::Fluessigkeit && unterkuehlung != 0)
+        return QCoreApplication::translate("TFrmTechnik",
+                                           "%1 — Unterkühlung %2 bei tc %3 lässt sich nicht berechnen")
+            .arg(ursache, kelvin(unterkuehlung), grad(tc));
+    return QCoreApplication::translate("TFrmTechnik",
+                                       "%1 — der Betriebspunkt t0 %2, tc %3 lässt sich nicht berechnen")
+        .arg(ursache, grad(t0), grad(tc));
 }

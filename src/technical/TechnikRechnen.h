@@ -10,10 +10,12 @@
 #include "Luko.h"
 
 #include <QString>
+#include <functional>
 #include <optional>
 
 class TDataModule1;
 class TStoff;
+struct TStoffFehler;
 
 // What is asked for, in base units (°C, K, 1/min, Hz).
 struct TPunktEingabe {
@@ -60,5 +62,13 @@ int KondensatorNrSuchen(TDataModule1& dm, int unitID, const QString& kaeltemitte
 // The whole calculation. Builds the condenser table when it is empty and a balance is asked for.
 // Throws SelkonError for an unknown article, a refrigerant without data, a condensing unit without
 // condenser data for the refrigerant, Tc and Tle both or neither given, and a failed property call
-// (its messages went to the property service's sink).
+// (one message that names the refrigerant, the state and why; nothing goes to the service's sink).
 TPunktErgebnis PunktRechnen(TDataModule1& dm, TStoff& stoff, const TPunktEingabe& e);
+
+// The one message of an operating point that the property service refused: the refrigerant, the
+// state and why (StoffFehlerText), and what could not be computed, e.g. "... — subcooling -50 K at
+// tc 45.0 °C cannot be computed". Temperatures (°C in) and differences (K in) are written by the
+// two functions given, by default in °C and K.
+QString PunktFehlerText(const TStoffFehler& f, double t0, double tc, double unterkuehlung,
+                        const std::function<QString(double)>& temperatur = {},
+                        const std::function<QString(double)>& differenz = {});

@@ -8,11 +8,13 @@
 #include "Leistung.h"
 #include "Luko.h"
 #include "Motor.h"
+#include "Stil.h"
 #include "TechnikRechnen.h"
 #include "Zahlen.h"
 #include "Zugriff.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
@@ -833,11 +835,27 @@ void Neuberechnen(TDataModule1& dm, TStoff& stoff, const TEinheiten& e, TTechnik
     }
     f.F("Button1").sichtbar = false;
 
-    const int fehlerVorher = stoff.Fehler();
+    // One message for the whole refresh, however many property calls a refused state fails.
+    const TStoffSammlung sammlung(stoff);
+    double t0Gerechnet = w.t0, tcGerechnet = w.tc;
+    auto stoffMeldung = [&] {
+        return PunktFehlerText(
+            *sammlung.Erster(), t0Gerechnet, tcGerechnet, w.tu,
+            [&](double c) {
+                return QLocale().toString(e.TemperatureFromCelsius(c), 'f', 1) + QLatin1Char(' ') +
+                       e.LabelText(EinheitTemperatur).value_or(QString());
+            },
+            [&](double k) {
+                return ZahlAllgemein(e.TempDiffFromKelvin(k)) + QLatin1Char(' ') +
+                       e.LabelText(EinheitTempDifferenz).value_or(QString());
+            });
+    };
     auto scheitern = [&](const QString& grund) {
         AusgabenLeeren(f);
         f.Gueltig = false;
-        f.Meldung = grund;
+        // Stale values of a refused state may end the calculation on their own (a zero divisor):
+        // the state is the cause to name.
+        f.Meldung = sammlung.Erster() ? stoffMeldung() : grund;
     };
     try {
         if (f.LuftGekuehlt) {
@@ -893,6 +911,8 @@ void Neuberechnen(TDataModule1& dm, TStoff& stoff, const TEinheiten& e, TTechnik
             f.F("tu").text = QStringLiteral("0");
         }
 
+        t0Gerechnet = t0r;
+        tcGerechnet = tcr;
         OperatingPoint p1, p2;
         for (OperatingPoint* p : {&p1, &p2}) {
             p->T0 = t0r;
@@ -916,9 +936,8 @@ void Neuberechnen(TDataModule1& dm, TStoff& stoff, const TEinheiten& e, TTechnik
             CalcOperatingPoint(dm, stoff, p1);
             massenstrom += p1.MassFlow;
         }
-        if (stoff.Fehler() != fehlerVorher) {
-            scheitern(QCoreApplication::translate(
-                "TFrmTechnik", "Die Stoffwerte des Kältemittels fehlen: keine Leistungsdaten."));
+        if (sammlung.Erster()) {
+            scheitern(QString());
             return;
         }
         const double maxP = A.AsFloat(QStringLiteral("MaximaleAntriebsleistung"));
@@ -991,11 +1010,11 @@ void Neuberechnen(TDataModule1& dm, TStoff& stoff, const TEinheiten& e, TTechnik
         }
         if (!f.Tandem) p2 = OperatingPoint{};
         const double summeP = p1.PowerInput + p2.PowerInput;
-        f.F("Q2").text = ZahlMitNachKomma(e.CapacityFromKW(p1.Q0 + p2.Q0) * faktor, 2);
-        f.F("Q3").text = ZahlMitNachKomma(e.CapacityFromKW(p1.Q0Useful + p2.Q0Useful) * faktor, 2);
-        f.F("pan").text = ZahlMitNachKomma(e.PowerFromKW(summeP) * faktor, 2);
-        f.F("Edit5").text = ZahlMitNachKomma(massenstrom * faktor, 3);
-        f.F("Edit7").text = ZahlMitNachKomma(e.CapacityFromKW(qc1 + qc2), 2);
+        f.F("Q2").text = ZahlMitTausendern(e.CapacityFromKW(p1.Q0 + p2.Q0) * faktor, 2);
+        f.F("Q3").text = ZahlMitTausendern(e.CapacityFromKW(p1.Q0Useful + p2.Q0Useful) * faktor, 2);
+        f.F("pan").text = ZahlMitTausendern(e.PowerFromKW(summeP) * faktor, 2);
+        f.F("Edit5").text = ZahlMitTausendern(massenstrom * faktor, 3);
+        f.F("Edit7").text = ZahlMitTausendern(e.CapacityFromKW(qc1 + qc2), 2);
         f.F("Edit4").text = summeP > 0 ? ZahlMitNachKomma((p1.Q0 + p2.Q0) / summeP, 2) : kDash;
         f.F("Q2V1").text = ZahlMitNachKomma(e.CapacityFromKW(p1.Q0), 2);
         f.F("Q3V1").text = ZahlMitNachKomma(e.CapacityFromKW(p1.Q0Useful), 2);
@@ -1030,6 +1049,13 @@ void Neuberechnen(TDataModule1& dm, TStoff& stoff, const TEinheiten& e, TTechnik
     } catch (const SelkonError& x) {
         scheitern(x.message());
         return;
+    }
+    // In °F the subcooling, the superheat and the suction gas temperature are written back as
+    // whole numbers.
+    if (Fahrenheit(e)) {
+        f.F("tu").text = ZahlFormatieren(0, 0, KelvinToRankine(w.tu));
+        f.F("tue").text = ZahlFormatieren(0, 0, KelvinToRankine(w.tue));
+        f.F("tsaug").text = ZahlFormatieren(0, 0, CelsiusToFahrenheit(w.tsaug));
     }
     f.Gueltig = true;
     f.Meldung.clear();

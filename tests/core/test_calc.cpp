@@ -349,7 +349,7 @@ TEST_F(CalcTest, UnknownRefrigerantEndsInTheProgramsError) {
     op.Tc = 40;
     EXPECT_THROW(CalcOperatingPoint(*dm, Stoff(), op), SelkonError);
     EXPECT_FALSE(meldungen.isEmpty());
-    EXPECT_EQ(meldungen.first(), "Error: dew point pressure");
+    EXPECT_TRUE(meldungen.first().startsWith("R999: ")) << meldungen.first().toStdString();
     EXPECT_TRUE(std::isfinite(op.MassFlowRated));
 }
 

@@ -95,7 +95,7 @@ TEST(Cli, BadInputEndsWithStatusOneAndAClearMessage) {
         {prog + QStringList{"coefficients", "--article", "x", "--refrigerant", "R404A"},
          "--article: 'x' is not an article ID"},
         {prog + QStringList{"coefficients", "--article", "10", "--refrigerant", "R410A"},
-         "has no capacity data for R410A"},
+         "hat keine Leistungsdaten für R410A"},
         {prog + QStringList{"coefficients", "--article", "999", "--refrigerant", "R404A"}, "no article 999"},
     };
     for (const Fall& f : faelle) {

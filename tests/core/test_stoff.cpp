@@ -4,6 +4,8 @@
 #include "TestSupport.h"
 
 #include <QFile>
+#include <QLocale>
+#include <functional>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -45,6 +47,7 @@ TEST(Stoff, ProgramUnitsAndCheckValues) {
 }
 
 TEST(Stoff, FailedCallsReportAndReturnTheStaleSlot) {
+    QLocale::setDefault(QLocale::c());
     Recorder r;
     TStoff s(kLib, kFluids, r.senke());
     s.SetFluid("R22");
@@ -54,14 +57,80 @@ TEST(Stoff, FailedCallsReportAndReturnTheStaleSlot) {
     EXPECT_DOUBLE_EQ(s.DewPressure(0), p);                // the previous call's value
     EXPECT_DOUBLE_EQ(s.VapourVolume(0, 1), p * 100000.0); // same slot, unscaled
     s.EnthalpyFromPS(1, 1.8);
-    EXPECT_EQ(r.meldungen, (QStringList{"Error: dew point pressure", "Error: specific volume",
-                                        "Error: temperature t=t(p,s)", "Error: vapour enthalpy"}));
+    const QString unbekannt =
+        QString::fromUtf8("R999: unbekanntes Kältemittel, es gibt keine Stoffdatei „R999.ref“");
+    EXPECT_EQ(r.meldungen, QStringList(4, unbekannt));
     r.meldungen.clear();
     s.LiquidEnthalpyAtPressure(5);
-    EXPECT_EQ(r.meldungen, (QStringList{"Error: bubble point temperature", "Error: liquid enthalpy"}));
+    EXPECT_EQ(r.meldungen, QStringList(2, unbekannt));
     s.SetFluid("R22");
     s.VapourEnthalpy(-40, 10); // liquid, not vapour
-    EXPECT_EQ(r.meldungen.last(), "Error: vapour enthalpy");
+    EXPECT_EQ(r.meldungen.last(),
+              QString::fromUtf8("R22: Dampf bei -40.0 °C und 10.00 bar ist kein Dampf, der "
+                                "Zustand liegt im Flüssigkeits- oder Nassdampfgebiet"));
+}
+
+// A refused state is named with the end of the saturation line it lies beyond.
+TEST(Stoff, AFailureNamesRefrigerantStateAndReason) {
+    QLocale::setDefault(QLocale::c());
+    Recorder r;
+    TStoff s(kLib, kFluids, r.senke());
+    struct Fall {
+        const char* fluid;
+        std::function<void(TStoff&)> aufruf;
+        const char* meldung; // its beginning
+    };
+    const Fall faelle[] = {
+        {"R134a", [](TStoff& s) { s.DewPressure(500); },
+         "R134a: Taupunkt bei 500.0 °C liegt über der kritischen Temperatur 101."},
+        {"R404A", [](TStoff& s) { s.LiquidEnthalpy(95); },
+         "R404A: Flüssigkeit bei 95.0 °C liegt über der kritischen Temperatur 72."},
+        {"R717", [](TStoff& s) { s.DewPressure(-100); },
+         "R717: Taupunkt bei -100.0 °C liegt unter der tiefsten Temperatur der Zustandsgleichung (-77."},
+        {"R407C", [](TStoff& s) { s.BubbleTemperature(50); },
+         "R407C: Siedepunkt bei 50.00 bar liegt über dem kritischen Druck 4"},
+        // A vapour state outside what the equation covers.
+        {"R744", [](TStoff& s) { s.VapourEnthalpy(20, -1); },
+         "R744: Dampf bei 20.0 °C und -1.00 bar liegt außerhalb"},
+    };
+    for (const Fall& f : faelle) {
+        r.meldungen.clear();
+        s.SetFluid(QString::fromLatin1(f.fluid));
+        f.aufruf(s);
+        ASSERT_EQ(r.meldungen.size(), 1) << f.meldung;
+        EXPECT_TRUE(r.meldungen.front().startsWith(QString::fromUtf8(f.meldung)))
+            << r.meldungen.front().toStdString();
+        EXPECT_EQ(StoffFehlerText(*s.LetzterFehler()), r.meldungen.front());
+    }
+}
+
+// While a calculation collects, its failures reach the sink not at all: it words one message from
+// the first. The count goes on, and collections nest.
+TEST(Stoff, ACollectionKeepsTheFirstFailureForOneMessage) {
+    Recorder r;
+    TStoff s(kLib, kFluids, r.senke());
+    s.SetFluid("R404A");
+    {
+        const TStoffSammlung aussen(s);
+        s.DewPressure(-10);
+        EXPECT_FALSE(aussen.Erster());
+        {
+            const TStoffSammlung innen(s);
+            s.LiquidEnthalpy(95);
+            s.DewPressure(200);
+            ASSERT_TRUE(innen.Erster());
+            EXPECT_EQ(innen.Erster()->Art, TStoffFehler::Zustand::Fluessigkeit);
+            EXPECT_EQ(*innen.Erster()->T, 95);
+            ASSERT_TRUE(innen.Erster()->Tkrit);
+            EXPECT_NEAR(*innen.Erster()->Tkrit, 72.1, 0.2);
+        }
+        ASSERT_TRUE(aussen.Erster()); // the inner one's failure is the outer one's first too
+        EXPECT_EQ(aussen.Erster()->Art, TStoffFehler::Zustand::Fluessigkeit);
+    }
+    EXPECT_TRUE(r.meldungen.isEmpty());
+    EXPECT_EQ(s.Fehler(), 2);
+    s.DewPressure(200);
+    EXPECT_EQ(r.meldungen.size(), 1); // reported again once the collection is over
 }
 
 TEST(Stoff, MissingFluidFolderOrLibrary) {
@@ -76,7 +145,9 @@ TEST(Stoff, MissingFluidFolderOrLibrary) {
         s.SetFluid("R134a");
         s.DewPressure(0);
         EXPECT_EQ(r.meldungen.size(), 2);
-        EXPECT_EQ(r.meldungen.last(), "Error: dew point pressure");
+        // Without a fluid folder the library knows no fluid.
+        EXPECT_TRUE(r.meldungen.last().startsWith(QString::fromUtf8("R134a: unbekanntes Kältemittel")))
+            << r.meldungen.last().toStdString();
     }
     {
         Recorder r;
@@ -84,8 +155,12 @@ TEST(Stoff, MissingFluidFolderOrLibrary) {
         s.SetFluid("R134a");
         EXPECT_EQ(s.DewPressure(0), 0.0); // nothing was ever written
         s.TemperatureFromPH(1, 400);
-        EXPECT_EQ(r.meldungen, (QStringList{QString::fromLatin1(TStoff::kKeinZugriff),
-                                            "Error: dew point pressure", "Error: temperature t=t(p,h)"}));
+        ASSERT_EQ(r.meldungen.size(), 3);
+        EXPECT_EQ(r.meldungen[0], QString::fromLatin1(TStoff::kKeinZugriff));
+        for (int i : {1, 2})
+            EXPECT_TRUE(r.meldungen[i].startsWith("R134a: ") &&
+                        r.meldungen[i].contains("Stoffwertbibliothek ist nicht geladen"))
+                << r.meldungen[i].toStdString();
     }
 }
 
@@ -121,6 +196,7 @@ TEST(Stoff, RememberedAnswersEqualTheLibrarysAndFailuresAreReportedEachTime) {
     s.SetFluid("R999");
     EXPECT_EQ(s.DewPressure(-10), p0); // the stale slot holds the remembered answer
     EXPECT_EQ(s.DewPressure(-10), p0);
-    EXPECT_EQ(r.meldungen, (QStringList{"Error: dew point pressure", "Error: dew point pressure"}));
+    EXPECT_EQ(r.meldungen.size(), 2);
+    EXPECT_TRUE(r.meldungen.first().startsWith("R999: "));
     EXPECT_EQ(s.Fehler(), 2);
 }

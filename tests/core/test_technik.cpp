@@ -13,6 +13,7 @@
 
 #include <QFile>
 #include <QLocale>
+#include <QRegularExpression>
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -154,7 +155,7 @@ TEST_F(TechnikTest, RequestsThatCannotBeComputedSayWhy) {
     };
     const Fall faelle[] = {
         {"unknown article", 999, "R404A", 40, {}, "no article 999"},
-        {"refrigerant without data", 10, "R410A", 40, {}, "no capacity data for R410A"},
+        {"refrigerant without data", 10, "R410A", 40, {}, "keine Leistungsdaten für R410A"},
         {"both temperatures", 10, "R404A", 40, 32, "either"},
         {"no temperature", 10, "R404A", {}, {}, "either"},
         {"air inlet for a compressor", 10, "R404A", {}, 32, "no condenser"},
@@ -170,7 +171,7 @@ TEST_F(TechnikTest, RequestsThatCannotBeComputedSayWhy) {
             PunktRechnen(*dm, *stoff, e);
             ADD_FAILURE() << f.name << ": computed";
         } catch (const SelkonError& fehler) {
-            EXPECT_TRUE(fehler.message().contains(QLatin1String(f.meldung)))
+            EXPECT_TRUE(fehler.message().contains(QString::fromUtf8(f.meldung)))
                 << f.name << ": " << fehler.what();
         }
     }
@@ -348,4 +349,65 @@ TEST_F(TechnikTest, AUnitsChangeKeepsTheOperatingPoint) {
     EinheitenGeaendert(*dm, *stoff, e, f, 1);
     EXPECT_EQ(f.F("tc").text, "40.0");
     EXPECT_EQ(f.F("Q2").text, q2);
+}
+
+// A state the property library refuses (the liquid at tc less a negative subcooling lies above
+// R404A's critical point) ends the refresh with one message naming the refrigerant, the state, the
+// reason and the input behind it; nothing goes to the service's sink, which shows a box per call.
+TEST_F(TechnikTest, ARefusedStateGivesOneMessageThatNamesRefrigerantStateAndReason) {
+    const TEinheiten e = Celsius();
+    TTechnikFenster f = Oeffnen(*dm, *stoff, e, 10, "QM5/100-4", "R404A, R507");
+    ASSERT_TRUE(f.Gueltig) << f.Meldung.toStdString();
+    f.F("tc").text = "45";
+    f.F("tu").text = "-60"; // taken to -50: the liquid 50 K above the bubble point at tc
+    NeuesBild(*dm, *stoff, e, f);
+    EXPECT_FALSE(f.Gueltig);
+    for (const char* teil : {"R404A: Flüssigkeit bei 94.7 °C liegt über der kritischen Temperatur 72.1 °C",
+                             "Unterkühlung -50 K bei tc 45.0 °C"})
+        EXPECT_TRUE(f.Meldung.contains(QString::fromUtf8(teil))) << f.Meldung.toStdString();
+    EXPECT_TRUE(f.F("Q2").text.isEmpty());
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('\n').toStdString();
+
+    // The calculation of the command line and the performance table says the same, once.
+    TPunktEingabe p;
+    p.ArtikelID = 10;
+    p.Kaeltemittel = "R404A";
+    p.T0 = -10;
+    p.Tc = 45;
+    p.Subcooling = -50;
+    try {
+        PunktRechnen(*dm, *stoff, p);
+        ADD_FAILURE() << "computed";
+    } catch (const SelkonError& x) {
+        EXPECT_TRUE(x.message().startsWith(QString::fromUtf8("R404A: Flüssigkeit bei 94.7 °C"))) << x.what();
+    }
+    EXPECT_TRUE(meldungen.isEmpty());
+    // The next good point computes as before.
+    f.F("tu").text = "0";
+    NeuesBild(*dm, *stoff, e, f);
+    EXPECT_TRUE(f.Gueltig) << f.Meldung.toStdString();
+}
+
+// Large capacities in Btu/h carry the locale's thousands separator; in °F the subcooling, superheat
+// and suction gas temperature are written back as whole numbers.
+TEST_F(TechnikTest, ThousandsSeparatorsAndWholeFahrenheitDifferences) {
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    TEinheiten e;
+    e.SelectCapacity(1); // Btu/h
+    e.SelectPower(0);
+    e.SelectTemperature(1); // °F
+    e.Commit();
+    TTechnikFenster f = Oeffnen(*dm, *stoff, e, 10, "QM5/100-4", "R404A, R507");
+    f.F("tu").text = "3,4";
+    f.F("tsaug").text = "68,3";
+    NeuesBild(*dm, *stoff, e, f);
+    ASSERT_TRUE(f.Gueltig) << f.Meldung.toStdString();
+    const QRegularExpression gruppiert(QStringLiteral("^\\d{1,3}(\\.\\d{3})+,\\d{2}$"));
+    for (const char* feld : {"Q2", "Q3", "Edit7"})
+        EXPECT_TRUE(gruppiert.match(f.F(feld).text).hasMatch())
+            << feld << ": " << f.F(feld).text.toStdString();
+    EXPECT_EQ(f.F("tu").text, "3");
+    EXPECT_EQ(f.F("tue").text, "5"); // handed over as 5 R
+    EXPECT_EQ(f.F("tsaug").text, "68");
+    QLocale::setDefault(QLocale::c());
 }

@@ -190,6 +190,24 @@ TEST_F(AserepLibrary, FailuresLeaveResultsUntouched) {
     }
 }
 
+// The limits a caller names when a state is refused: the saturation line's ends.
+TEST_F(AserepLibrary, LimitsOfAFluid) {
+    auto limits = reinterpret_cast<decltype(&ILK_Limits)>(dlsym(api.handle, "ILK_Limits"));
+    ASSERT_NE(limits, nullptr);
+    double Tc = 0, pc = 0, Tmin = 0;
+    ASSERT_TRUE(ok(limits("R134a", &Tc, &pc, &Tmin)));
+    EXPECT_NEAR(Tc - kT0, 101.06, 0.05);
+    EXPECT_NEAR(pc / 1e5, 40.59, 0.05);
+    EXPECT_NEAR(Tmin, 169.85, 0.5); // the triple point
+    double p = 0;
+    EXPECT_FALSE(ok(api.p_D("R134a", Tc + 0.1, &p)));
+    EXPECT_TRUE(ok(api.p_D("R134a", Tc - 1, &p)));
+    Tc = -1;
+    EXPECT_EQ(limits("R999", &Tc, &pc, &Tmin) & 0xff, 1); // unknown fluid; nothing written
+    EXPECT_EQ(Tc, -1);
+    EXPECT_FALSE(ok(limits("R134a", nullptr, &pc, &Tmin)));
+}
+
 TEST_F(AserepLibrary, MissingFolderIsReportedAndKeepsTheSelection) {
     EXPECT_FALSE(ok(api.setFluids("/nonexistent/reflibs")));
     EXPECT_FALSE(ok(api.setFluids(nullptr)));

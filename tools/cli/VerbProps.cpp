@@ -1,9 +1,14 @@
 // props: one call of the property service, with the library and fluid files of the program folder.
+// A refused call prints the service's message (the refrigerant, the state and why) in the language
+// of --language, English unless another is given.
 #include "Cli.h"
 
 #include "Defs.h"
 #include "ILKStoffNeu.h"
 
+#include <QCoreApplication>
+#include <QLocale>
+#include <QTranslator>
 #include <functional>
 #include <map>
 
@@ -32,6 +37,16 @@ int VerbProps(const CliArgs& a) {
     double x[2] = {0, 0};
     for (int i = 0; i < stellen; ++i)
         x[i] = CliZahl(w[2 + i], QStringLiteral("%1 argument %2").arg(op).arg(i + 1));
+
+    const QString code = a.option(QStringLiteral("language")).value_or(QStringLiteral("En"));
+    int nummer = 0;
+    for (int i = 1; i <= 10; ++i)
+        if (SprachCodeFuerNummer(i).compare(code, Qt::CaseInsensitive) == 0) nummer = i;
+    if (nummer == 0) throw SelkonError(QStringLiteral("--language: unknown language '%1'").arg(code));
+    QTranslator uebersetzer;
+    QLocale::setDefault(SprachLocale(nummer));
+    if (nummer > 1 && uebersetzer.load(QStringLiteral(":/i18n/Selkon32_") + SprachCodeFuerNummer(nummer)))
+        QCoreApplication::installTranslator(&uebersetzer);
 
     TStoff stoff(DateiSuchen(ProgVerz, QStringLiteral("ASEREP32.so")),
                  DateiSuchen(ProgVerz, QStringLiteral("reflibs")),

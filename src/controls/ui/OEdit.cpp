@@ -51,7 +51,8 @@ void TOEdit::keyPressEvent(QKeyEvent* event) {
         }
         return;
     }
-    if (eingabe || (!befehl && !zeichen.isEmpty() && !TasteErlaubt(zeichen.front(), text()))) {
+    const bool minus = !minusErlaubt_ && zeichen == QLatin1String("-");
+    if (eingabe || (!befehl && !zeichen.isEmpty() && (minus || !TasteErlaubt(zeichen.front(), text())))) {
         // Accepted, so that neither the window's key handler nor a default button sees the key.
         event->accept();
         QApplication::beep();
@@ -74,7 +75,7 @@ void TOEdit::focusInEvent(QFocusEvent* event) {
 
 void TOEdit::TextGeaendert(const QString& text) {
     if (!formatiert_ && !hasFocus()) {
-        const QString neu = TextFormatieren(text, nachKomma_, eingangsWert_);
+        const QString neu = TextFormatieren(text, nachKomma_, eingangsWert_, tausender_);
         if (neu != text) {
             // The formatted text is a number in the field's own format, so formatting it again
             // gives the same text; the guard only saves the second pass.

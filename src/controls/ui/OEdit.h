@@ -34,6 +34,14 @@ public:
     void setAsInteger(int wert);
     void setAsFloat(double wert);
 
+    // Numbers written by the program show thousands separators ("36.280,19").
+    bool Tausender() const { return tausender_; }
+    void setTausender(bool ja) { tausender_ = ja; }
+    // A field for a value that is never negative refuses the minus key (text the program writes,
+    // pasted text included, is checked by the window's limits instead).
+    bool MinusErlaubt() const { return minusErlaubt_; }
+    void setMinusErlaubt(bool ja) { minusErlaubt_ = ja; }
+
     // The number the field held when it last received the focus (0 before the first focus).
     double EingangsWert() const { return eingangsWert_; }
 
@@ -58,4 +66,6 @@ private:
     int asInteger_ = 0;
     double asFloat_ = 0;
     bool formatiert_ = false;
+    bool tausender_ = false;
+    bool minusErlaubt_ = true;
 };

@@ -59,8 +59,15 @@ void Zentrieren(QWidget* fenster, const QWidget* besitzer) {
 void HilfeZeigen(int kontext, QWidget* von) {
     QTextBrowser* fenster = HilfeFenster();
     QWidget* besitzer = nullptr;
+    // A modal window (the customer-data form) blocks every window but its own: the help asked
+    // for from it is its child, so that it can be read and closed at once.
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal && fenster && fenster->parentWidget() != modal) {
+        fenster->setParent(modal, fenster->windowFlags());
+        besitzer = modal;
+    }
     if (!fenster) {
-        besitzer = Besitzer(von);
+        besitzer = modal ? modal : Besitzer(von);
         // A window of its own, but a child of the main window: closing that one ends the program.
         fenster = new QTextBrowser(besitzer);
         fenster->setWindowFlag(Qt::Window);

@@ -10,7 +10,8 @@ class QWidget;
 QString HilfeDatei(int kontext);
 // Shows the topic in the program's help window (one window, reused). The window belongs to the
 // main window (the outermost window of `von`, else the program's main window): it opens centred on
-// it and goes with it.
+// it and goes with it. While a modal window is open it belongs to that one instead, which would
+// otherwise block it.
 void HilfeZeigen(int kontext, QWidget* von = nullptr);
 // That window while it is open (object name "Hilfe"), else nullptr.
 QTextBrowser* HilfeFenster();

@@ -84,19 +84,37 @@ void TFrmHinweise::BreiteAnpassen() {
 }
 
 void TFrmHinweise::HinweiseAktualisieren() {
-    if (!HatSichtbareHinweise()) {
+    QStringList jetzt;
+    for (const QLabel* l : labels_)
+        if (!l->isHidden()) jetzt << l->objectName();
+    if (jetzt.isEmpty()) {
+        gezeigt_.clear();
         close();
         return;
     }
-    const bool warOffen = isVisible();
     BreiteAnpassen();
-    if (!warOffen) AufBildschirmMitte(this);
+    if (jetzt == gezeigt_) return;
+    gezeigt_ = jetzt;
+    if (!platziert_) {
+        AufBildschirmMitte(this);
+        platziert_ = true;
+    }
     show();
     raise();
 }
 
+void TFrmHinweise::ArtikelSetzen(const QString& bezeichnung) {
+    if (bezeichnung == artikel_) return;
+    artikel_ = bezeichnung;
+    titelSetzen();
+}
+
+void TFrmHinweise::titelSetzen() {
+    setWindowTitle(artikel_.isEmpty() ? tr("Hinweise") : tr("Hinweise") + QStringLiteral(" – ") + artikel_);
+}
+
 void TFrmHinweise::retranslateUi() {
-    setWindowTitle(tr("Hinweise"));
+    titelSetzen();
     Label15->setText(tr("max. Überhitzung 10K !"));
     zusatzk->setText(tr("Zusatzkühlung erforderlich"));
     Label26->setText(tr("Reduzierte Sauggastemp. und/oder Zusatzkühlung nötig."));

@@ -6,6 +6,7 @@
 
 #include <QList>
 #include <QRect>
+#include <QStringList>
 
 class QEvent;
 class QLabel;
@@ -42,8 +43,13 @@ public:
     // switches them with setVisible() and then calls HinweiseAktualisieren().
     // Shows the window without blocking (in front, without taking the focus from the technical-data
     // window) with the width of its visible labels when at least one is switched on; closes it otherwise.
+    // The window raises itself only for notes it has not shown yet: a refresh with the same notes
+    // (a page change, another input) leaves it where the user put it, closed too.
     void HinweiseAktualisieren();
     bool HatSichtbareHinweise() const;
+    // The article whose notes these are: named in the title, so that two technical-data windows'
+    // warnings can be told apart.
+    void ArtikelSetzen(const QString& bezeichnung);
 
     void retranslateUi();
 
@@ -52,5 +58,9 @@ protected:
 
 private:
     void BreiteAnpassen();
+    void titelSetzen();
     QList<QLabel*> labels_;
+    QStringList gezeigt_;    // the notes shown by the last update
+    bool platziert_ = false; // placed once; after that the user's place stays
+    QString artikel_;
 };

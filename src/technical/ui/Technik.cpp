@@ -30,10 +30,13 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QResizeEvent>
+#include <QScreen>
+#include <QSettings>
 #include <QStyle>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -70,6 +73,7 @@ TFrmTechnik::TFrmTechnik(TDataModule1* dm, TStoff* stoff, QWidget* parent)
     FensterAnlegen(z_, Einheiten);
     retranslateUi();
     anzeigen();
+    LayoutLesen();
 }
 
 TFrmTechnik::~TFrmTechnik() = default;
@@ -243,6 +247,8 @@ void TFrmTechnik::anlegenEingaben(QGridLayout* g) {
         feld->setNachKomma(e.nachKomma);
         feld->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         feld->setFixedWidth(70);
+        // Subcooling and superheat are never negative: the minus key is refused.
+        if (e.feld == &tu || e.feld == &tue) feld->setMinusErlaubt(false);
         *e.feld = feld;
         auto* spin = Benannt(new TSpinKnopf(this), e.spinName);
         *e.spin = spin;
@@ -266,11 +272,11 @@ void TFrmTechnik::anlegenEingaben(QGridLayout* g) {
             g->addWidget(cmbHZ, zeile, 1);
         }
         ++zeile;
-        connect(feld, &QLineEdit::editingFinished, this, Aktion(this, [this, feld] { FeldVerlassen(feld); }));
+        connect(feld, &QLineEdit::editingFinished, this, [this, feld] { FeldPruefen(feld, false); });
         // Return is refused by the field (it beeps); its release recalculates.
         feld->installEventFilter(this);
         connect(spin, &TSpinKnopf::Geklickt, this,
-                [this, feld](int schritt) { Ausfuehren(this, [&] { SpinClick(feld, schritt); }); });
+                [this, feld](int schritt) { pruefen([&] { SpinClick(feld, schritt); }, true); });
     }
     // Tandem and open-compressor captions share the places above.
     auto* tandem1 = beschriftung("TntLabel21", QT_TRANSLATE_NOOP("TFrmTechnik", "Frequenz Verdichter 1"));
@@ -317,6 +323,11 @@ void TFrmTechnik::anlegenAusgaben(QGridLayout* g) {
         feld->setFocusPolicy(Qt::NoFocus);
         feld->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         feld->setFixedWidth(80);
+        // Capacities in Btu/h and kcal/h run into five digits: grouped, as the user reads them.
+        const bool gross =
+            a.feld == &Q2 || a.feld == &Q3 || a.feld == &pan || a.feld == &Edit5 || a.feld == &Edit7;
+        feld->setTausender(gross);
+        if (gross) feld->setNachKomma(a.feld == &Edit5 ? 3 : 2);
         *a.feld = feld;
         g->addWidget(l, zeile, 0);
         if (feld == pan) {
@@ -459,17 +470,27 @@ void TFrmTechnik::NeuRechnen() {
 
 void TFrmTechnik::closeEvent(QCloseEvent* e) {
     Hinweise->close();
+    Ausfuehren(this, [this] { LayoutSchreiben(); });
     for (const auto& haken : Haken.Schliessen)
         haken();
     TOForm::closeEvent(e);
 }
 
 bool TFrmTechnik::eventFilter(QObject* o, QEvent* e) {
-    if (e->type() == QEvent::KeyRelease) {
-        const int taste = static_cast<QKeyEvent*>(e)->key();
+    if (e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease) {
+        const auto* k = static_cast<QKeyEvent*>(e);
         auto* feld = qobject_cast<TOEdit*>(o);
-        if (feld && (taste == Qt::Key_Return || taste == Qt::Key_Enter) && !feld->isReadOnly())
-            Ausfuehren(this, [&] { FeldVerlassen(feld); });
+        const bool eingabe = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
+        if (feld && eingabe && !feld->isReadOnly() && !k->isAutoRepeat()) {
+            if (e->type() == QEvent::KeyPress) {
+                returnFeld_ = feld;
+            } else if (returnFeld_ == feld) {
+                // Only the release of a Return pressed in this field: the one that closed a
+                // message was pressed in the message.
+                returnFeld_ = nullptr;
+                FeldPruefen(feld, true);
+            }
+        }
     }
     return TOForm::eventFilter(o, e);
 }
@@ -622,7 +643,10 @@ void TFrmTechnik::anzeigen() {
     }
     tabsZeigen();
 
-    // The warnings window shows the notes of this refresh.
+    // In °F the suction gas temperature is a whole number, as the refresh writes it.
+    tsaug->setNachKomma(Einheiten.CommittedTemperatureIndex() == 1 ? 0 : 1);
+    // The warnings window shows the notes of this refresh, under the article's name.
+    Hinweise->ArtikelSetzen(z_.F("ComboBox1").text);
     for (const QString& n : HinweisNamen())
         if (QWidget* l = Hinweise->findChild<QWidget*>(n)) l->setVisible(z_.F(n).sichtbar);
     if (isVisible()) Hinweise->HinweiseAktualisieren();
@@ -682,6 +706,29 @@ void TFrmTechnik::FeldVerlassen(TOEdit* feld) {
     neuesBild();
 }
 
+void TFrmTechnik::FeldPruefen(TOEdit* feld, bool perTaste) {
+    pruefen([&] { FeldVerlassen(feld); }, perTaste);
+}
+
+void TFrmTechnik::pruefen(const std::function<void()>& aktion, bool wiederholen) {
+    // The message box of a check takes the focus from the field: that is no new action.
+    if (pruefungOffen_) return;
+    QStringList eingaben;
+    for (TOEdit* e : {ediHz, ediHZ2, ediN, t0, tc, tle, tu, tsaug, tue})
+        eingaben << e->text();
+    // Leaving a field whose bad value was already reported, unchanged, says nothing again.
+    if (!wiederholen && !gemeldet_.isEmpty() && eingaben == gemeldet_) return;
+    pruefungOffen_ = true;
+    const bool ok = Ausfuehren(this, aktion);
+    pruefungOffen_ = false;
+    if (ok) {
+        gemeldet_.clear();
+    } else {
+        gemeldet_ = eingaben;
+        returnFeld_ = nullptr; // a Return pressed while the message was open belongs to it
+    }
+}
+
 void TFrmTechnik::polClick() {
     einlesen();
     PolUmschalten(*dm_, Einheiten, z_);
@@ -695,6 +742,57 @@ void TFrmTechnik::EinheitenGeaendert(int vorherigeTemperatur) {
     ::EinheitenGeaendert(*dm_, *stoff_, Einheiten, z_, vorherigeTemperatur);
     anzeigen();
     seitenFuellen();
+}
+
+namespace {
+
+QString LayoutDatei() {
+    return PfadVerbinden(IniVerz, QStringLiteral("Selkon.ini"));
+}
+
+} // namespace
+
+void TFrmTechnik::LayoutSchreiben() const {
+    if (IniVerz.isEmpty()) return;
+    QSettings ini(LayoutDatei(), QSettings::IniFormat);
+    ini.beginGroup(QStringLiteral("Technik"));
+    if (QWidget* seite = PageControl1->currentWidget())
+        ini.setValue(QStringLiteral("Seite"), seite->objectName());
+    if (!angedockt_) {
+        ini.setValue(QStringLiteral("Maximiert"), isMaximized());
+        // The size to come back to from the maximised state is the one the user gave it.
+        const QSize g = isMaximized() ? normalGeometry().size() : size();
+        if (g.isValid() && !g.isEmpty()) ini.setValue(QStringLiteral("Groesse"), g);
+    }
+    ini.endGroup();
+    ini.sync();
+}
+
+void TFrmTechnik::LayoutLesen() {
+    if (IniVerz.isEmpty()) return;
+    const QSettings ini(LayoutDatei(), QSettings::IniFormat);
+    const QString seite = ini.value(QStringLiteral("Technik/Seite")).toString();
+    // Only a page of this window, and not the hidden one that carries texts.
+    const QByteArray name = seite.toLatin1();
+    if (!seite.isEmpty() && seite != QLatin1String("TntTabSheet1") && Seite(name.constData()))
+        SeiteZeigen(name.constData());
+    gemerkteGroesse_ = ini.value(QStringLiteral("Technik/Groesse")).toSize();
+    gemerktMaximiert_ = ini.value(QStringLiteral("Technik/Maximiert"), false).toBool();
+}
+
+QRect TFrmTechnik::Einpassen(const QRect& wunsch, const QRect& frei, const QMargins& rahmen) {
+    // The inner size that leaves the frame inside the free part of the screen.
+    const QSize innen(std::max(1, frei.width() - rahmen.left() - rahmen.right()),
+                      std::max(1, frei.height() - rahmen.top() - rahmen.bottom()));
+    QRect r(wunsch.topLeft(), wunsch.size().boundedTo(innen));
+    // The frame's top left corner, moved so that the whole frame lies inside.
+    QPoint ecke = r.topLeft() - QPoint(rahmen.left(), rahmen.top());
+    const int breite = r.width() + rahmen.left() + rahmen.right();
+    const int hoehe = r.height() + rahmen.top() + rahmen.bottom();
+    ecke.setX(std::clamp(ecke.x(), frei.left(), std::max(frei.left(), frei.right() + 1 - breite)));
+    ecke.setY(std::clamp(ecke.y(), frei.top(), std::max(frei.top(), frei.bottom() + 1 - hoehe)));
+    r.moveTopLeft(ecke + QPoint(rahmen.left(), rahmen.top()));
+    return r;
 }
 
 namespace {
@@ -754,21 +852,38 @@ TFrmTechnik* FensterErzeugen(TFrmMenue* menue, TFrmSuche* suche, TDataModule1* d
         }
         f->VorgabenSchreiben();
         f->SetAngedockt(false);
-        // Floating beside the main window, offset so that both title bars stay in reach.
-        const QSize groesse = f->size();
+        // Floating beside the main window, offset so that both title bars stay in reach, at the
+        // size the user last left a floating window in, and never beyond the main window's screen
+        // (its attach button must stay within reach).
+        const QSize groesse =
+            f->GemerkteGroesse().isValid() ? f->GemerkteGroesse() : f->size() + QSize(5, 25);
         f->setParent(menue, Qt::Window);
-        f->resize(groesse + QSize(5, 25));
-        if (menue) f->move(menue->frameGeometry().topLeft() + QPoint(40, 40));
-        f->show();
+        QRect wunsch(QPoint(40, 40), groesse);
+        QMargins rahmen(1, 25, 1, 1); // until the window manager tells: its frame as the main window's
+        QRect frei;
+        if (menue) {
+            wunsch.moveTopLeft(menue->geometry().topLeft() + QPoint(40, 40));
+            const QRect aussen = menue->frameGeometry(), innen = menue->geometry();
+            if (aussen != innen)
+                rahmen = QMargins(innen.left() - aussen.left(), innen.top() - aussen.top(),
+                                  aussen.right() - innen.right(), aussen.bottom() - innen.bottom());
+            if (const QScreen* s = menue->screen()) frei = s->availableGeometry();
+        } else if (const QScreen* s = f->screen()) {
+            frei = s->availableGeometry();
+        }
+        f->setGeometry(frei.isValid() ? TFrmTechnik::Einpassen(wunsch, frei, rahmen) : wunsch);
+        if (f->GemerktMaximiert())
+            f->showMaximized();
+        else
+            f->show();
         // The search is free again: the next opening docks a new window.
         if (suche) {
             SucheSperren(suche, false);
             suche->FensterNeu = true;
         }
-        if (menue) {
-            menue->raise();
-            menue->activateWindow();
-        }
+        // The new window in front, where the user looks for it.
+        f->raise();
+        f->activateWindow();
     };
     fenster->Einklinken = [bereich, suche](TFrmTechnik* f) {
         f->KnoepfeSetzen(true);

@@ -9,6 +9,10 @@
 #include "TechnikSeite.h"
 
 #include <QLocale>
+#include <QMargins>
+#include <QRect>
+#include <QSize>
+#include <QStringList>
 #include <functional>
 #include <map>
 #include <vector>
@@ -113,10 +117,25 @@ public:
     void KMListboxChange();
     void SpinClick(TOEdit* feld, int schritt);
     void FeldVerlassen(TOEdit* feld);
+    // A field's check as the user's action ends it: leaving the field (`perTaste` false) or
+    // releasing Return in it. One action gives at most one message: no check starts while the
+    // message of one is open, the release of a Return pressed elsewhere (the one that closed a
+    // message) starts none, and leaving a field repeats no message about the same inputs.
+    void FeldPruefen(TOEdit* feld, bool perTaste);
     void polClick();
     void Image4Click(); // the capacity explanation
     void Image3Click(); // the intermediate cooler's explanation
     void EinheitenGeaendert(int vorherigeTemperatur);
+
+    // The layout the user last left a window in, kept in the settings folder ("Selkon.ini",
+    // section "Technik"): the floating window's size and maximised state, and the page shown.
+    void LayoutSchreiben() const;
+    void LayoutLesen();
+    // Where a detached window goes: its wished size and place (`wunsch`) moved and shrunk into
+    // `frei` (the available part of the main window's screen), `rahmen` being its frame.
+    static QRect Einpassen(const QRect& wunsch, const QRect& frei, const QMargins& rahmen);
+    QSize GemerkteGroesse() const { return gemerkteGroesse_; }
+    bool GemerktMaximiert() const { return gemerktMaximiert_; }
 
 protected:
     void changeEvent(QEvent* e) override;
@@ -128,6 +147,7 @@ private:
     void anlegenEingaben(class QGridLayout* g);
     void anlegenAusgaben(class QGridLayout* g);
     void retranslateUi();
+    void pruefen(const std::function<void()>& aktion, bool wiederholen);
     void einlesen();
     void anzeigen();
     void neuesBild();
@@ -139,8 +159,13 @@ private:
     TStoff* stoff_;
     TTechnikFenster z_;
     bool angedockt_ = true;
-    bool menueVerliehen_ = false; // the main window's menu holds this window's entries
-    QLocale zahlen_;              // the notation of the numbers in the fields
+    bool menueVerliehen_ = false;  // the main window's menu holds this window's entries
+    bool pruefungOffen_ = false;   // a field's check runs (its message may be open)
+    TOEdit* returnFeld_ = nullptr; // the field Return was last pressed in
+    QStringList gemeldet_;         // the inputs of the last check that ended in a message
+    QSize gemerkteGroesse_;        // the floating window's size as last left (empty: none)
+    bool gemerktMaximiert_ = false;
+    QLocale zahlen_; // the notation of the numbers in the fields
     TFensterTexte texte_{"TFrmTechnik"};
 };
 
