@@ -283,6 +283,77 @@ QSizeF Einpassen(QSizeF box, double breite, double hoehe) {
     return box;
 }
 
+// The content of section `nr` under its title; pictures made to fit a page's `raum` units.
+void Inhalt(const Setzer& s, const TDatenblattQuelle& q, int nr, double raum,
+            std::vector<TBerichtBand>& baender) {
+    switch (nr) {
+    case kLeistungsdaten:
+        Leistungsdaten(s, q, baender);
+        break;
+    case kTechnischeDaten:
+        TechnischeDaten(s, q, baender);
+        break;
+    case kEinsatzgrenzen:
+        Einsatzgrenzen(s, q, baender);
+        break;
+    case kLieferumfang:
+        Liste(s, q.lieferumfang, baender);
+        break;
+    case kZubehoer:
+        Liste(s, q.zubehoer, baender);
+        break;
+    case kMasse:
+        Masse(s, q, raum, baender);
+        break;
+    case kProduktfoto:
+        Produktfoto(s, q, raum, baender);
+        break;
+    case kTabelleLeistungsdaten:
+        TabelleLeistungsdaten(s, q, baender);
+        break;
+    }
+}
+
+// Bands from..to (excluded) go onto one page together when they fit on one: a box, a table or a
+// picture with its caption is not torn apart.
+void Zusammenhalten(std::vector<TBerichtBand>& baender, std::size_t von, std::size_t bis) {
+    for (std::size_t i = von; i + 1 < bis && i + 1 < baender.size(); ++i)
+        baender[i].mitNaechstem = true;
+}
+
+// The compact sheet: the letter blocks, then the sections one after another on as few pages as
+// they need, each section's box, table or picture kept whole on a page where it fits on one.
+// Pictures are made smaller than on a page of their own (the drawing half a page, the photo a
+// third), so that they leave room for what follows.
+TBerichtAbschnitt KompaktAbschnitt(const Setzer& s, const TDatenblattQuelle& q, const TBrief& brief,
+                                   const std::vector<int>& gedruckt, double raum) {
+    TBerichtAbschnitt a;
+    a.kopf = Kopf(s, brief);
+    a.fuss = Fuss(s, q);
+    a.seitenKopf.push_back(Empfaenger(s, brief));
+    if (!brief.betreff.isEmpty()) a.baender.push_back(s.Absatz("Betreff", brief.betreff, 13, 10, true));
+    if (!brief.text.isEmpty()) a.baender.push_back(s.Absatz("Text", brief.text, 13, 12));
+    a.baender.push_back(Artikel(s, q));
+    for (int nr : gedruckt) {
+        const std::size_t titel = a.baender.size();
+        a.baender.push_back(s.Titel(q.seiten[static_cast<std::size_t>(nr - 1)].titel));
+        const double bildRaum = nr == kMasse ? raum / 2 : nr == kProduktfoto ? raum / 3 : raum;
+        Inhalt(s, q, nr, bildRaum, a.baender);
+        std::size_t ende = a.baender.size();
+        // The remarks of the technical data are text that may run on; the list above them is the
+        // table kept whole.
+        if (nr == kTechnischeDaten)
+            for (std::size_t i = titel; i < a.baender.size(); ++i)
+                if (a.baender[i].name == QLatin1String("Bemerkungen")) {
+                    ende = i;
+                    break;
+                }
+        // Lists of scope and accessories run on like text: only the title keeps with the first row.
+        if (nr != kLieferumfang && nr != kZubehoer) Zusammenhalten(a.baender, titel, ende);
+    }
+    return a;
+}
+
 } // namespace
 
 const TBerichtRaender kDatenblattRaender{40 * kEinheit, 40 * kEinheit, 50 * kEinheit, 60 * kEinheit};
@@ -321,6 +392,7 @@ std::vector<TBerichtAbschnitt> DatenblattAbschnitte(const TDatenblattQuelle& q, 
     const Setzer s(q);
     std::vector<TBerichtAbschnitt> abschnitte;
     const std::vector<int> gedruckt = DatenblattGedruckt(q, brief);
+    if (gedruckt.empty()) return abschnitte;
     TBerichtBand kopf = Kopf(s, brief), empfaenger = Empfaenger(s, brief), fuss = Fuss(s, q);
     TBerichtBand betreff = s.Absatz("Betreff", brief.betreff, 13, 10, true);
     // The room for the content of a page, mm: pictures are made to fit it.
@@ -330,6 +402,8 @@ std::vector<TBerichtAbschnitt> DatenblattAbschnitte(const TDatenblattQuelle& q, 
                          empfaenger.hoehe - fuss.hoehe) /
                             U -
                         30; // the section title above the picture
+
+    if (brief.kompakt) return {KompaktAbschnitt(s, q, brief, gedruckt, raum)};
 
     for (int nr : gedruckt) {
         TBerichtAbschnitt a;
@@ -353,32 +427,7 @@ std::vector<TBerichtAbschnitt> DatenblattAbschnitte(const TDatenblattQuelle& q, 
             a.baender.push_back(Artikel(s, q));
         }
         a.baender.push_back(s.Titel(q.seiten[static_cast<std::size_t>(nr - 1)].titel));
-        switch (nr) {
-        case kLeistungsdaten:
-            Leistungsdaten(s, q, a.baender);
-            break;
-        case kTechnischeDaten:
-            TechnischeDaten(s, q, a.baender);
-            break;
-        case kEinsatzgrenzen:
-            Einsatzgrenzen(s, q, a.baender);
-            break;
-        case kLieferumfang:
-            Liste(s, q.lieferumfang, a.baender);
-            break;
-        case kZubehoer:
-            Liste(s, q.zubehoer, a.baender);
-            break;
-        case kMasse:
-            Masse(s, q, raum, a.baender);
-            break;
-        case kProduktfoto:
-            Produktfoto(s, q, raum, a.baender);
-            break;
-        case kTabelleLeistungsdaten:
-            TabelleLeistungsdaten(s, q, a.baender);
-            break;
-        }
+        Inhalt(s, q, nr, raum, a.baender);
         abschnitte.push_back(std::move(a));
     }
     return abschnitte;
