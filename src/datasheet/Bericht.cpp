@@ -120,8 +120,14 @@ void Einpassen(TBerichtFeld& f, Messung& m) {
     text.replace(QRegularExpression(QStringLiteral("\r\n|\r|\n")), QStringLiteral(" "));
     const double breite = f.rechteck.width() * kEinpassBreite;
     if (breite <= 0) return;
+    // Page numbers are written later: measured as two digits each, and kept on one line.
+    QString mass = text;
+    mass.replace(QLatin1String("[Page#]"), QLatin1String("99"))
+        .replace(QLatin1String("[TotalPages#]"), QLatin1String("99"))
+        .replace(QLatin1String("[Pages#]"), QLatin1String("99"));
+    const bool seitenNummer = mass != text;
     QFont schrift = Schrift(f);
-    const double voll = m.Breite(text, schrift);
+    const double voll = m.Breite(mass, schrift);
     if (voll <= breite) return;
 
     // One line: the width grows with the size (the text is measured without hinting), so the
@@ -129,12 +135,12 @@ void Einpassen(TBerichtFeld& f, Messung& m) {
     double punkt = f.punkt * breite / voll;
     for (int i = 0; i < 50; ++i) {
         schrift.setPointSizeF(punkt);
-        if (m.Breite(text, schrift) <= breite) break;
+        if (m.Breite(mass, schrift) <= breite) break;
         punkt *= 0.98;
     }
     QStringList zeilen{text};
     // Two or three lines when one would be much smaller: the largest size at which they fit.
-    if (punkt < 0.8 * f.punkt) {
+    if (punkt < 0.8 * f.punkt && !seitenNummer) {
         for (int n = 2; n <= 3; ++n) {
             double unten = punkt, oben = f.punkt;
             QStringList beste, z;

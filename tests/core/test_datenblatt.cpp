@@ -497,17 +497,17 @@ TEST_F(Datenblatt, TheCompactSheetFlowsTheSectionsWithoutTearingBoxesOrTables) {
             artikel += band.name == "Artikel";
         }
     }
-    EXPECT_EQ(titel, 9); // eight sections and the dimensions' heading
+    EXPECT_EQ(titel, 7); // six sections' titles and the dimensions' heading; the lists carry their own
     EXPECT_EQ(betreff, 1);
     EXPECT_EQ(artikel, 1);
     // The sections in their order, one after another.
     QStringList folge = KompaktSeiten(seiten).join(' ').split(' ');
     folge.removeAll("Empfaenger");
+    // The diagram's legend stands beside it, scope and accessories side by side.
     const QString soll = "Betreff Text Artikel Titel Betriebspunkt Titel TechnischeDaten TechnischeDaten "
-                         "Bemerkungen Bemerkung Titel Diagramm Legende Legende Titel Feld1 Feld1 Feld1 "
-                         "Titel Feld1 Feld1 Titel Zeichnung Titel Masse Masse Titel Foto Fototitel Titel "
-                         "Bedingung Bedingung Bedingung Tabellenkopf Tabellenzeile Tabellenzeile "
-                         "Tabellenzeile Tabellenzeile Tabellenzeile";
+                         "Bemerkungen Bemerkung Titel Diagramm Listen Titel Zeichnung Titel Masse Masse "
+                         "Titel Foto Fototitel Titel Bedingung Bedingung Bedingung Tabellenkopf "
+                         "Tabellenzeile Tabellenzeile Tabellenzeile Tabellenzeile Tabellenzeile";
     EXPECT_EQ(folge.join(' '), soll);
 
     // A table that does not fit under what comes before it moves to the next page whole, its title
