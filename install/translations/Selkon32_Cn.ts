@@ -325,6 +325,14 @@
         <source>Das Datenblatt kann nicht gedruckt werden: %1</source>
         <translation>无法打印数据表：%1</translation>
     </message>
+    <message>
+        <source>Kompakt</source>
+        <translation>紧凑</translation>
+    </message>
+    <message>
+        <source>Die Abschnitte folgen ohne Seitenwechsel aufeinander</source>
+        <translation>各部分连续排列，不分页</translation>
+    </message>
 </context>
 <context>
     <name>TFrmMenue</name>

@@ -325,6 +325,14 @@
         <source>Das Datenblatt kann nicht gedruckt werden: %1</source>
         <translation>The data sheet cannot be printed: %1</translation>
     </message>
+    <message>
+        <source>Kompakt</source>
+        <translation>Compact</translation>
+    </message>
+    <message>
+        <source>Die Abschnitte folgen ohne Seitenwechsel aufeinander</source>
+        <translation>The sections follow one another without page breaks</translation>
+    </message>
 </context>
 <context>
     <name>TFrmMenue</name>

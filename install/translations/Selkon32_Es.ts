@@ -325,6 +325,14 @@
         <source>Das Datenblatt kann nicht gedruckt werden: %1</source>
         <translation>No se puede imprimir la hoja de datos: %1</translation>
     </message>
+    <message>
+        <source>Kompakt</source>
+        <translation>Compacto</translation>
+    </message>
+    <message>
+        <source>Die Abschnitte folgen ohne Seitenwechsel aufeinander</source>
+        <translation>Las secciones se suceden sin salto de página</translation>
+    </message>
 </context>
 <context>
     <name>TFrmMenue</name>

@@ -325,6 +325,14 @@
         <source>Das Datenblatt kann nicht gedruckt werden: %1</source>
         <translation>La fiche technique ne peut pas être imprimée : %1</translation>
     </message>
+    <message>
+        <source>Kompakt</source>
+        <translation>Compact</translation>
+    </message>
+    <message>
+        <source>Die Abschnitte folgen ohne Seitenwechsel aufeinander</source>
+        <translation>Les sections se suivent sans saut de page</translation>
+    </message>
 </context>
 <context>
     <name>TFrmMenue</name>

@@ -325,6 +325,14 @@
         <source>Das Datenblatt kann nicht gedruckt werden: %1</source>
         <translation>Impossibile stampare la scheda tecnica: %1</translation>
     </message>
+    <message>
+        <source>Kompakt</source>
+        <translation>Compatto</translation>
+    </message>
+    <message>
+        <source>Die Abschnitte folgen ohne Seitenwechsel aufeinander</source>
+        <translation>Le sezioni si susseguono senza interruzione di pagina</translation>
+    </message>
 </context>
 <context>
     <name>TFrmMenue</name>

@@ -325,6 +325,14 @@
         <source>Das Datenblatt kann nicht gedruckt werden: %1</source>
         <translation>데이터 시트를 인쇄할 수 없습니다: %1</translation>
     </message>
+    <message>
+        <source>Kompakt</source>
+        <translation>간결하게</translation>
+    </message>
+    <message>
+        <source>Die Abschnitte folgen ohne Seitenwechsel aufeinander</source>
+        <translation>각 섹션이 페이지 나눔 없이 이어집니다</translation>
+    </message>
 </context>
 <context>
     <name>TFrmMenue</name>

@@ -325,6 +325,14 @@
         <source>Das Datenblatt kann nicht gedruckt werden: %1</source>
         <translation>Nie można wydrukować karty katalogowej: %1</translation>
     </message>
+    <message>
+        <source>Kompakt</source>
+        <translation>Kompaktowo</translation>
+    </message>
+    <message>
+        <source>Die Abschnitte folgen ohne Seitenwechsel aufeinander</source>
+        <translation>Sekcje następują po sobie bez podziału stron</translation>
+    </message>
 </context>
 <context>
     <name>TFrmMenue</name>

@@ -325,6 +325,14 @@
         <source>Das Datenblatt kann nicht gedruckt werden: %1</source>
         <translation>Não é possível imprimir a folha de dados: %1</translation>
     </message>
+    <message>
+        <source>Kompakt</source>
+        <translation>Compacto</translation>
+    </message>
+    <message>
+        <source>Die Abschnitte folgen ohne Seitenwechsel aufeinander</source>
+        <translation>As secções seguem-se sem quebra de página</translation>
+    </message>
 </context>
 <context>
     <name>TFrmMenue</name>

@@ -325,6 +325,14 @@
         <source>Das Datenblatt kann nicht gedruckt werden: %1</source>
         <translation>Не удаётся напечатать технический лист: %1</translation>
     </message>
+    <message>
+        <source>Kompakt</source>
+        <translation>Компактно</translation>
+    </message>
+    <message>
+        <source>Die Abschnitte folgen ohne Seitenwechsel aufeinander</source>
+        <translation>Разделы следуют друг за другом без разрыва страниц</translation>
+    </message>
 </context>
 <context>
     <name>TFrmMenue</name>

@@ -61,6 +61,16 @@ void EinsatzgrenzenLaden(TOChart& chart, const KoordRec polygone[3], const Envel
     chart.SetYMax(a.YMax);
 }
 
+void AchsenAufnehmen(TOChart& chart, double x, double y, double rand) {
+    if (!std::isfinite(x) || !std::isfinite(y)) return;
+    // The chart decides on the point as it stores it, a 32-bit float.
+    const double fx = static_cast<float>(x), fy = static_cast<float>(y);
+    chart.SetXMin(Hinaus(chart.XMin(), fx - rand, true));
+    chart.SetXMax(Hinaus(chart.XMax(), fx + rand, false));
+    chart.SetYMin(Hinaus(chart.YMin(), fy - rand, true));
+    chart.SetYMax(Hinaus(chart.YMax(), fy + rand, false));
+}
+
 void EinsatzgrenzenLaden(TOChart& chart, const TDataModule1& dm, const EnvelopeResult& grenzen,
                          bool fahrenheit) {
     const KoordRec polygone[3] = {KoordinatenHolen(dm.TBLeistung, 3), KoordinatenHolen(dm.TBLeistung, 2),

@@ -33,6 +33,11 @@ void EinsatzgrenzenLaden(TOChart& chart, const KoordRec polygone[3], const Envel
 void EinsatzgrenzenLaden(TOChart& chart, const TDataModule1& dm, const EnvelopeResult& grenzen,
                          bool fahrenheit);
 
+// Widens the axes of a loaded chart, each end moved out by 10 at a time, until (x, y) lies inside
+// them at least `rand` from every end: a cross there is drawn whole and probed. Ends that hold it
+// already stay; a point that is no number changes nothing.
+void AchsenAufnehmen(TOChart& chart, double x, double y, double rand);
+
 // Sets the operating point (display unit) as graph 2's only cross and draws: the colour under it,
 // or TOChart::NoColour when the point lies beyond the axes and so was not looked at.
 int EinsatzPunktFarbe(TOChart& chart, double t0, double tc);

@@ -357,9 +357,12 @@ void TOChart::DrawGraph(int graph) {
             // Read before the cross covers the point: the colour tells the region it lies in.
             farbeKreuz_ = PixelColour(plot_, cx, cy);
             kreuzGeprobt_ = true;
+            // The cross grows with the raster like the pens do, so that a picture drawn at a finer
+            // scale for printing shows it at the size the window does.
+            const int halb = 4 * int(scale_);
             if (painter.isActive()) {
-                painter.drawLine(cx - 4, cy - 4, cx + 4, cy + 4);
-                painter.drawLine(cx + 4, cy - 4, cx - 4, cy + 4);
+                painter.drawLine(cx - halb, cy - halb, cx + halb, cy + halb);
+                painter.drawLine(cx + halb, cy - halb, cx - halb, cy + halb);
             }
         }
     }

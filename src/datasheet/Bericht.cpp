@@ -79,13 +79,103 @@ public:
         return zeilen;
     }
 
+    // Width of one line of text, mm.
+    double Breite(const QString& text, const QFont& schrift) {
+        return QFontMetricsF(schrift, &geraet_).horizontalAdvance(text) * kMmJePixel;
+    }
+    double Zeilenabstand(const QFont& schrift) {
+        return QFontMetricsF(schrift, &geraet_).lineSpacing() * kMmJePixel;
+    }
+    // The text broken between words to `breite` mm; false when a line is still wider (a word
+    // longer than the width).
+    bool Woerter(const QString& text, const QFont& schrift, double breite, QStringList* zeilen) {
+        zeilen->clear();
+        QTextLayout layout(text, schrift, &geraet_);
+        QTextOption option;
+        option.setWrapMode(QTextOption::WordWrap);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine z = layout.createLine(); z.isValid(); z = layout.createLine()) {
+            z.setLineWidth(breite / kMmJePixel);
+            *zeilen << text.mid(z.textStart(), z.textLength()).trimmed();
+        }
+        layout.endLayout();
+        for (const QString& z : *zeilen)
+            if (Breite(z, schrift) > breite) return false;
+        return true;
+    }
+
 private:
     QImage geraet_;
 };
 
+// The share of a field's width a fitted text may take: the printer and the PDF measure a little
+// differently from the raster the pages are prepared on.
+constexpr double kEinpassBreite = 0.97;
+
+void Einpassen(TBerichtFeld& f, Messung& m) {
+    if (f.umbrechen || f.zeilenHoehe > 0 || f.text.isEmpty()) return;
+    // The field is drawn as one line: its own line breaks are blanks there.
+    QString text = f.text;
+    text.replace(QRegularExpression(QStringLiteral("\r\n|\r|\n")), QStringLiteral(" "));
+    const double breite = f.rechteck.width() * kEinpassBreite;
+    if (breite <= 0) return;
+    // Page numbers are written later: measured as two digits each, and kept on one line.
+    QString mass = text;
+    mass.replace(QLatin1String("[Page#]"), QLatin1String("99"))
+        .replace(QLatin1String("[TotalPages#]"), QLatin1String("99"))
+        .replace(QLatin1String("[Pages#]"), QLatin1String("99"));
+    const bool seitenNummer = mass != text;
+    QFont schrift = Schrift(f);
+    const double voll = m.Breite(mass, schrift);
+    if (voll <= breite) return;
+
+    // One line: the width grows with the size (the text is measured without hinting), so the
+    // size follows from the width, checked and stepped down for what is not quite in proportion.
+    double punkt = f.punkt * breite / voll;
+    for (int i = 0; i < 50; ++i) {
+        schrift.setPointSizeF(punkt);
+        if (m.Breite(mass, schrift) <= breite) break;
+        punkt *= 0.98;
+    }
+    QStringList zeilen{text};
+    // Two or three lines when one would be much smaller: the largest size at which they fit.
+    if (punkt < 0.8 * f.punkt && !seitenNummer) {
+        for (int n = 2; n <= 3; ++n) {
+            double unten = punkt, oben = f.punkt;
+            QStringList beste, z;
+            for (int i = 0; i < 14; ++i) {
+                const double mitte = (unten + oben) / 2;
+                schrift.setPointSizeF(mitte);
+                if (m.Woerter(text, schrift, breite, &z) && z.size() <= n &&
+                    z.size() * m.Zeilenabstand(schrift) <= f.rechteck.height() + 1e-9) {
+                    unten = mitte;
+                    beste = z;
+                } else {
+                    oben = mitte;
+                }
+            }
+            if (!beste.isEmpty() && unten > punkt * 1.02) {
+                punkt = unten;
+                zeilen = beste;
+            }
+        }
+    }
+    f.punkt = punkt;
+    schrift.setPointSizeF(punkt);
+    f.zeilenHoehe = m.Zeilenabstand(schrift);
+    f.text = zeilen.join(QLatin1Char('\n'));
+    const double hoehe = zeilen.size() * f.zeilenHoehe;
+    double oben = f.rechteck.top() + (f.rechteck.height() - hoehe) / 2;
+    if (f.ausrichtung & Qt::AlignTop) oben = f.rechteck.top();
+    if (f.ausrichtung & Qt::AlignBottom) oben = f.rechteck.bottom() - hoehe;
+    f.rechteck = QRectF(f.rechteck.left(), oben, f.rechteck.width(), hoehe);
+}
+
 void Dehnen(TBerichtBand& band, Messung& m) {
     double hoehe = band.hoehe;
     for (TBerichtFeld& f : band.felder) {
+        Einpassen(f, m);
         if (!f.umbrechen || f.zeilenHoehe > 0) continue;
         const double untenFrei = band.hoehe - f.rechteck.bottom(); // the band's room under the field
         double zeilenHoehe = 0;
@@ -365,6 +455,19 @@ const TBerichtFeld* TBerichtBand::Feld(const QString& feldName) const {
 void BandDehnen(TBerichtBand& band) {
     Messung m;
     Dehnen(band, m);
+}
+
+void TextEinpassen(TBerichtFeld& feld) {
+    Messung m;
+    Einpassen(feld, m);
+}
+
+bool TextPasst(const TBerichtFeld& feld) {
+    Messung m;
+    const QFont schrift = Schrift(feld);
+    for (const QString& z : feld.text.split(QLatin1Char('\n')))
+        if (m.Breite(z, schrift) > feld.rechteck.width() + 1e-9) return false;
+    return true;
 }
 
 std::vector<TBerichtSeite> BerichtSetzen(std::vector<TBerichtAbschnitt> abschnitte, double seitenHoehe,

@@ -34,10 +34,12 @@ struct TBerichtFeld {
     bool unterstrichen = false;
     // A stretching text: broken into lines at word boundaries (and at its own line breaks) to the
     // field's width; the field, and its band, grow downwards to hold every line. A field that does
-    // not wrap is one line, ending in an ellipsis when it is too long.
+    // not wrap keeps its place and is never cut: a text too wide for it is set smaller, on one line
+    // or, when that keeps it larger, on two or three lines within the field's height (TextEinpassen).
     bool umbrechen = false;
     QStringList schrift{}; // font families; empty: the program's (SchriftFamilien)
-    // Set when the field is laid out: the height of one of its lines, mm.
+    // Set when the field is laid out: the height of one of its lines, mm; its text then holds the
+    // lines as they are drawn, one under the other from the field's top.
     double zeilenHoehe = 0;
 };
 
@@ -103,9 +105,19 @@ struct TBerichtAbschnitt {
     TBerichtBand fuss;
 };
 
-// Breaks the stretching fields of a band into lines and grows them and the band to hold them.
-// Idempotent: a laid-out band keeps its size.
+// Breaks the stretching fields of a band into lines and grows them and the band to hold them, and
+// fits the texts of the other fields into their places (TextEinpassen). Idempotent: a laid-out
+// band keeps its size.
 void BandDehnen(TBerichtBand& band);
+
+// Fits a field that does not wrap into its rectangle when its text is wider: the largest font
+// size at which the text takes one line of the field's width, or two or three lines (broken
+// between words) that also fit its height; one line is kept when it loses no more than a fifth
+// of the size. The field then holds its lines with their height, centred in its place as the
+// field is aligned. A text that fits, and a field laid out before, stay as they are.
+void TextEinpassen(TBerichtFeld& feld);
+// Whether the field's text, as laid out, fits its width at its font size (every line of it).
+bool TextPasst(const TBerichtFeld& feld);
 
 // Places the sections on pages of the given height: each section starts a new page and takes at
 // least one. A band goes to the next page when it does not fit under the bands before it (with the

@@ -185,6 +185,37 @@ void Einsatzgrenzen(const Setzer& s, const TDatenblattQuelle& q, std::vector<TBe
     }
 }
 
+// The diagram with its legend rows beside it, in one band, as the window's page shows them.
+void EinsatzgrenzenDaneben(const Setzer& s, const TDatenblattQuelle& q, std::vector<TBerichtBand>& baender) {
+    TBerichtBand b = s.Band("Diagramm", 249 + 8);
+    b.bilder.push_back(
+        {q.diagramm.bild, q.diagramm.zeichnen, R(0, 0, 342, 249), Qt::AlignLeft | Qt::AlignTop});
+    double y = 24;
+    for (const TDatenblattLegende& l : q.diagramm.legende) {
+        if (l.text.isEmpty()) continue;
+        b.flaechen.push_back({R(356, y + 1, 28, 15), l.farbe, true});
+        s.Umbruch(b, "Legende", {392, y, kBreite - 392, 17}, l.text);
+        y += 30;
+    }
+    baender.push_back(std::move(b));
+}
+
+// Two lists side by side under their titles, one band (scope of delivery and accessories).
+void ListenNebeneinander(const Setzer& s, const std::array<std::pair<QString, QStringList>, 2>& listen,
+                         std::vector<TBerichtBand>& baender) {
+    TBerichtBand b = s.Band("Listen", 30);
+    const double halb = kBreite / 2;
+    for (std::size_t i = 0; i < listen.size(); ++i) {
+        const double x = i * halb;
+        TBerichtFeld& titel = s.Text(b, "Titel", {x, 8, halb - 8, 18}, listen[i].first);
+        titel.fett = true;
+        titel.unterstrichen = true;
+        s.Umbruch(b, "Liste", {x, 30, halb - 8, 0}, listen[i].second.join(QLatin1Char('\n')), 12);
+    }
+    b.hoehe = 34 * U;
+    baender.push_back(std::move(b));
+}
+
 void Liste(const Setzer& s, const QStringList& texte, std::vector<TBerichtBand>& baender) {
     for (const QString& t : texte)
         baender.push_back(s.Absatz("Feld1", t, 12, 4));
@@ -224,7 +255,16 @@ void Produktfoto(const Setzer& s, const TDatenblattQuelle& q, double raum,
 }
 
 // The performance table: a copy of the window's grid without its first column, cell by cell.
-void TabelleLeistungsdaten(const Setzer& s, const TDatenblattQuelle& q, std::vector<TBerichtBand>& baender) {
+// A value row of the grid with no value in it: the empty row of a compressor's group (the condensing
+// temperature of a unit), or a point outside the envelope.
+bool OhneWerte(const QStringList& zeile) {
+    for (qsizetype c = 3; c < zeile.size(); ++c)
+        if (!zeile[c].trimmed().isEmpty()) return false;
+    return true;
+}
+
+void TabelleLeistungsdaten(const Setzer& s, const TDatenblattQuelle& q, std::vector<TBerichtBand>& baender,
+                           bool kompakt = false) {
     const TDatenblattTabelle& t = q.tabelle;
     for (const TDatenblattWert& w : q.tabellenBedingungen) {
         TBerichtBand b = s.Band("Bedingung", 19);
@@ -262,7 +302,7 @@ void TabelleLeistungsdaten(const Setzer& s, const TDatenblattQuelle& q, std::vec
     kopf.hoehe = (y + 1) * U;
     if (y > 0) baender.push_back(std::move(kopf));
     for (std::size_t g = 0; g < t.zellen.size(); ++g)
-        if (t.Art(g) == TTabellenZeile::Werte) {
+        if (t.Art(g) == TTabellenZeile::Werte && !(kompakt && OhneWerte(t.zellen[g]))) {
             TBerichtBand b = s.Band("Tabellenzeile", rh - 1);
             zeile(b, t.zellen[g], 0, false, g);
             baender.push_back(std::move(b));
@@ -281,6 +321,99 @@ QSizeF Einpassen(QSizeF box, double breite, double hoehe) {
     if (box.width() > breite || box.height() > hoehe)
         box = box.scaled(QSizeF(breite, std::max(1.0, hoehe)), Qt::KeepAspectRatio);
     return box;
+}
+
+// The content of section `nr` under its title; pictures made to fit a page's `raum` units.
+void Inhalt(const Setzer& s, const TDatenblattQuelle& q, int nr, double raum,
+            std::vector<TBerichtBand>& baender) {
+    switch (nr) {
+    case kLeistungsdaten:
+        Leistungsdaten(s, q, baender);
+        break;
+    case kTechnischeDaten:
+        TechnischeDaten(s, q, baender);
+        break;
+    case kEinsatzgrenzen:
+        Einsatzgrenzen(s, q, baender);
+        break;
+    case kLieferumfang:
+        Liste(s, q.lieferumfang, baender);
+        break;
+    case kZubehoer:
+        Liste(s, q.zubehoer, baender);
+        break;
+    case kMasse:
+        Masse(s, q, raum, baender);
+        break;
+    case kProduktfoto:
+        Produktfoto(s, q, raum, baender);
+        break;
+    case kTabelleLeistungsdaten:
+        TabelleLeistungsdaten(s, q, baender);
+        break;
+    }
+}
+
+// Bands from..to (excluded) go onto one page together when they fit on one: a box, a table or a
+// picture with its caption is not torn apart.
+void Zusammenhalten(std::vector<TBerichtBand>& baender, std::size_t von, std::size_t bis) {
+    for (std::size_t i = von; i + 1 < bis && i + 1 < baender.size(); ++i)
+        baender[i].mitNaechstem = true;
+}
+
+// The compact sheet: the letter blocks, then the sections one after another on as few pages as
+// they need, each section's box, table or picture kept whole on a page where it fits on one.
+// Pictures are made smaller than on a page of their own (the drawing half a page, the photo a
+// third), so that they leave room for what follows.
+TBerichtAbschnitt KompaktAbschnitt(const Setzer& s, const TDatenblattQuelle& q, const TBrief& brief,
+                                   const std::vector<int>& gedruckt, double raum) {
+    TBerichtAbschnitt a;
+    a.kopf = Kopf(s, brief);
+    a.fuss = Fuss(s, q);
+    a.seitenKopf.push_back(Empfaenger(s, brief));
+    if (!brief.betreff.isEmpty()) a.baender.push_back(s.Absatz("Betreff", brief.betreff, 13, 10, true));
+    if (!brief.text.isEmpty()) a.baender.push_back(s.Absatz("Text", brief.text, 13, 12));
+    a.baender.push_back(Artikel(s, q));
+    const auto gedrucktNr = [&](int nr) {
+        return std::find(gedruckt.begin(), gedruckt.end(), nr) != gedruckt.end();
+    };
+    for (int nr : gedruckt) {
+        std::size_t titel = a.baender.size();
+        const QString& ueberschrift = q.seiten[static_cast<std::size_t>(nr - 1)].titel;
+        // Scope of delivery and accessories, both short lists, stand side by side.
+        if (nr == kLieferumfang && gedrucktNr(kZubehoer)) {
+            ListenNebeneinander(
+                s, {{{ueberschrift, q.lieferumfang}, {q.seiten[kZubehoer - 1].titel, q.zubehoer}}},
+                a.baender);
+            continue;
+        }
+        if (nr == kZubehoer && gedrucktNr(kLieferumfang)) continue;
+        a.baender.push_back(s.Titel(ueberschrift));
+        const double bildRaum = nr == kMasse ? raum / 3 : nr == kProduktfoto ? raum / 5 : raum;
+        if (nr == kEinsatzgrenzen)
+            EinsatzgrenzenDaneben(s, q, a.baender);
+        else if (nr == kTabelleLeistungsdaten)
+            TabelleLeistungsdaten(s, q, a.baender, true);
+        else
+            Inhalt(s, q, nr, bildRaum, a.baender);
+        std::size_t ende = a.baender.size();
+        // The drawing stays with its title, the connections are a table of their own.
+        if (nr == kMasse) {
+            Zusammenhalten(a.baender, titel, titel + 2);
+            titel += 2;
+        }
+        // The remarks of the technical data are text that may run on; the list above them is the
+        // table kept whole.
+        if (nr == kTechnischeDaten)
+            for (std::size_t i = titel; i < a.baender.size(); ++i)
+                if (a.baender[i].name == QLatin1String("Bemerkungen")) {
+                    ende = i;
+                    break;
+                }
+        // Lists of scope and accessories run on like text: only the title keeps with the first row.
+        if (nr != kLieferumfang && nr != kZubehoer) Zusammenhalten(a.baender, titel, ende);
+    }
+    return a;
 }
 
 } // namespace
@@ -321,6 +454,7 @@ std::vector<TBerichtAbschnitt> DatenblattAbschnitte(const TDatenblattQuelle& q, 
     const Setzer s(q);
     std::vector<TBerichtAbschnitt> abschnitte;
     const std::vector<int> gedruckt = DatenblattGedruckt(q, brief);
+    if (gedruckt.empty()) return abschnitte;
     TBerichtBand kopf = Kopf(s, brief), empfaenger = Empfaenger(s, brief), fuss = Fuss(s, q);
     TBerichtBand betreff = s.Absatz("Betreff", brief.betreff, 13, 10, true);
     // The room for the content of a page, mm: pictures are made to fit it.
@@ -330,6 +464,8 @@ std::vector<TBerichtAbschnitt> DatenblattAbschnitte(const TDatenblattQuelle& q, 
                          empfaenger.hoehe - fuss.hoehe) /
                             U -
                         30; // the section title above the picture
+
+    if (brief.kompakt) return {KompaktAbschnitt(s, q, brief, gedruckt, raum)};
 
     for (int nr : gedruckt) {
         TBerichtAbschnitt a;
@@ -353,32 +489,7 @@ std::vector<TBerichtAbschnitt> DatenblattAbschnitte(const TDatenblattQuelle& q, 
             a.baender.push_back(Artikel(s, q));
         }
         a.baender.push_back(s.Titel(q.seiten[static_cast<std::size_t>(nr - 1)].titel));
-        switch (nr) {
-        case kLeistungsdaten:
-            Leistungsdaten(s, q, a.baender);
-            break;
-        case kTechnischeDaten:
-            TechnischeDaten(s, q, a.baender);
-            break;
-        case kEinsatzgrenzen:
-            Einsatzgrenzen(s, q, a.baender);
-            break;
-        case kLieferumfang:
-            Liste(s, q.lieferumfang, a.baender);
-            break;
-        case kZubehoer:
-            Liste(s, q.zubehoer, a.baender);
-            break;
-        case kMasse:
-            Masse(s, q, raum, a.baender);
-            break;
-        case kProduktfoto:
-            Produktfoto(s, q, raum, a.baender);
-            break;
-        case kTabelleLeistungsdaten:
-            TabelleLeistungsdaten(s, q, a.baender);
-            break;
-        }
+        Inhalt(s, q, nr, raum, a.baender);
         abschnitte.push_back(std::move(a));
     }
     return abschnitte;

@@ -125,6 +125,9 @@ struct TBrief {
     QString seite = QStringLiteral("Seite"); // the word before "n/m"
     // The ticked sections, by number - 1.
     std::array<bool, kDatenblattAbschnitte> abschnitte{true, true, true, true, true, true, true, true};
+    // Compact: the sections follow one another on as few pages as they need, instead of each
+    // starting a page of its own.
+    bool kompakt = false;
 };
 
 // Margins of the sheet: 40, 40, 50 and 60 units left, right, top and bottom.
@@ -145,6 +148,11 @@ QSizeF FotoBox(QSize pixel, double breite, double hoehe);
 // The sheet laid out: one report section per printed section. The letter blocks (subject, free
 // text, article) start the first printed section; in the performance section the subject repeats
 // under every page's header. Every text takes the snapshot's font families.
+// A compact letter (TBrief::kompakt) gives one report section: page header, recipient and footer
+// as on every page, the letter blocks once, then each printed section's title and content right
+// after the one before. A box, a table (operating point, technical data, dimensions, performance
+// table) and a picture with its legend or caption go to the next page whole when they do not fit
+// the rest of a page but fit on one; the drawing takes at most half a page, the photo a third.
 std::vector<TBerichtAbschnitt> DatenblattAbschnitte(const TDatenblattQuelle& q, const TBrief& brief,
                                                     double seitenHoehe = kA4Hoehe);
 // The pages, numbered "Seite n/m" over the whole document; none when no section is printed.

@@ -112,3 +112,15 @@ bool AbschnitteSchreiben(const QString& ordner, const std::array<bool, kDatenbla
     ini.sync();
     return ini.status() == QSettings::NoError;
 }
+
+bool KompaktLesen(const QString& ordner) {
+    const QSettings ini(Ini(ordner), QSettings::IniFormat);
+    return ini.value(QStringLiteral("Drucken/Kompakt"), 0).toBool();
+}
+
+bool KompaktSchreiben(const QString& ordner, bool kompakt) {
+    QSettings ini(Ini(ordner), QSettings::IniFormat);
+    ini.setValue(QStringLiteral("Drucken/Kompakt"), kompakt ? 1 : 0);
+    ini.sync();
+    return ini.status() == QSettings::NoError;
+}

@@ -3,7 +3,7 @@
 // and text.dat (free text) as UTF-16 little-endian text with a byte-order mark and CR LF between
 // lines; the person responsible in zust.dat and the date in datum.dat as one line of UTF-8 text
 // ended by CR LF; and the ticked sections in Selkon.ini, section "Drucken", keys CheckBox7,
-// CheckBox1 .. CheckBox6, CheckBox8 (1 or 0).
+// CheckBox1 .. CheckBox6, CheckBox8 (1 or 0), with the compact layout's choice, key Kompakt.
 #pragma once
 
 #include "Datenblatt.h"
@@ -38,3 +38,9 @@ QString AbschnittSchluessel(int nr);
 std::array<bool, kDatenblattAbschnitte> AbschnitteLesen(const QString& ordner);
 // Writes them there, keeping the file's other settings; false when the file cannot be written.
 bool AbschnitteSchreiben(const QString& ordner, const std::array<bool, kDatenblattAbschnitte>& abschnitte);
+
+// The compact layout's choice from Selkon.ini in `ordner`; a missing file or key is the layout of
+// one page per section (false).
+bool KompaktLesen(const QString& ordner);
+// Writes it there, keeping the file's other settings; false when the file cannot be written.
+bool KompaktSchreiben(const QString& ordner, bool kompakt);

@@ -135,13 +135,17 @@ QString MarkupUmwandeln(const QString& text) {
     QString s = text;
     TagsEntfernen(s, u"<P ", 2);
     TagsEntfernen(s, u"<FONT", 5);
+    // A paragraph ends in a line break, so that a title is not glued to the text after it; the
+    // end of the last paragraph is the end of the text and needs none.
+    if (s.trimmed().endsWith(QLatin1String("</P>"), Qt::CaseInsensitive))
+        s.truncate(s.lastIndexOf(QLatin1String("</P>"), -1, Qt::CaseInsensitive));
 
     static const struct {
         const char16_t* tag;
         const char16_t* replacement;
     } kErsetzungen[] = {
         {u"</FONT>", u""},    {u"<BR>", u"\r\n"},  {u"</B>", u""},    {u"<B>", u""},
-        {u"<BR />", u"\r\n"}, {u"<\\N>", u"  "},   {u"<P>", u"\r\n"}, {u"</P>", u""},
+        {u"<BR />", u"\r\n"}, {u"<\\N>", u"  "},   {u"<P>", u"\r\n"}, {u"</P>", u"\r\n"},
         {u"<STRONG>", u""},   {u"</STRONG>", u""}, {u"\"\"", u""},
     };
     for (const auto& e : kErsetzungen)

@@ -16,6 +16,9 @@ std::optional<double> Zahl(const QString& text) {
     return w;
 }
 
+// Room between a cross the diagram must show and the end of an axis, K.
+constexpr double kKreuzRand = 2;
+
 bool Fahrenheit(const TEinheiten& e) {
     return e.CommittedTemperatureIndex() == 1;
 }
@@ -38,7 +41,19 @@ bool DiagrammLaden(TDataModule1& dm, const TEinheiten& e, const TTechnikFenster&
     } catch (const SelkonError&) {
         return false; // the upper part says why
     }
-    EinsatzgrenzenLaden(chart, dm, EnvelopeBounds(dm), Fahrenheit(e));
+    const EnvelopeResult g = EnvelopeBounds(dm);
+    const bool fahrenheit = Fahrenheit(e);
+    EinsatzgrenzenLaden(chart, dm, g, fahrenheit);
+    // The axes show every cross the user can set: the fields take t0 and tc up to 5 K beyond the
+    // bounds, and a condensing unit's balanced tc may lie further out still. Each with room for
+    // the whole cross.
+    const auto anzeige = [&](double c) { return fahrenheit ? CelsiusToFahrenheit(c) : c; };
+    const double rand = fahrenheit ? kKreuzRand * 1.8 : kKreuzRand;
+    if (g.T0Min <= g.T0Max && g.TcMin <= g.TcMax) {
+        AchsenAufnehmen(chart, anzeige(g.T0Min - 5), anzeige(g.TcMin - 5), rand);
+        AchsenAufnehmen(chart, anzeige(g.T0Max + 5), anzeige(g.TcMax + 5), rand);
+    }
+    if (const auto p = DiagrammPunkt(f)) AchsenAufnehmen(chart, p->first, p->second, rand);
     return true;
 }
 

@@ -19,8 +19,10 @@ constexpr int kDiagrammBreite = 342;
 constexpr int kDiagrammHoehe = 244;
 
 // Positions the records on the window's data article and refrigerant and loads the envelope into
-// `chart` (EinsatzgrenzenLaden, in the committed display unit). False when the article has no data
-// for the refrigerant; the chart is then left as it was.
+// `chart` (EinsatzgrenzenLaden, in the committed display unit). The axes then take in, 2 K from
+// their ends, every point the t0 and tc fields allow (the bounds ± 5 K) and the operating point
+// of the fields, so its cross is always drawn. False when the article has no data for the
+// refrigerant; the chart is then left as it was.
 bool DiagrammLaden(TDataModule1& dm, const TEinheiten& einheiten, const TTechnikFenster& fenster,
                    TOChart& chart);
 

@@ -1,6 +1,7 @@
 #include "Leistungstabelle.h"
 
 #include "DM.h"
+#include "DatenblattQuelle.h"
 #include "Defs.h"
 #include "Einheiten.h"
 #include "EinsatzChart.h"
@@ -11,6 +12,7 @@
 #include "TechnikSeite.h"
 #include "Zahlen.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QSettings>
 #include <algorithm>
@@ -339,7 +341,31 @@ TLeistungstabelle LeistungstabelleRechnen(TDataModule1& dm, TStoff& stoff, const
             }
         }
     }
+    t.Bedingungen = TabellenBedingungen(f);
     return t;
+}
+
+std::vector<QStringList> TabellenBedingungen(const TTechnikFenster& f) {
+    const auto zeile = [&](const char* text, const char* wert, const char* einheit) {
+        return QStringList{TechnikBeschriftung(QLatin1String(text)), f.F(QLatin1String(wert)).text.trimmed(),
+                           f.F(QLatin1String(einheit)).text.trimmed()};
+    };
+    const auto sichtbar = [&](const char* name) { return f.F(QLatin1String(name)).sichtbar; };
+    std::vector<QStringList> z;
+    z.push_back({QCoreApplication::translate("TFrmTechnik", "Typ"), f.F("ComboBox1").text.trimmed()});
+    z.push_back({TechnikBeschriftung(QStringLiteral("Label29")), f.F("KMListbox").text.trimmed()});
+    if (sichtbar("Panel12")) {
+        z.push_back(zeile("TntLabel21", "ediHz", "Label11"));
+        z.push_back(zeile("TntLabel19", "ediHZ2", "TntLabel20"));
+    } else if (sichtbar("Label10")) {
+        z.push_back(zeile("Label10", "ediHz", "Label11"));
+    } else {
+        z.push_back(zeile("Label21", "ediN", "Label9"));
+    }
+    z.push_back(zeile("Label8", "tsaug", "Label14"));
+    if (sichtbar("tu")) z.push_back(zeile("Label4", "tu", "Label12"));
+    z.push_back(zeile("Label5", "tue", "Label13"));
+    return z;
 }
 
 std::optional<TTabellenPunkt> TabellenPunkt(const TLeistungstabelle& t, int zeile, int spalte) {
@@ -356,6 +382,15 @@ std::optional<TTabellenPunkt> TabellenPunkt(const TLeistungstabelle& t, int zeil
 
 QString LeistungstabelleText(const TLeistungstabelle& t, QChar trenner) {
     if (t.Zellen.empty()) return {};
-    return TabellenText(t.Zellen.front(), std::vector<QStringList>(t.Zellen.begin() + 1, t.Zellen.end()),
-                        trenner);
+    // Pasted or opened elsewhere, the numbers must say what they are for: the conditions first,
+    // then an empty line and the grid.
+    QString text;
+    if (!t.Bedingungen.empty()) {
+        text =
+            TabellenText(t.Bedingungen.front(),
+                         std::vector<QStringList>(t.Bedingungen.begin() + 1, t.Bedingungen.end()), trenner);
+        text += QLatin1Char('\n');
+    }
+    return text + TabellenText(t.Zellen.front(),
+                               std::vector<QStringList>(t.Zellen.begin() + 1, t.Zellen.end()), trenner);
 }

@@ -110,7 +110,17 @@ struct TLeistungstabelle {
         std::vector<std::optional<double>> Q0, P, I, Tc;
     };
     std::vector<Gruppe> Gruppen;
+
+    // What the table is for, as caption / value / unit lines of the upper part's fields
+    // (TabellenBedingungen); empty for a table that was not computed.
+    std::vector<QStringList> Bedingungen;
 };
+
+// The article and the conditions a table is computed for, as the upper part shows them: the
+// designation, the refrigerant, the frequency (both of a tandem) or the speed, the suction gas
+// temperature, the subcooling (when its field is shown) and the superheat; each a line of caption,
+// value and unit in the current language.
+std::vector<QStringList> TabellenBedingungen(const TTechnikFenster& fenster);
 
 // The table for the window's article, refrigerant and operating values (the record's fields, in the
 // display units) over `bereiche`. The evaporating range is swapped when reversed and cut to 10
@@ -134,6 +144,7 @@ struct TTabellenPunkt {
 };
 std::optional<TTabellenPunkt> TabellenPunkt(const TLeistungstabelle& tabelle, int zeile, int spalte);
 
-// The grid as text, one line per row, cells separated by `trenner` ('\t' for the clipboard,
-// CsvTrenner() for a CSV file), the numbers as the grid shows them.
+// The table as text: its conditions (Bedingungen), one line each, an empty line, then the grid,
+// one line per row; cells separated by `trenner` ('\t' for the clipboard, CsvTrenner() for a CSV
+// file), the numbers as the grid shows them. Empty for an empty grid.
 QString LeistungstabelleText(const TLeistungstabelle& tabelle, QChar trenner);

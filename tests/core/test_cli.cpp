@@ -205,7 +205,17 @@ TEST(Cli, TheTableOfSearchedCompressorsIsWhatPointComputes) {
         prog + QStringList{"table", "--article", QString::number(treffer[0].toObject()["ArticleID"].toInt()),
                            "--t0-range", "-40:10:5", "--tc-range", "30:50:10", "--csv"});
     EXPECT_EQ(csv.status, 0) << csv.fehler.toStdString();
-    const QList<QByteArray> zeilen = csv.aus.trimmed().split('\n');
+    // It starts with what it is for: article, refrigerant and the conditions, then an empty line.
+    QList<QByteArray> zeilen = csv.aus.trimmed().split('\n');
+    ASSERT_GE(zeilen.size(), 7);
+    EXPECT_TRUE(zeilen[0].startsWith("Typ")) << zeilen[0].toStdString();
+    EXPECT_TRUE(zeilen[1].startsWith("Kältemittel")) << zeilen[1].toStdString();
+    EXPECT_TRUE(zeilen[1].contains("R404A")) << zeilen[1].toStdString();
+    EXPECT_TRUE(zeilen[3].startsWith("Sauggastemperatur")) << zeilen[3].toStdString();
+    EXPECT_TRUE(zeilen[4].startsWith("Unterkühlung")) << zeilen[4].toStdString();
+    EXPECT_TRUE(zeilen[5].startsWith("Überhitzung")) << zeilen[5].toStdString();
+    EXPECT_TRUE(zeilen[6].isEmpty());
+    zeilen = zeilen.mid(7);
     EXPECT_EQ(zeilen.size(), 2 + 4 * 3);
     EXPECT_TRUE(zeilen[0].contains("to [°C]"));
     EXPECT_TRUE(zeilen[2].contains("Qo [W]"));

@@ -366,6 +366,172 @@ TEST_F(Datenblatt, EveryTextTakesTheWindowsFontAndNothingLiesBeyondThePage) {
     EXPECT_GE(zeilen, 152);
 }
 
+TEST_F(Datenblatt, CaptionsAndValuesAreNeverCutInAnyLanguage) {
+    // The longest captions of the window's languages, in the operating-point boxes and elsewhere.
+    struct Sprache {
+        const char* code;
+        const char* q0;    // compressor capacity
+        const char* q3;    // evaporator capacity
+        const char* tzwk;  // temperature at the intermediate cooler's outlet
+        const char* titel; // the performance table's title
+    };
+    const Sprache sprachen[] = {
+        {"De", "Verdichterkälteleistung", "Verdampferkälteleistung", "Temperatur am Zwischenkühleraustritt",
+         "Tabelle Leistungsdaten"},
+        {"En", "Compressor refrigerating capacity", "Evaporator refrigerating capacity",
+         "Temperature at the intermediate cooler outlet", "Performance data table"},
+        {"Ru", "Холодопроизводительность компрессора", "Холодопроизводительность испарителя",
+         "Температура на выходе из промежуточного охладителя", "Таблица рабочих характеристик"},
+        {"Pl", "Wydajność chłodnicza sprężarki", "Wydajność chłodnicza parownika",
+         "Temperatura na wylocie chłodnicy międzystopniowej", "Tabela danych wydajnościowych"},
+        {"Fr", "Puissance frigorifique du compresseur", "Puissance frigorifique de l'évaporateur",
+         "Température à la sortie du refroidisseur intermédiaire", "Tableau des performances"},
+        {"Cn", "压缩机制冷量（按标准工况换算后的数值）", "蒸发器制冷量（按标准工况换算后的数值）",
+         "中间冷却器出口温度（两级压缩）", "性能数据表"},
+        {"Ko", "압축기 냉동 능력 (표준 조건 환산값)", "증발기 냉동 능력 (표준 조건 환산값)",
+         "중간 냉각기 출구 온도 (2단 압축)", "성능 데이터 표"},
+    };
+    for (const Sprache& sp : sprachen) {
+        TDatenblattQuelle q = Quelle();
+        q.rechts[0] = {sp.q0, "36.280,19", "Btu/h"};
+        q.rechts[1] = {sp.q3, "35.112,50", "Btu/h"};
+        q.rechts[7] = {sp.tzwk, "12,3", "°C"};
+        q.links[0] = {"Motor", "380-420V Y/YY-3-50Hz PW", ""}; // a long value without a unit
+        q.seiten[kTabelleLeistungsdaten - 1].titel = sp.titel;
+        q.bezeichnung = "QNX32/419-4 - R404A, R507 (Tandem, 2 x 50 Hz, Sonderausführung)";
+        const std::vector<TBerichtSeite> seiten = DatenblattSeiten(q, Brief({1, 8}));
+        ASSERT_FALSE(seiten.empty()) << sp.code;
+        QStringList gefunden;
+        for (const TBerichtSeite& s : seiten) {
+            std::vector<const TBerichtBand*> alle = {&s.kopf, &s.fuss};
+            for (const TBerichtBand& b : s.daten)
+                alle.push_back(&b);
+            for (const TBerichtBand* b : alle)
+                for (const TBerichtFeld& f : b->felder) {
+                    EXPECT_TRUE(TextPasst(f)) << sp.code << " " << f.text.toStdString();
+                    EXPECT_FALSE(f.text.contains(QChar(0x2026))) << sp.code;
+                    EXPECT_LE(f.rechteck.bottom(), b->hoehe + 1e-6) << sp.code << " " << f.text.toStdString();
+                    // Every word of it is printed, on one line or more.
+                    gefunden << QString(f.text).replace('\n', ' ');
+                }
+        }
+        for (const char* text : {sp.q0, sp.q3, sp.tzwk, sp.titel})
+            EXPECT_TRUE(gefunden.contains(QString::fromUtf8(text))) << sp.code << " " << text;
+        EXPECT_TRUE(gefunden.contains(q.bezeichnung)) << sp.code;
+    }
+}
+
+// A field that does not wrap: set smaller on one line, or on two or three when that keeps it larger
+// and its height holds them; never cut.
+TEST(TextEinpassen, ATextTooWideForItsFieldIsSetSmallerOnOneLineOrMore) {
+    EnsureGuiApplication();
+    struct Fall {
+        const char* name;
+        QString text;
+        double breite, hoehe;        // mm
+        int zeilen;                  // lines after fitting; 0: left as it was
+        double kleinster, groesster; // the size it may take, pt
+    };
+    const Fall faelle[] = {
+        {"passt", "Frequenz", 50, 5, 0, 10, 10},
+        {"etwas zu lang: eine Zeile, kaum kleiner", "Verdichterkälteleistung", 30, 5, 1, 8, 9.99},
+        {"viel zu lang, Platz für zwei Zeilen", "Холодопроизводительность компрессора", 38, 9, 2, 6, 9.99},
+        {"viel zu lang, nur eine Zeile hoch", "Холодопроизводительность компрессора", 38, 4, 1, 3, 8},
+        {"ein einziges langes Wort", "Verdampferkälteleistungszahlberechnung", 20, 9, 1, 2, 8},
+    };
+    for (const Fall& f : faelle) {
+        TBerichtFeld feld;
+        feld.rechteck = QRectF(5, 1, f.breite, f.hoehe);
+        feld.text = f.text;
+        feld.punkt = 10;
+        TextEinpassen(feld);
+        EXPECT_TRUE(TextPasst(feld)) << f.name;
+        EXPECT_EQ(QString(feld.text).replace('\n', ' '), f.text) << f.name; // nothing lost
+        EXPECT_GE(feld.punkt, f.kleinster) << f.name;
+        EXPECT_LE(feld.punkt, f.groesster) << f.name;
+        if (f.zeilen == 0) {
+            EXPECT_EQ(feld.zeilenHoehe, 0) << f.name;
+            EXPECT_EQ(feld.rechteck, QRectF(5, 1, f.breite, f.hoehe)) << f.name;
+            continue;
+        }
+        EXPECT_EQ(feld.text.count('\n') + 1, f.zeilen) << f.name;
+        // The lines stay in the field's place, centred as the field is.
+        EXPECT_NEAR(feld.rechteck.height(), f.zeilen * feld.zeilenHoehe, 1e-9) << f.name;
+        EXPECT_NEAR(feld.rechteck.center().y(), 1 + f.hoehe / 2, 1e-9) << f.name;
+        if (f.zeilen > 1) {
+            EXPECT_LE(feld.rechteck.height(), f.hoehe + 1e-9) << f.name;
+        }
+        TBerichtFeld nochmal = feld; // laid out once
+        TextEinpassen(nochmal);
+        EXPECT_EQ(nochmal.text, feld.text) << f.name;
+        EXPECT_EQ(nochmal.rechteck, feld.rechteck) << f.name;
+    }
+}
+
+// Pages of a compact sheet: the bands of each page, the fixed ones left out.
+QStringList KompaktSeiten(const std::vector<TBerichtSeite>& seiten) {
+    QStringList l;
+    for (const TBerichtSeite& s : seiten)
+        l << Seite(s);
+    return l;
+}
+
+TEST_F(Datenblatt, TheCompactSheetFlowsTheSectionsWithoutTearingBoxesOrTables) {
+    const TDatenblattQuelle q = Quelle();
+    TBrief b = Brief({1, 2, 3, 4, 5, 6, 7, 8});
+    const std::size_t jeSeite = DatenblattSeiten(q, b).size();
+    ASSERT_EQ(jeSeite, 8u);
+    b.kompakt = true;
+    const std::vector<TBerichtSeite> seiten = DatenblattSeiten(q, b);
+    ASSERT_LE(seiten.size(), 3u) << KompaktSeiten(seiten).join(" | ").toStdString();
+    // Header, recipient and footer on every page, the letter blocks once, every title once.
+    int titel = 0, betreff = 0, artikel = 0;
+    for (const TBerichtSeite& s : seiten) {
+        EXPECT_EQ(s.kopf.Feld("Seite")->text, QStringLiteral("Seite %1/%2").arg(s.nummer).arg(seiten.size()));
+        EXPECT_EQ(s.fuss.Feld("Vorbehalten")->text, q.vorbehalten);
+        ASSERT_FALSE(s.daten.empty());
+        EXPECT_EQ(s.daten.front().name, "Empfaenger");
+        for (const TBerichtBand& band : s.daten) {
+            titel += band.name == "Titel";
+            betreff += band.name == "Betreff";
+            artikel += band.name == "Artikel";
+        }
+    }
+    EXPECT_EQ(titel, 7); // six sections' titles and the dimensions' heading; the lists carry their own
+    EXPECT_EQ(betreff, 1);
+    EXPECT_EQ(artikel, 1);
+    // The sections in their order, one after another.
+    QStringList folge = KompaktSeiten(seiten).join(' ').split(' ');
+    folge.removeAll("Empfaenger");
+    // The diagram's legend stands beside it, scope and accessories side by side.
+    const QString soll = "Betreff Text Artikel Titel Betriebspunkt Titel TechnischeDaten TechnischeDaten "
+                         "Bemerkungen Bemerkung Titel Diagramm Listen Titel Zeichnung Titel Masse Masse "
+                         "Titel Foto Fototitel Titel Bedingung Bedingung Bedingung Tabellenkopf "
+                         "Tabellenzeile Tabellenzeile Tabellenzeile Tabellenzeile Tabellenzeile";
+    EXPECT_EQ(folge.join(' '), soll);
+
+    // A table that does not fit under what comes before it moves to the next page whole, its title
+    // with it; the box of the operating point likewise.
+    TDatenblattQuelle lang = q;
+    for (int i = 0; i < 34; ++i)
+        lang.technischeDaten.push_back({QStringLiteral("Wert %1").arg(i), QStringLiteral("%1").arg(i)});
+    lang.bemerkungen.clear();
+    const std::vector<TBerichtSeite> s2 = DatenblattSeiten(lang, b);
+    for (const TBerichtSeite& s : s2) {
+        const QString seite = Seite(s);
+        if (seite.contains("Tabellenzeile")) {
+            EXPECT_TRUE(seite.contains("Titel Bedingung Bedingung Bedingung Tabellenkopf"))
+                << seite.toStdString();
+            EXPECT_EQ(seite.count("Tabellenzeile"), 5) << seite.toStdString();
+        }
+        if (seite.contains("TechnischeDaten")) {
+            EXPECT_EQ(seite.count("TechnischeDaten"), 36) << seite.toStdString();
+        }
+    }
+    // The layout of a page per section stays the default.
+    EXPECT_FALSE(TBrief().kompakt);
+}
+
 // The report unit: bands of given heights on pages with 100 mm of room for content.
 TEST(BerichtSetzen, BandsGoToTheNextPageTogetherDividedOrCut) {
     EnsureGuiApplication();

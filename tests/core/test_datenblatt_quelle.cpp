@@ -318,6 +318,14 @@ TEST_F(DatenblattQuelleTest, TheCommandLineWritesTheSheetOfTheWindowsPoint) {
                   &aus),
               0);
     EXPECT_TRUE(aus.contains(": 1 pages, sections 4")) << aus.toStdString();
+    // Compact: the same sections one after another.
+    const QString kompakt = t.file("kompakt.pdf");
+    ASSERT_EQ(Cli({"datasheet", "--article", "1", "--refrigerant", "R404A", "--t0", "-12", "--letter",
+                   t.path(), "--compact", "--pdf", kompakt},
+                  &aus, &fehler),
+              0)
+        << fehler.toStdString();
+    EXPECT_EQ(aus.trimmed(), QDir::toNativeSeparators(kompakt) + ": 2 pages, sections 1,2,3,4,5,8");
 
     if (!QStandardPaths::findExecutable("pdftotext").isEmpty()) {
         auto text = [](const QString& datei) {

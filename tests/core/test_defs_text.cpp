@@ -136,9 +136,13 @@ const MarkupFall kMarkupFaelle[] = {
     {"font_tag", "De", "<font color=red>Rot</font> ok", "Rot ok"},
     // search starts right behind "<FONT" (p + 5): the ">" at 6 closes it, not the one at 10
     {"font_search_starts_behind_name", "De", "x<FONT>abc>def and a long tail", "xabc>def and a long tail"},
-    // every replacement, mixed case: <Br /> and <P> -> CR LF, <\n> -> two blanks, the rest vanish
+    // every replacement, mixed case: <Br />, <P> and </P> -> CR LF, <\n> -> two blanks, the rest vanish
     {"replacements_ignore_case", "De", "a<Br />b<\\n>c<STRONG>d</strong>e<b>f</B>g<p>h</P>i",
-     "a\r\nb  cdefg\r\nhi"},
+     "a\r\nb  cdefg\r\nh\r\ni"},
+    // a title paragraph stays on a line of its own; the last paragraph's end adds no empty line
+    {"paragraph_end_breaks_line", "De",
+     "<P class=\"titel\"><B>QN einstufig, sauggasgek\u00fchlt</B></P>Anwendung: Tiefk\u00fchlung</p> ",
+     "QN einstufig, sauggasgek\u00fchlt\r\nAnwendung: Tiefk\u00fchlung"},
     // "<BR>" is replaced before "<B>" goes, so a "<BR>" formed by that removal stays;
     // "<BR />" comes after "<B>", so the one formed there is replaced
     {"replacement_order", "De", "<<B>BR>|<BR<B> />", "<BR>|\r\n"},

@@ -621,6 +621,57 @@ TEST_F(LeistungstabelleTest, EveryFilledCellIsTheCalculatedPointAndOnlyInsideThe
     EXPECT_GT(Gefuellt(t), 30);
 }
 
+TEST_F(LeistungstabelleTest, TheDiagramAlwaysShowsTheCrossOfTheFields) {
+    // QM7/100-4: bounds −35..10 / 20..62; the fields take t0 −40..15 and tc 15..67. Points at the
+    // fields' limits and beyond them (pulled back to the limit), in both temperature units.
+    struct Fall {
+        double t0, tc;         // °C as typed
+        double t0Soll, tcSoll; // °C of the cross
+    };
+    const Fall faelle[] = {
+        {-10, 40, -10, 40}, {15, 67, 15, 67}, {-40, 15, -40, 15}, {30, 90, 15, 67}, {-60, 0, -40, 15},
+    };
+    for (const int temperatur : {0, 1}) {
+        e.SelectTemperature(temperatur);
+        e.Commit();
+        const double rand = temperatur == 1 ? 3.6 : 2;
+        for (const Fall& fall : faelle) {
+            TTechnikFenster f = Oeffnen(15, "QM7/100-4");
+            f.F("t0").text = QString::number(e.TemperatureFromCelsius(fall.t0));
+            f.F("tc").text = QString::number(e.TemperatureFromCelsius(fall.tc));
+            NeuesBild(*dm, *stoff, e, f);
+            const std::string name =
+                std::to_string(temperatur) + ": " + std::to_string(fall.t0) + "/" + std::to_string(fall.tc);
+            TOChart chart(kDiagrammBreite, kDiagrammHoehe);
+            ASSERT_TRUE(DiagrammZeichnen(*dm, e, f, chart)) << name;
+            ASSERT_TRUE(chart.KreuzGeprobt()) << name;
+            const double x = e.TemperatureFromCelsius(fall.t0Soll), y = e.TemperatureFromCelsius(fall.tcSoll);
+            EXPECT_NEAR(chart.CrossX(2, 1), x, 0.5) << name;
+            EXPECT_NEAR(chart.CrossY(2, 1), y, 0.5) << name;
+            EXPECT_LE(chart.XMin(), x - rand + 1e-4) << name;
+            EXPECT_GE(chart.XMax(), x + rand - 1e-4) << name;
+            EXPECT_LE(chart.YMin(), y - rand + 1e-4) << name;
+            EXPECT_GE(chart.YMax(), y + rand - 1e-4) << name;
+            // The axes do not follow the point about: they hold every point of the fields already.
+            TTechnikFenster mitte = Oeffnen(15, "QM7/100-4");
+            TOChart andere(kDiagrammBreite, kDiagrammHoehe);
+            ASSERT_TRUE(DiagrammZeichnen(*dm, e, mitte, andere));
+            EXPECT_EQ(std::vector<double>({chart.XMin(), chart.XMax(), chart.YMin(), chart.YMax()}),
+                      std::vector<double>({andere.XMin(), andere.XMax(), andere.YMin(), andere.YMax()}))
+                << name;
+        }
+    }
+    // A condensing unit's balanced tc may lie beyond the fields: the axes take it in too.
+    e.SelectTemperature(0);
+    e.Commit();
+    TTechnikFenster u = Oeffnen(30, "VQM5/100-4 L", true);
+    u.F("tcle").text = "95";
+    TOChart chart(kDiagrammBreite, kDiagrammHoehe);
+    ASSERT_TRUE(DiagrammLaden(*dm, e, u, chart));
+    EXPECT_GE(chart.YMax(), 97);
+    EXPECT_EQ(std::fmod(chart.YMax(), 10), 0);
+}
+
 TEST_F(LeistungstabelleTest, InFahrenheitTheTableMarksInsideWhatTheDiagramFills) {
     e.SelectTemperature(1);
     e.SelectCapacity(1);
@@ -770,15 +821,28 @@ TEST_F(LeistungstabelleTest, RowsAndColumnsOfTheGridAndItsText) {
         EXPECT_FALSE(TabellenPunkt(t, zeile, spalte)) << zeile << "/" << spalte;
     EXPECT_FALSE(TabellenPunkt(TLeistungstabelle{}, 2, 3));
 
-    // As text: one line per grid row, the cells as shown.
+    // As text: what it is for (article, refrigerant and conditions, as the upper part shows them),
+    // an empty line, then one line per grid row, the cells as shown.
     const QString tab = LeistungstabelleText(t, QLatin1Char('\t'));
-    const QStringList zeilen = tab.split('\n', Qt::SkipEmptyParts);
+    QStringList zeilen = tab.split('\n');
+    const QStringList bedingungen = {"Typ\t" + f.F("ComboBox1").text,
+                                     "Kältemittel\tR404A, R507",
+                                     "Frequenz\t50\tHz",
+                                     "Sauggastemperatur\t" + f.F("tsaug").text.trimmed() + "\t°C",
+                                     "Unterkühlung\t0\tK",
+                                     "Überhitzung (Verdampfer)\t5\tK",
+                                     ""};
+    EXPECT_EQ(zeilen.mid(0, bedingungen.size()), bedingungen);
+    zeilen = zeilen.mid(bedingungen.size());
+    zeilen.removeAll("");
     ASSERT_EQ(zeilen.size(), t.Zeilen());
     EXPECT_EQ(zeilen[1].split('\t'), t.Zellen[1]);
     EXPECT_EQ(zeilen[6].split('\t'), t.Zellen[6]);
-    // A CSV cell that holds the separator is quoted.
+    // A CSV cell that holds the separator is quoted: the refrigerant's.
     const QString csv = LeistungstabelleText(t, QLatin1Char(','));
-    EXPECT_EQ(csv.count('\n'), t.Zeilen());
+    EXPECT_TRUE(csv.startsWith("Typ," + f.F("ComboBox1").text + "\nKältemittel,\"R404A, R507\"\n"))
+        << csv.toStdString();
+    EXPECT_EQ(csv.count('\n'), t.Zeilen() + 7);
     EXPECT_TRUE(LeistungstabelleText(TLeistungstabelle{}, ',').isEmpty());
 }
 
@@ -794,10 +858,11 @@ TEST_F(LeistungstabelleTest, TheDiagramNotesLegendsAndPrintedPicture) {
     EXPECT_EQ(chart.FarbeKreuz(), TOChart::FillColour1);
     EXPECT_FALSE(f.F("Label25").sichtbar);
     EXPECT_TRUE(f.F("Label26").sichtbar);
-    // Axes from the dashed bounds −35..10 / 20..62.
-    EXPECT_EQ(chart.XMin(), -40);
+    // Axes from the dashed bounds −35..10 / 20..62, taking in what the fields allow (−40..15 /
+    // 15..67) 2 K from their ends: −42 needs −50, 13 needs 10.
+    EXPECT_EQ(chart.XMin(), -50);
     EXPECT_EQ(chart.XMax(), 20);
-    EXPECT_EQ(chart.YMin(), 20);
+    EXPECT_EQ(chart.YMin(), 10);
     EXPECT_EQ(chart.YMax(), 70);
     const QImage druck = DiagrammDruckbild(*dm, e, f, 4);
     EXPECT_EQ(druck.size(), QSize(4 * kDiagrammBreite, 4 * kDiagrammHoehe));

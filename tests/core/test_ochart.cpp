@@ -398,6 +398,26 @@ TEST(OChartProbeBoundary, ACrossOnTheBoundaryIsDrawn) {
     EXPECT_EQ(TOChart::PixelColour(c.PlotRaster(), 429 + 2, 27 - 2), kBlue);
 }
 
+TEST(OChartProbeBoundary, TheCrossGrowsWithTheScaleLikeThePens) {
+    // A picture drawn at four times the size for printing shows the cross as the window does:
+    // 4 pixels each way at scale 1, 16 at scale 4.
+    for (const int scale : {1, 4}) {
+        TOChart c;
+        SetEnvelope(c);
+        c.SetScale(quint16(scale));
+        EXPECT_EQ(Probe(c, 15, 65), kWhite) << scale;
+        const int x = c.PixelX(15), y = c.PixelY(65);
+        for (const int richtung : {-1, 1}) {
+            EXPECT_EQ(TOChart::PixelColour(c.PlotRaster(), x + richtung * 3 * scale, y + 3 * scale), kBlue)
+                << scale;
+            EXPECT_EQ(TOChart::PixelColour(c.PlotRaster(), x + richtung * 3 * scale, y - 3 * scale), kBlue)
+                << scale;
+            EXPECT_EQ(TOChart::PixelColour(c.PlotRaster(), x + richtung * 6 * scale, y + 6 * scale), kWhite)
+                << scale;
+        }
+    }
+}
+
 TEST(OChartProbeBoundary, ARedrawWithoutCrossKeepsTheColour) {
     TOChart c;
     SetEnvelope(c);

@@ -563,6 +563,16 @@ TEST_F(TechnikSeitenTest, TheCommandLineShowsThePagesAndWritesTheTenderText) {
     EXPECT_FALSE(tabs["TntTabSheet1"].toObject()["visible"].toBool());
     // The file is the tender text as "Zu Word" writes it.
     EXPECT_EQ(RtfLesen(t.read("a.rtf")).text(), text);
+    // The envelope diagram as drawn: its axes hold the cross of the fields.
+    const QJsonObject chart = o["OChart1"].toObject();
+    const QJsonArray x = chart["x"].toArray(), y = chart["y"].toArray(), kreuz = chart["cross"].toArray();
+    ASSERT_EQ(kreuz.size(), 2) << QJsonDocument(chart).toJson().toStdString();
+    EXPECT_EQ(kreuz[0].toDouble(),
+              QLocale(QLocale::German).toDouble(o["t0"].toObject()["text"].toString().trimmed()));
+    EXPECT_LT(x[0].toDouble(), kreuz[0].toDouble());
+    EXPECT_GT(x[1].toDouble(), kreuz[0].toDouble());
+    EXPECT_LT(y[0].toDouble(), kreuz[1].toDouble());
+    EXPECT_GT(y[1].toDouble(), kreuz[1].toDouble());
 
     // An article without pictures: no files, the picture pages hidden.
     ASSERT_EQ(lauf({"--article", "10", "--refrigerant", "R404A", "--pages", "--json"}, &aus), 0);

@@ -209,6 +209,36 @@ private slots:
         QVERIFY(naechste.CheckBox3->isChecked());
     }
 
+    // "Kompakt": off on first use, kept like the sections, and the preview lays the sheet out
+    // with it: the sections then share their pages.
+    void compactIsKeptAndFlowsTheSections() {
+        int seiten = 0;
+        const auto vorschau = [&](const TDatenblattQuelle& q, const TBrief& b) {
+            seiten = static_cast<int>(DatenblattSeiten(q, b).size());
+        };
+        TFrmKunde form(quelle());
+        form.Vorschau = vorschau;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QVERIFY(form.CheckBoxKompakt->isVisible());
+        QVERIFY(!form.CheckBoxKompakt->isChecked());
+        QVERIFY(!form.Brief().kompakt);
+        form.CheckBoxKompakt->setChecked(true);
+        QVERIFY(form.Brief().kompakt);
+        form.BitBtn3->click();
+        QCOMPARE(seiten, 1); // operating point, technical values, scope and accessories on one page
+        QVERIFY(KompaktLesen(IniVerz));
+
+        TFrmKunde naechste(quelle());
+        naechste.Vorschau = vorschau;
+        naechste.show();
+        QVERIFY(naechste.CheckBoxKompakt->isChecked());
+        naechste.CheckBoxKompakt->setChecked(false);
+        naechste.BitBtn3->click();
+        QCOMPARE(seiten, 4);
+        QVERIFY(!KompaktLesen(IniVerz));
+    }
+
     // Back: the sections are kept, the letter is not written.
     void cancelKeepsOnlyTheSections() {
         TFrmKunde form(quelle());

@@ -15,6 +15,7 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QFile>
@@ -211,7 +212,16 @@ private slots:
         });
         QApplication::clipboard()->clear();
         emit grid->customContextMenuRequested(grid->visualItemRect(grid->item(2, 3)).center());
-        const QStringList zeilen = QApplication::clipboard()->text().split('\n', Qt::SkipEmptyParts);
+        // What it is for first (article, refrigerant, conditions), an empty line, then the grid.
+        const QString text = QApplication::clipboard()->text();
+        const qsizetype leer = text.indexOf(QStringLiteral("\n\n"));
+        QVERIFY(leer > 0);
+        const QStringList bedingungen = text.left(leer).split('\n');
+        QCOMPARE(bedingungen.value(0), QStringLiteral("Typ\t") + f.ComboBox1->currentText());
+        QVERIFY2(bedingungen.value(1).startsWith(QStringLiteral("Kältemittel\t")),
+                 qPrintable(bedingungen.value(1)));
+        QVERIFY2(bedingungen.join('\n').contains(QStringLiteral("Sauggastemperatur\t")), qPrintable(text));
+        const QStringList zeilen = text.mid(leer + 2).split('\n', Qt::SkipEmptyParts);
         QCOMPARE(zeilen.size(), grid->rowCount());
         QCOMPARE(zeilen[1].split('\t').value(3), grid->item(1, 3)->text());
 

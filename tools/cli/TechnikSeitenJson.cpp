@@ -3,6 +3,9 @@
 #include "Ausschreibung.h"
 #include "Beschreibung.h"
 #include "Defs.h"
+#include "EinsatzChart.h"
+#include "Einsatzdiagramm.h"
+#include "OCHART.h"
 #include "TechnikSeite.h"
 
 #include <QCoreApplication>
@@ -24,10 +27,28 @@ QJsonObject Bild(const QString& pfad, bool sichtbar) {
     return QJsonObject{{QStringLiteral("file"), datei}, {QStringLiteral("visible"), sichtbar}};
 }
 
+// The envelope diagram as drawn: its axes and the cross, in the display temperature unit.
+QJsonValue Diagramm(TDataModule1& dm, const TEinheiten& einheiten, const TTechnikFenster& f) {
+    TOChart chart(kDiagrammBreite, kDiagrammHoehe);
+    if (!DiagrammLaden(dm, einheiten, f, chart)) return QJsonValue::Null;
+    const auto punkt = DiagrammPunkt(f);
+    if (punkt)
+        EinsatzPunktFarbe(chart, punkt->first, punkt->second);
+    else
+        chart.Draw();
+    const QJsonValue kreuz = punkt && chart.KreuzGeprobt()
+                                 ? QJsonValue(QJsonArray{chart.CrossX(2, 1), chart.CrossY(2, 1)})
+                                 : QJsonValue(QJsonValue::Null);
+    return QJsonObject{{QStringLiteral("x"), QJsonArray{chart.XMin(), chart.XMax()}},
+                       {QStringLiteral("y"), QJsonArray{chart.YMin(), chart.YMax()}},
+                       {QStringLiteral("cross"), kreuz}};
+}
+
 } // namespace
 
-QJsonObject TechnikSeitenJson(TDataModule1& dm, TTechnikFenster& f) {
+QJsonObject TechnikSeitenJson(TDataModule1& dm, const TEinheiten& einheiten, TTechnikFenster& f) {
     QJsonObject aus;
+    aus.insert(QStringLiteral("OChart1"), Diagramm(dm, einheiten, f));
     const int id = f.AktArtikelID;
     const TTechnDaten daten = TechnDatenHolen(dm, id, SprachCode);
     std::vector<QStringList> werte;

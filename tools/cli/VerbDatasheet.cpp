@@ -70,6 +70,7 @@ int VerbDatasheet(const CliArgs& a) {
     if (!pdf) throw SelkonError(QStringLiteral("datasheet needs --pdf FILE"));
     TBrief brief;
     brief.abschnitte = Abschnitte(a.option(QStringLiteral("sections")));
+    brief.kompakt = a.flag(QStringLiteral("compact"));
     const auto brieffach = a.option(QStringLiteral("letter"));
     if (brieffach && !QFileInfo(*brieffach).isDir())
         throw SelkonError(QStringLiteral("--letter: '%1' is not a folder").arg(*brieffach));

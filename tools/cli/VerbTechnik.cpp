@@ -42,7 +42,7 @@ int VerbTechnik(const CliArgs& a) {
             hinweise.append(QCoreApplication::translate("TFrmHinweise", HinweisText(h)));
     aus.insert(QStringLiteral("Hinweise"), hinweise);
     if (a.flag(QStringLiteral("pages"))) {
-        const QJsonObject seiten = TechnikSeitenJson(s.Daten, f);
+        const QJsonObject seiten = TechnikSeitenJson(s.Daten, s.Anzeige, f);
         for (auto it = seiten.begin(); it != seiten.end(); ++it)
             aus.insert(it.key(), it.value());
     }

@@ -76,6 +76,7 @@ TFrmKunde::TFrmKunde(Quelle quelle, QWidget* parent) : TODialog(parent), quelle_
     const auto boxen = Abschnitte();
     for (std::size_t i = 0; i < boxen.size(); ++i)
         boxen[i]->setChecked(angekreuzt[i]);
+    CheckBoxKompakt->setChecked(KompaktLesen(IniVerz));
 
     PdfDateiFragen = [](QWidget* eltern, const QString& vorschlag) {
         return QFileDialog::getSaveFileName(eltern, QCoreApplication::translate("TFrmKunde", "PDF erstellen"),
@@ -186,6 +187,13 @@ void TFrmKunde::anlegenKnoepfe(QGridLayout* g) {
         boxen->addWidget(*box, i % 4, i / 4);
         ++i;
     }
+    // The layout beside the sections it lays out.
+    CheckBoxKompakt = Benannt(new QCheckBox(this), "CheckBoxKompakt");
+    texte_.Text(CheckBoxKompakt, QT_TRANSLATE_NOOP("TFrmKunde", "Kompakt"));
+    texte_.Hinweis(CheckBoxKompakt,
+                   QT_TRANSLATE_NOOP("TFrmKunde", "Die Abschnitte folgen ohne Seitenwechsel aufeinander"));
+    boxen->setColumnMinimumWidth(2, 12);
+    boxen->addWidget(CheckBoxKompakt, 0, 3);
     unten->addLayout(boxen);
     unten->addStretch(1);
 
@@ -250,6 +258,7 @@ TBrief TFrmKunde::Brief() const {
     const auto boxen = Abschnitte();
     for (std::size_t i = 0; i < boxen.size(); ++i)
         b.abschnitte[i] = boxen[i]->isChecked();
+    b.kompakt = CheckBoxKompakt->isChecked();
     return b;
 }
 
@@ -280,6 +289,7 @@ void TFrmKunde::done(int r) {
     for (std::size_t i = 0; i < boxen.size(); ++i)
         angekreuzt[i] = boxen[i]->isChecked();
     AbschnitteSchreiben(IniVerz, angekreuzt);
+    KompaktSchreiben(IniVerz, CheckBoxKompakt->isChecked());
     TODialog::done(r);
 }
 

@@ -42,6 +42,8 @@ public:
     QCheckBox *CheckBox7 = nullptr, *CheckBox1 = nullptr, *CheckBox2 = nullptr, *CheckBox3 = nullptr,
               *CheckBox4 = nullptr, *CheckBox5 = nullptr, *CheckBox6 = nullptr, *CheckBox8 = nullptr;
     std::array<QCheckBox*, kDatenblattAbschnitte> Abschnitte() const;
+    // "Kompakt": the sections one after another instead of a page each.
+    QCheckBox* CheckBoxKompakt = nullptr;
 
     // The letter as the form holds it, with the ticked sections and the word of the page line.
     TBrief Brief() const;
