@@ -7,6 +7,7 @@
 #include "Teilen.h"
 #include "Zugriff.h"
 
+#include <QCoreApplication>
 #include <cfloat>
 #include <cmath>
 
@@ -57,6 +58,30 @@ Wirkungsgrad Koeffizienten(int produktArt) {
     }
 }
 
+// Translation context of the calculation's messages.
+class Leistungsrechnung {
+    Q_DECLARE_TR_FUNCTIONS(Leistungsrechnung)
+};
+
+// The largest compressors deliver and take some thousand kW: a polynomial value beyond this is
+// no operating point but a damaged record (or one evaluated far outside its envelope).
+constexpr double kLeistungGrenze = 1e5;
+
+void LeistungPruefen(const Verdichterdaten& v, const OperatingPoint& op) {
+    const auto pruefen = [&](double wert, const char* was) {
+        if (std::fabs(wert) <= kLeistungGrenze) return;
+        throw SelkonError(Leistungsrechnung::tr("%1: die %2 bei t0 = %3 °C, tc = %4 °C wäre %5 kW, mehr als "
+                                                "ein Verdichter haben kann (%6 kW). Die Leistungsdaten "
+                                                "sind beschädigt: bitte bauen Sie die Tabellen aus den "
+                                                "Exporten neu auf.")
+                              .arg(v.bezeichnung, Leistungsrechnung::tr(was), QString::number(op.T0),
+                                   QString::number(op.Tc), QString::number(wert, 'g', 6),
+                                   QString::number(kLeistungGrenze, 'g', 6)));
+    };
+    pruefen(op.Q0Rated, QT_TRANSLATE_NOOP("Leistungsrechnung", "Kälteleistung"));
+    pruefen(op.PowerInput, QT_TRANSLATE_NOOP("Leistungsrechnung", "Leistungsaufnahme"));
+}
+
 } // namespace
 
 double CalcPolynomial(std::span<const long double, 10> c, double x, double y) {
@@ -84,6 +109,9 @@ Verdichterdaten VerdichterdatenLesen(const TDataModule1& dm) {
     v.kaeltemittel = Kaeltemittel(dm);
     v.produktArt = ProduktArtHolen(dm.TBArtikel);
     v.bezeichnung = dm.TBArtikel.AsString(QStringLiteral("Bezeichnung1"));
+    // A point computed from a damaged record is not shown as if it were valid: an infinite
+    // coefficient would give 0 kW, a huge one a number of hundreds of digits.
+    KoeffizientenPruefen(v.koeff, v.motorstrom, v.bezeichnung);
     return v;
 }
 
@@ -128,6 +156,8 @@ double CalcDischargeEfficiency(TDataModule1& dm, double ts, double t0, double tc
 
 double RatedSuctionGasTemp(const TDataModule1& dm, double t0) {
     const double wert = dm.TBLeistung.AsFloat(QStringLiteral("Sauggaswert"));
+    GespeichertenWertPruefen(wert, kSauggasGrenze, dm.TBArtikel.AsString(QStringLiteral("Bezeichnung1")),
+                             QStringLiteral("Sauggaswert"));
     return dm.TBLeistung.AsBoolean(QStringLiteral("SauggasFlag")) ? wert : t0 + wert;
 }
 
@@ -136,6 +166,7 @@ void CalcOperatingPoint(TDataModule1& dm, TStoff& stoff, OperatingPoint& op) {
     stoff.SetFluid(v.kaeltemittel);
     op.Q0Rated = CalcCapacity(v, op.T0, op.Tc, op.Speed, op.Frequency);
     op.PowerInput = CalcPowerInput(v, op.T0, op.Tc, op.Speed, op.Frequency);
+    LeistungPruefen(v, op);
     op.Current = v.ohneMotor ? 0.0 : CalcCurrent(v, op.T0, op.Tc, op.Speed, op.Frequency);
     const double tsR = RatedSuctionGasTemp(dm, op.T0);
 
@@ -171,6 +202,7 @@ void CalcOperatingPointTwoStage(TDataModule1& dm, TStoff& stoff, OperatingPoint&
     stoff.SetFluid(v.kaeltemittel);
     op.Q0Rated = CalcCapacity(v, op.T0, op.Tc, op.Speed, op.Frequency);
     op.PowerInput = CalcPowerInput(v, op.T0, op.Tc, op.Speed, op.Frequency);
+    LeistungPruefen(v, op);
     op.Current = 0;
     op.DischargeTemp = 0;
 

@@ -65,16 +65,7 @@ public:
                 zeilen << QString();
                 continue;
             }
-            QTextLayout layout(absatz, schrift, &geraet_);
-            QTextOption option;
-            option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-            layout.setTextOption(option);
-            layout.beginLayout();
-            for (QTextLine z = layout.createLine(); z.isValid(); z = layout.createLine()) {
-                z.setLineWidth(breite);
-                zeilen << absatz.mid(z.textStart(), z.textLength()).trimmed();
-            }
-            layout.endLayout();
+            AbsatzUmbrechen(absatz, schrift, breite, zeilen);
         }
         return zeilen;
     }
@@ -106,6 +97,50 @@ public:
     }
 
 private:
+    // Breaks one paragraph, piece by piece: for every line it breaks out of a word, the text layout
+    // measures the rest of that word, so a long unbroken word (a pasted blob) would cost its length
+    // times its number of lines. A piece ends after a blank where it can; its last line is laid out
+    // again with the next piece, as what follows may change where that line ends. The lines before
+    // it end where they end in the whole paragraph.
+    void AbsatzUmbrechen(const QString& absatz, const QFont& schrift, double breite, QStringList& zeilen) {
+        constexpr qsizetype kStueck = 4096;
+        qsizetype anfang = 0, laenge = kStueck;
+        while (anfang < absatz.size()) {
+            qsizetype ende = std::min(absatz.size(), anfang + laenge);
+            const bool letztes = ende == absatz.size();
+            if (!letztes) {
+                qsizetype blank = ende;
+                while (blank > anfang + laenge / 2 && !absatz[blank - 1].isSpace())
+                    --blank;
+                if (blank > anfang + laenge / 2)
+                    ende = blank;
+                else if (absatz[ende - 1].isHighSurrogate())
+                    --ende;
+            }
+            QTextLayout layout(absatz.mid(anfang, ende - anfang), schrift, &geraet_);
+            QTextOption option;
+            option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+            layout.setTextOption(option);
+            std::vector<std::pair<qsizetype, qsizetype>> stuecke; // start and length of each line
+            layout.beginLayout();
+            for (QTextLine z = layout.createLine(); z.isValid(); z = layout.createLine()) {
+                z.setLineWidth(breite);
+                stuecke.emplace_back(z.textStart(), z.textLength());
+            }
+            layout.endLayout();
+            if (!letztes && stuecke.size() < 2) {
+                laenge *= 2; // one line longer than the piece: a larger piece
+                continue;
+            }
+            const std::size_t fertig = letztes ? stuecke.size() : stuecke.size() - 1;
+            for (std::size_t i = 0; i < fertig; ++i)
+                zeilen << absatz.mid(anfang + stuecke[i].first, stuecke[i].second).trimmed();
+            if (letztes) break;
+            anfang += stuecke.back().first;
+            laenge = kStueck;
+        }
+    }
+
     QImage geraet_;
 };
 

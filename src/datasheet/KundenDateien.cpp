@@ -2,6 +2,8 @@
 
 #include "Defs.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <QSaveFile>
@@ -9,8 +11,18 @@
 #include <QStringConverter>
 #include <QStringDecoder>
 #include <QStringEncoder>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
+
+// Translation context of the letter files' messages.
+class Brief {
+    Q_DECLARE_TR_FUNCTIONS(Brief)
+};
 
 const char* const kZeilenende = "\r\n";
 
@@ -32,10 +44,52 @@ bool Schreiben(const QString& pfad, const QByteArray& inhalt, QString* fehler) {
 
 } // namespace
 
-std::optional<QString> BriefDateiLesen(const QString& pfad) {
-    QFile datei(pfad);
-    if (!datei.open(QIODevice::ReadOnly)) return std::nullopt;
-    const QByteArray inhalt = datei.readAll();
+std::optional<QString> BriefDateiLesen(const QString& pfad, QString* fehler) {
+    const QString anzeige = QDir::toNativeSeparators(pfad);
+    const auto melden = [&](const QString& text) {
+        if (fehler) *fehler = text;
+        return std::nullopt;
+    };
+    // Opened without waiting, so that a pipe in the file's place cannot hold the program here; what
+    // the open file is, is then asked of the file itself, not of its name, which may change between.
+    const int fd = ::open(QFile::encodeName(pfad).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        if (errno == ENOENT) return std::nullopt;
+        return melden(Brief::tr("%1 kann nicht gelesen werden: %2. Bitte prüfen Sie die Rechte der Datei.")
+                          .arg(anzeige, QString::fromLocal8Bit(std::strerror(errno))));
+    }
+    struct Schliessen {
+        int fd;
+        ~Schliessen() { ::close(fd); }
+    } schliessen{fd};
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))
+        return melden(Brief::tr("%1 ist keine gewöhnliche Datei (sondern ein Ordner, ein Gerät oder eine "
+                                "Pipe) und wird nicht gelesen. Bitte löschen oder ersetzen Sie sie.")
+                          .arg(anzeige));
+    const auto zuGross = [&] {
+        return melden(Brief::tr("%1 ist größer als %2 MiB und wird nicht gelesen. Bitte kürzen Sie den Text.")
+                          .arg(anzeige)
+                          .arg(kBriefDateiGrenze / (1024 * 1024)));
+    };
+    if (st.st_size > kBriefDateiGrenze) return zuGross();
+    // Read to the limit and one byte more: a file that grew since it was looked at is refused too.
+    QByteArray inhalt(static_cast<qsizetype>(st.st_size) + 1, Qt::Uninitialized);
+    qsizetype gelesen = 0;
+    while (gelesen < inhalt.size()) {
+        const ssize_t n =
+            ::read(fd, inhalt.data() + gelesen, static_cast<std::size_t>(inhalt.size() - gelesen));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0)
+            return melden(Brief::tr("%1 kann nicht gelesen werden: %2.")
+                              .arg(anzeige, QString::fromLocal8Bit(std::strerror(errno))));
+        if (n == 0) break;
+        gelesen += n;
+        if (gelesen == inhalt.size() && gelesen <= kBriefDateiGrenze)
+            inhalt.resize(std::min<qsizetype>(gelesen * 2, kBriefDateiGrenze + 1));
+    }
+    if (gelesen > kBriefDateiGrenze) return zuGross();
+    inhalt.truncate(gelesen);
     // Only a byte-order mark names an encoding; everything else is read as UTF-8.
     const auto kodierung = QStringConverter::encodingForData(inhalt);
     QStringDecoder decoder(kodierung.value_or(QStringConverter::Utf8));
@@ -62,15 +116,22 @@ bool ZeileSchreiben(const QString& pfad, const QString& text, QString* fehler) {
     return Schreiben(pfad, zeile.toUtf8() + kZeilenende, fehler);
 }
 
-void BriefLesen(const QString& ordner, TBrief& brief) {
+QStringList BriefLesen(const QString& ordner, TBrief& brief) {
+    QStringList fehler;
+    const auto lesen = [&](const char* name) {
+        QString grund;
+        const auto inhalt = BriefDateiLesen(PfadVerbinden(ordner, QLatin1String(name)), &grund);
+        if (!grund.isEmpty()) fehler << grund;
+        return inhalt;
+    };
     const std::pair<const char*, QString*> memos[] = {{"adr.dat", &brief.absender},
                                                       {"kdr.dat", &brief.empfaenger},
                                                       {"betreff.dat", &brief.betreff},
                                                       {"text.dat", &brief.text}};
     for (const auto& [name, text] : memos)
-        if (const auto inhalt = BriefDateiLesen(PfadVerbinden(ordner, QLatin1String(name)))) *text = *inhalt;
-    if (const auto zust = BriefDateiLesen(PfadVerbinden(ordner, QStringLiteral("zust.dat"))))
-        brief.zustaendig = zust->section(QLatin1Char('\n'), 0, 0);
+        if (const auto inhalt = lesen(name)) *text = *inhalt;
+    if (const auto zust = lesen("zust.dat")) brief.zustaendig = zust->section(QLatin1Char('\n'), 0, 0);
+    return fehler;
 }
 
 QStringList BriefSchreiben(const QString& ordner, const TBrief& brief) {

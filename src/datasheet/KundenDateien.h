@@ -13,10 +13,15 @@
 #include <array>
 #include <optional>
 
+// Letter files are short texts; one larger than this (some 500,000 characters) is not read.
+constexpr qint64 kBriefDateiGrenze = 1024 * 1024;
+
 // Reads a letter file: a byte-order mark (UTF-16 in either order, UTF-8) decides the encoding, a
 // file without one is UTF-8 (the system's code page on this platform). Lines may end in CR LF, LF
-// or CR; the text has "\n" between its lines. Nothing when the file does not exist or cannot be read.
-std::optional<QString> BriefDateiLesen(const QString& pfad);
+// or CR; the text has "\n" between its lines. Nothing when the file does not exist; nothing, with
+// the reason in `fehler`, when it cannot be read, is not a regular file (a folder, a device, a
+// pipe; a link counts as what it points to) or is larger than kBriefDateiGrenze.
+std::optional<QString> BriefDateiLesen(const QString& pfad, QString* fehler = nullptr);
 
 // Writes a memo file (UTF-16LE, byte-order mark, every line ended by CR LF), whole or not at all.
 // False with the reason in `fehler`.
@@ -25,8 +30,9 @@ bool MemoSchreiben(const QString& pfad, const QString& text, QString* fehler = n
 bool ZeileSchreiben(const QString& pfad, const QString& text, QString* fehler = nullptr);
 
 // The letter's parts from the files in `ordner`; a missing file leaves its part of `brief` as it is.
-// The person responsible is the first line of zust.dat; datum.dat is never read.
-void BriefLesen(const QString& ordner, TBrief& brief);
+// The person responsible is the first line of zust.dat; datum.dat is never read. A file that cannot
+// be read leaves its part too; the reasons are returned, one per such file.
+QStringList BriefLesen(const QString& ordner, TBrief& brief);
 // Writes the six files, each on its own (kdr.dat, adr.dat, betreff.dat, text.dat, datum.dat,
 // zust.dat): one that cannot be written does not stop the others. Returns the names of those that
 // could not be written.

@@ -3,7 +3,15 @@
 #include "Defs.h"
 #include "Table.h"
 
+#include <QCoreApplication>
+#include <cmath>
+
 namespace {
+
+// Translation context of the messages about stored numbers.
+class Tabellenwerte {
+    Q_DECLARE_TR_FUNCTIONS(Tabellenwerte)
+};
 
 // The field names made from `muster` ("%1" standing for the number) for the numbers 1 .. `bis`,
 // the names of one number together: {"A%1", "B%1"}, 2 -> A1, B1, A2, B2.
@@ -69,6 +77,29 @@ KoeffRec KoeffizientenHolen(const TTable& leistung, const TTable& motoren) {
     for (int n = 1; n <= 4; ++n)
         k.I[n] = motoren.AsFloat(s[n - 1]);
     return k;
+}
+
+void GespeichertenWertPruefen(double wert, double grenze, const QString& artikel, const QString& feld) {
+    if (std::isfinite(wert) && std::fabs(wert) <= grenze) return;
+    throw SelkonError(
+        Tabellenwerte::tr("%1: das Feld %2 der Tabellen hat den Wert %3, den keine Messung "
+                          "ergeben kann (erlaubt ist höchstens %4 dem Betrag nach). Die "
+                          "Tabellen sind beschädigt: bitte bauen Sie sie aus den Exporten "
+                          "neu auf.")
+            .arg(artikel, feld, QString::number(wert, 'g', 6), QString::number(grenze, 'g', 6)));
+}
+
+void KoeffizientenPruefen(const KoeffRec& k, bool mitStrom, const QString& artikel) {
+    for (int n = 1; n <= 10; ++n) {
+        GespeichertenWertPruefen(static_cast<double>(k.Q[n]), kKoeffizientGrenze, artikel,
+                                 QStringLiteral("Kaelteleistung%1").arg(n));
+        GespeichertenWertPruefen(static_cast<double>(k.P[n]), kKoeffizientGrenze, artikel,
+                                 QStringLiteral("Antriebsleistung%1").arg(n));
+    }
+    if (mitStrom)
+        for (int n = 1; n <= 4; ++n)
+            GespeichertenWertPruefen(static_cast<double>(k.I[n]), kKoeffizientGrenze, artikel,
+                                     QStringLiteral("ElektrStrom%1").arg(n));
 }
 
 int ProduktArt(int g) {

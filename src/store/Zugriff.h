@@ -2,6 +2,8 @@
 // records, and the classification of articles by product group.
 #pragma once
 
+#include <QString>
+
 class TTable;
 
 // One application-envelope polygon. Arrays are 1-based: to[1..10] and tc[1..10] are the points,
@@ -25,6 +27,19 @@ struct KoeffRec {
 // blue one.
 KoordRec KoordinatenHolen(const TTable& leistung, int art);
 KoeffRec KoeffizientenHolen(const TTable& leistung, const TTable& motoren);
+
+// Numbers written into a table by another tool may be infinite or absurd. The polynomials give kW
+// (capacity, power input) and A (current) from temperatures in °C, and the largest compressors
+// reach some thousand kW: no coefficient of a real compressor comes near a million, in any
+// order. The rating's suction-gas temperature or superheat lies within ±200 (°C or K).
+constexpr double kKoeffizientGrenze = 1e6;
+constexpr double kSauggasGrenze = 200;
+// Throws SelkonError naming the article, the field and the value when `wert` is not finite or its
+// magnitude exceeds `grenze`, and saying what to do.
+void GespeichertenWertPruefen(double wert, double grenze, const QString& artikel, const QString& feld);
+// Checks the coefficients of a record read by KoeffizientenHolen the same way (the current's only
+// when `mitStrom`).
+void KoeffizientenPruefen(const KoeffRec& k, bool mitStrom, const QString& artikel);
 
 // Product kind and set kind codes of a product group, and of the current record of an article
 // table.

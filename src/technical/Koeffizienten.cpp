@@ -2,6 +2,7 @@
 
 #include "DM.h"
 #include "TechnikRechnen.h"
+#include "Zugriff.h"
 
 TKoeffizienten KoeffizientenLesen(TDataModule1& dm, int artikelID, const QString& kaeltemittel) {
     TKoeffizienten k;
@@ -19,6 +20,14 @@ TKoeffizienten KoeffizientenLesen(TDataModule1& dm, int artikelID, const QString
         k.P[static_cast<std::size_t>(i)] = l.AsFloat(QStringLiteral("Antriebsleistung") + n);
     }
     k.Sauggaswert = l.AsFloat(QStringLiteral("Sauggaswert"));
+    // Copied into other tools as they are: a damaged record is refused, not passed on.
+    const QString artikel = k.Bezeichnung.isEmpty() ? QString::number(artikelID) : k.Bezeichnung;
+    for (std::size_t i = 0; i < 10; ++i) {
+        const QString n = QString::number(i + 1);
+        GespeichertenWertPruefen(k.Q[i], kKoeffizientGrenze, artikel, QStringLiteral("Kaelteleistung") + n);
+        GespeichertenWertPruefen(k.P[i], kKoeffizientGrenze, artikel, QStringLiteral("Antriebsleistung") + n);
+    }
+    GespeichertenWertPruefen(k.Sauggaswert, kSauggasGrenze, artikel, QStringLiteral("Sauggaswert"));
     k.SauggasTemperatur = l.AsBoolean(QStringLiteral("SauggasFlag"));
     k.MitMotor = !dm.TBMotorArtikel.IsEmpty();
     return k;

@@ -10,6 +10,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QTextLayout>
 #include <gtest/gtest.h>
 #include <set>
 
@@ -624,6 +625,52 @@ TEST(BerichtSetzen, AStretchingTextGrowsItsBandAndADivisibleOneContinues) {
         gesamt += static_cast<int>(s.daten[0].felder[0].text.split('\n').size());
     }
     EXPECT_EQ(gesamt, 60);
+}
+
+// A long paragraph is broken in pieces (a long unbroken word would otherwise cost its length times
+// its number of lines): the lines must be those of the whole paragraph laid out at once.
+TEST(BerichtSetzen, ALongParagraphBreaksAsAWhole) {
+    EnsureGuiApplication();
+    QString woerter;
+    for (int i = 0; woerter.size() < 12000; ++i)
+        woerter += QString(1 + (i * 7) % 13, QChar('a' + i % 26)) + (i % 97 == 0 ? QString(300, 'w') : "") +
+                   (i % 51 == 0 ? QStringLiteral("北京上海广州深圳") : QString()) + ' ';
+    struct Fall {
+        const char* name;
+        QString text;
+    };
+    const Fall faelle[] = {{"Wörter", woerter}, {"ein Wort", QString(9000, 'x')}};
+    for (const Fall& fall : faelle) {
+        TBerichtBand band;
+        TBerichtFeld f;
+        f.rechteck = QRectF(0, 0, 60, 5);
+        f.umbrechen = true;
+        f.schrift = QStringList{"DejaVu Sans"};
+        f.text = fall.text;
+        band.felder.push_back(f);
+        BandDehnen(band);
+
+        QImage geraet(1, 1, QImage::Format_RGB32);
+        geraet.setDotsPerMeterX(qRound(1200 / 0.0254));
+        geraet.setDotsPerMeterY(qRound(1200 / 0.0254));
+        QFont schrift;
+        schrift.setFamilies(f.schrift);
+        schrift.setPointSizeF(f.punkt);
+        schrift.setHintingPreference(QFont::PreferNoHinting);
+        QTextLayout layout(fall.text, schrift, &geraet);
+        QTextOption option;
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        layout.setTextOption(option);
+        QStringList erwartet;
+        layout.beginLayout();
+        for (QTextLine z = layout.createLine(); z.isValid(); z = layout.createLine()) {
+            z.setLineWidth(60 / (25.4 / 1200));
+            erwartet << fall.text.mid(z.textStart(), z.textLength()).trimmed();
+        }
+        layout.endLayout();
+        ASSERT_GT(erwartet.size(), 20) << fall.name;
+        EXPECT_EQ(band.felder[0].text.split('\n'), erwartet) << fall.name;
+    }
 }
 
 namespace {

@@ -4,7 +4,9 @@
 #include "TestSupport.h"
 
 #include <QDir>
+#include <QFile>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -45,6 +47,36 @@ TEST(KundenDateien, EveryEncodingAndLineEndIsRead) {
         EXPECT_EQ(*gelesen, f.erwartet) << f.name;
     }
     EXPECT_FALSE(BriefDateiLesen(tmp.file("fehlt.dat")).has_value());
+}
+
+// What is not a short regular file is refused without being read (a pipe would wait for a writer,
+// a link to a device would be read without end), with a message naming it; the other files are
+// still read.
+TEST(KundenDateien, OnlyRegularFilesUpToTheLimitAreRead) {
+    TestFolder tmp;
+    tmp.write("kdr.dat", Utf16("Empfänger\r\n", false));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(tmp.file("adr.dat")).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link("/dev/zero", tmp.file("betreff.dat")));
+    ASSERT_TRUE(QDir(tmp.path()).mkdir("zust.dat"));
+    tmp.write("text.dat", QByteArray(kBriefDateiGrenze + 1, 'a'));
+    TBrief b;
+    b.absender = "bleibt";
+    const QStringList fehler = BriefLesen(tmp.path(), b);
+    ASSERT_EQ(fehler.size(), 4) << fehler.join('\n').toStdString();
+    for (const char* name : {"adr.dat", "betreff.dat", "text.dat", "zust.dat"})
+        EXPECT_EQ(fehler.filter(QDir::toNativeSeparators(tmp.file(name))).size(), 1) << name;
+    EXPECT_TRUE(fehler.filter("MiB").size() == 1);
+    EXPECT_EQ(b.absender, "bleibt");
+    EXPECT_EQ(b.empfaenger, "Empfänger");
+    EXPECT_EQ(b.text, "");
+
+    // At the limit it is still a letter.
+    tmp.write("text.dat", QByteArray(kBriefDateiGrenze, 'a'));
+    QString grund;
+    const auto text = BriefDateiLesen(tmp.file("text.dat"), &grund);
+    ASSERT_TRUE(text.has_value()) << grund.toStdString();
+    EXPECT_EQ(text->size(), kBriefDateiGrenze);
+    EXPECT_TRUE(grund.isEmpty());
 }
 
 TEST(KundenDateien, TheSixFilesAreWrittenInTheirEncodings) {

@@ -436,7 +436,7 @@ TEST(SucheFehler, BadRecordsLeaveOutTheirCandidateNotTheSearch) {
                           // Scanned before the others: its blue envelope has a vertical rising edge.
                           {15, 25, "QN6/700-4", nullptr, false, 11, kSenkrecht,
                            "<RefrigeratingCapacity_01>60</RefrigeratingCapacity_01>"},
-                          // A duplex whose polynomial is finite, but not twice its value rounded.
+                          // A duplex whose stored coefficient no compressor can have.
                           {16, 29, "QM7/100-4", nullptr, false, 100, nullptr,
                            "<RefrigeratingCapacity_01>1e307</RefrigeratingCapacity_01>"},
                           // A compressor without a motor record and a condensing unit built on it.
@@ -479,8 +479,11 @@ TEST(SucheFehler, BadRecordsLeaveOutTheirCandidateNotTheSearch) {
     SearchCompressors(dm, stoff, anfrage, erg);
     EXPECT_FALSE(Finden(erg, 16));
     EXPECT_TRUE(Finden(erg, 20) && Finden(erg, 15)); // the duplex of normal size; inside the blue envelope
-    EXPECT_EQ(meldungen, QStringList{"UQMX7/100-4 (R404A) is left out of the search: its capacity, power "
-                                     "input or current is not a finite number"});
+    // Its stored coefficient is beyond any compressor: the message names the field.
+    ASSERT_EQ(meldungen.size(), 1) << meldungen.join('\n').toStdString();
+    EXPECT_TRUE(meldungen[0].contains("X7/100-4 (R404A) is left out of the search: "))
+        << meldungen[0].toStdString();
+    EXPECT_TRUE(meldungen[0].contains("Kaelteleistung1")) << meldungen[0].toStdString();
     EXPECT_TRUE(alleListbar());
 
     // At the speed 0 of the unit search, a compressor without a motor gives a negative capacity.

@@ -5,6 +5,7 @@
 #include "Defs.h"
 #include "Ergebnisliste.h"
 #include "ILKStoffNeu.h"
+#include "Koeffizienten.h"
 #include "Leistung.h"
 #include "Luko.h"
 #include "TechnikRechnen.h"
@@ -16,6 +17,7 @@
 #include <QRegularExpression>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 namespace {
 
@@ -410,4 +412,73 @@ TEST_F(TechnikTest, ThousandsSeparatorsAndWholeFahrenheitDifferences) {
     EXPECT_EQ(f.F("tue").text, "5"); // handed over as 5 R
     EXPECT_EQ(f.F("tsaug").text, "68");
     QLocale::setDefault(QLocale::c());
+}
+
+// Numbers that another tool wrote into a table file: an infinite or absurd coefficient makes the
+// point invalid with a message naming the article and the field, instead of 0 kW shown as valid or
+// a number of hundreds of digits; the stored coefficients are not handed on either.
+TEST(GespeicherteWerte, InfiniteOrAbsurdNumbersMakeThePointInvalid) {
+    QLocale::setDefault(QLocale::c());
+    ResetGlobals();
+    TestFolder tmp;
+    CopyFixture("calc", tmp.file("Daten"));
+    DBNeuAufbauen(tmp.file("Daten"));
+    const QByteArray tabelle = QFile::encodeName(tmp.file("Daten/CapacityData.cds"));
+    struct Fall {
+        const char* feld;
+        const char* wert; // SQL; 9e999 is stored as infinity
+        const char* meldung;
+    };
+    const Fall faelle[] = {
+        {"Kaelteleistung1", "9e999", "Kaelteleistung1"},
+        {"Antriebsleistung3", "-9e999", "Antriebsleistung3"},
+        {"Kaelteleistung10", "1e300", "Kaelteleistung10"},
+        {"Sauggaswert", "1e300", "Sauggaswert"},
+        // Each coefficient could be one, together they give more than any compressor.
+        {"Kaelteleistung1", "500000", "Kälteleistung"},
+    };
+    TStoff stoff(QStringLiteral(SELKON_DIR "/ASEREP32.so"), QStringLiteral(SELKON_FLUIDS),
+                 [](const QString&) {});
+    for (const Fall& f : faelle) {
+        const auto aendern = [&](const QString& sql) {
+            sqlite3* db = nullptr;
+            ASSERT_EQ(sqlite3_open(tabelle.constData(), &db), SQLITE_OK);
+            EXPECT_EQ(sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, nullptr), SQLITE_OK)
+                << sqlite3_errmsg(db);
+            sqlite3_close(db);
+        };
+        aendern(QStringLiteral("CREATE TABLE alt AS SELECT * FROM CapacityData WHERE ID = 100"));
+        aendern(QStringLiteral("UPDATE CapacityData SET %1 = %2 WHERE ID = 100").arg(f.feld, f.wert));
+        {
+            TDataModule1 dm(tmp.path());
+            dm.StartTabellenOeffnen();
+            TPunktEingabe e;
+            e.ArtikelID = 10;
+            e.Kaeltemittel = QStringLiteral("R404A");
+            e.T0 = -10;
+            e.Tc = 40;
+            try {
+                PunktRechnen(dm, stoff, e);
+                ADD_FAILURE() << f.feld << " = " << f.wert << ": computed";
+            } catch (const SelkonError& fehler) {
+                EXPECT_TRUE(fehler.message().contains(QString::fromUtf8(f.meldung))) << fehler.what();
+                EXPECT_TRUE(fehler.message().contains(QLatin1String("QM5/100-4"))) << fehler.what();
+            }
+            if (QString::fromUtf8(f.meldung) != QStringLiteral("Kälteleistung")) {
+                EXPECT_THROW(KoeffizientenLesen(dm, 10, QStringLiteral("R404A")), SelkonError) << f.feld;
+            }
+        }
+        aendern(
+            QStringLiteral("DELETE FROM CapacityData WHERE ID = 100; INSERT INTO CapacityData SELECT * FROM "
+                           "alt; DROP TABLE alt"));
+    }
+    // Restored: the point computes again.
+    TDataModule1 dm(tmp.path());
+    dm.StartTabellenOeffnen();
+    TPunktEingabe e;
+    e.ArtikelID = 10;
+    e.Kaeltemittel = QStringLiteral("R404A");
+    e.T0 = -10;
+    e.Tc = 40;
+    EXPECT_NO_THROW(PunktRechnen(dm, stoff, e));
 }

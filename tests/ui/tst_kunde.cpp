@@ -308,7 +308,10 @@ private slots:
         QVERIFY(QDir(IniVerz).mkdir("text.dat"));
         TFrmKunde form(quelle());
         form.PdfDateiFragen = [&](QWidget*, const QString&) { return ini_->filePath("blatt.pdf"); };
-        form.show();
+        // Opening the form already tells that the file cannot be read.
+        const QStringList gelesen = MitMeldungen([&] { form.show(); });
+        QCOMPARE(gelesen.size(), 1);
+        QVERIFY2(gelesen[0].contains("text.dat") && !gelesen[0].contains("adr.dat"), qPrintable(gelesen[0]));
         const QStringList m = MitMeldungen([&] { form.BitBtn4->click(); });
         QCOMPARE(m.size(), 1);
         QVERIFY2(m[0].contains("text.dat") && !m[0].contains("adr.dat"), qPrintable(m[0]));

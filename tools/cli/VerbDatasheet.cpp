@@ -74,6 +74,11 @@ int VerbDatasheet(const CliArgs& a) {
     const auto brieffach = a.option(QStringLiteral("letter"));
     if (brieffach && !QFileInfo(*brieffach).isDir())
         throw SelkonError(QStringLiteral("--letter: '%1' is not a folder").arg(*brieffach));
+    // The letter files, read before the tables are opened: a file that cannot be used ends the
+    // command at once.
+    if (brieffach)
+        if (const QStringList fehler = BriefLesen(*brieffach, brief); !fehler.isEmpty())
+            throw SelkonError(fehler.join(QLatin1Char('\n')));
 
     TechnikSitzung s(a, QStringLiteral("datasheet"));
     if (s.StoffFehlt) return 1;
@@ -82,8 +87,7 @@ int VerbDatasheet(const CliArgs& a) {
     if (!f.Gueltig)
         throw SelkonError(QStringLiteral("the operating point cannot be computed: %1").arg(f.Meldung));
 
-    // The letter as the form fills it on its first showing: the files, and today's date.
-    if (brieffach) BriefLesen(*brieffach, brief);
+    // The letter as the form fills it on its first showing: today's date.
     brief.datum = QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat);
     brief.seite = QCoreApplication::translate("TFrmKunde", "Seite");
 

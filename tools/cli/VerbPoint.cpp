@@ -20,7 +20,9 @@ struct Wert {
     bool ganz = false; // written without decimals (codes and kinds)
 };
 
+// JSON has no infinite number and no NaN: such a value is written as null.
 QString Zahl(const Wert& w) {
+    if (!std::isfinite(w.wert)) return QStringLiteral("null");
     if (w.ganz) return QString::number(static_cast<long long>(w.wert));
     return QString::number(w.wert, 'g', QLocale::FloatingPointShortest);
 }

@@ -12,6 +12,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLocale>
+#include <cmath>
 #include <optional>
 #include <vector>
 
@@ -32,7 +33,9 @@ std::optional<TBereich> Bereich(const CliArgs& a, const char* name, double min, 
     return b;
 }
 
+// JSON has no infinite number and no NaN: such a value is written as null.
 QString Zahl(double w) {
+    if (!std::isfinite(w)) return QStringLiteral("null");
     return QString::number(w, 'g', QLocale::FloatingPointShortest);
 }
 

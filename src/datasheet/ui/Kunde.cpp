@@ -273,7 +273,9 @@ void TFrmKunde::readmemo() {
     if (geladen_) return;
     geladen_ = true;
     TBrief b;
-    BriefLesen(IniVerz, b);
+    // A file that cannot be read leaves its memo empty; saving the form would then replace it.
+    if (const QStringList fehler = BriefLesen(IniVerz, b); !fehler.isEmpty())
+        QMessageBox::warning(this, windowTitle(), fehler.join(QStringLiteral("\n\n")));
     AdrMemo->setPlainText(b.absender);
     kdrMemo->setPlainText(b.empfaenger);
     betreffMemo->setPlainText(b.betreff);
