@@ -2,11 +2,13 @@
 // every table file of the installation. Without arguments it shows its window; with --check it
 // runs the same check on the command line, for scripted installations.
 #include "Laufzeit.h"
+#include "PakregSchriften.h"
 #include "PakregSprache.h"
 #include "Unit1.h"
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QTextStream>
 #include <cstring>
 
@@ -19,13 +21,16 @@ bool HatArgument(int argc, char** argv, const char* name) {
 }
 
 int PruefenOhneFenster(int argc, char** argv) {
-    // No GUI application here: the check must run where there is no display.
-    QCoreApplication app(argc, argv);
+    // The check must run where there is no display: the font check's GUI application draws nothing.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
     const int nummer = PakregSprachnummer(PakregEintragFuerSprache(QLocale::system().language()));
     const auto uebersetzer = PakregUebersetzer(nummer);
     if (uebersetzer) QCoreApplication::installTranslator(uebersetzer.get());
     // The installation is the folder the utility lies in, wherever it was started from.
-    const LaufzeitBefund befund = LaufzeitPruefen(QCoreApplication::applicationDirPath());
+    LaufzeitVorgaben vorgaben;
+    vorgaben.schriftenPruefen = PakregSchriftenPruefen;
+    const LaufzeitBefund befund = LaufzeitPruefen(QCoreApplication::applicationDirPath(), vorgaben);
     QTextStream(befund.inOrdnung() ? stdout : stderr) << BefundText(befund) << '\n';
     return befund.inOrdnung() ? 0 : 1;
 }

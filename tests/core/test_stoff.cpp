@@ -72,7 +72,10 @@ TEST(Stoff, MissingFluidFolderOrLibrary) {
         ASSERT_TRUE(QFile::copy(kLib, tmp.file("aserep32.so")));
         Recorder r;
         TStoff s(tmp.file("aserep32.so"), QStringLiteral("/nonexistent/REFLIBS"), r.senke());
-        EXPECT_EQ(r.meldungen, QStringList{"No access to fluid files!\n\rPlease check FLUID PATH settings"});
+        ASSERT_EQ(r.meldungen.size(), 1);
+        EXPECT_EQ(r.meldungen[0],
+                  "Der Ordner der Stoffdateien /nonexistent/REFLIBS fehlt. Bitte installieren Sie "
+                  "das Programm neu.");
         s.SetFluid("R134a");
         s.DewPressure(0);
         EXPECT_EQ(r.meldungen.size(), 2);
@@ -84,8 +87,12 @@ TEST(Stoff, MissingFluidFolderOrLibrary) {
         s.SetFluid("R134a");
         EXPECT_EQ(s.DewPressure(0), 0.0); // nothing was ever written
         s.TemperatureFromPH(1, 400);
-        EXPECT_EQ(r.meldungen, (QStringList{QString::fromLatin1(TStoff::kKeinZugriff),
-                                            "Error: dew point pressure", "Error: temperature t=t(p,h)"}));
+        ASSERT_EQ(r.meldungen.size(), 3);
+        EXPECT_TRUE(r.meldungen[0].startsWith("Die Stoffdaten-Bibliothek /nonexistent/aserep32.so kann nicht "
+                                              "geladen werden: "))
+            << r.meldungen[0].toStdString();
+        EXPECT_EQ(r.meldungen.mid(1),
+                  (QStringList{"Error: dew point pressure", "Error: temperature t=t(p,h)"}));
     }
 }
 

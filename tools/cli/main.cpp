@@ -158,6 +158,7 @@ int main(int argc, char** argv) {
     const Verb& verb = Verbs().at(args[0]);
     try {
         ProgrammOrdner(prog);
+        EinstellungsOrdnerSetzen();
         const CliArgs a(args.mid(1), verb.flags);
         return verb.run(a);
     } catch (const SelkonError& e) {
