@@ -109,10 +109,14 @@ int main(int argc, char** argv) {
         tabellenFehler = e.message(); // shown below unless the rebuild mends it
     }
 
-    // The property service: after the library and fluid files have been copied.
-    auto stoff = std::make_unique<TStoff>(DateiSuchen(DllVerz, QStringLiteral("aserep32.so")),
-                                          DateiSuchen(IniVerz, QStringLiteral("REFLIBS")),
-                                          [](const QString& m) { FehlerZeigen(m); });
+    // The property service: after the library and fluid files have been copied. Where the settings
+    // folder could not take the copies, the installed ones are used.
+    const QString kopie = DateiSuchen(DllVerz, QStringLiteral("aserep32.so"));
+    const bool kopiert = QFileInfo(kopie).isFile();
+    auto stoff =
+        std::make_unique<TStoff>(kopiert ? kopie : DateiSuchen(ProgVerz, QStringLiteral("ASEREP32.so")),
+                                 DateiSuchen(kopiert ? IniVerz : ProgVerz, QStringLiteral("REFLIBS")),
+                                 [](const QString& m) { FehlerZeigen(m); });
 
     // The search page: its creation runs the data-state check (rebuilding the tables when the
     // exports are of a later day) and builds the condensing-unit tables. It lives in the main

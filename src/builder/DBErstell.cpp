@@ -1,4 +1,5 @@
 #include "DBErstell.h"
+#include "Speichern.h"
 
 #include "Defs.h"
 #include "Tabellenwechsel.h"
@@ -12,7 +13,6 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QLocale>
-#include <QSaveFile>
 #include <QStringView>
 #include <QTextStream>
 #include <QXmlStreamReader>
@@ -479,13 +479,9 @@ std::vector<int> NeuAufbauen(const DatenOrdnerSperre& sperre, const Fortschritt&
     if (stempel && !fehler) {
         const QString name = QFileInfo(DateiSuchen(datenVerz, QStringLiteral("Stand.dat"))).fileName();
         const QString neu = PfadVerbinden(datenVerz, name) + QStringLiteral(".neu");
-        QFile f(neu);
-        const QByteArray inhalt = StempelText(*stempel);
-        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(inhalt) != inhalt.size() ||
-            !f.flush() || ::fsync(f.handle()) != 0)
-            fehler = std::make_exception_ptr(
-                SelkonError(QStringLiteral("Cannot write %1: %2").arg(neu, f.errorString())));
-        f.close();
+        QString grund;
+        if (!DateiSpeichern(neu, StempelText(*stempel), &grund))
+            fehler = std::make_exception_ptr(SelkonError(grund));
         namen << name;
     }
     if (fehler) {
@@ -530,6 +526,13 @@ std::vector<int> DBNeuAufbauen(const QString& datenVerz, const Fortschritt& fort
     return NeuAufbauen(sperre, fortschritt, stempel);
 }
 
+std::vector<int> DBNeuAufbauenErzwungen(const QString& datenVerz, QString* beiseite) {
+    const DatenOrdnerSperre sperre(datenVerz);
+    const QString name = WechselBeiseiteVollenden(sperre);
+    if (beiseite) *beiseite = name;
+    return NeuAufbauen(sperre, {}, QuellStempel(datenVerz));
+}
+
 double QuellStempel(const QString& datenVerz) {
     const QFileInfo fi(DateiSuchen(datenVerz, QStringLiteral("selkoncapacitydata.xml")));
     if (!fi.isFile()) return 0;
@@ -568,11 +571,8 @@ double GespeicherterStempel(const QString& datenVerz) {
 
 void StempelSchreiben(const QString& datenVerz, double stempel) {
     const QString pfad = DateiSuchen(datenVerz, QStringLiteral("Stand.dat"));
-    QSaveFile f(pfad);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Text))
-        throw SelkonError(QStringLiteral("Cannot write %1: %2").arg(pfad, f.errorString()));
-    f.write(StempelText(stempel));
-    if (!f.commit()) throw SelkonError(QStringLiteral("Cannot write %1: %2").arg(pfad, f.errorString()));
+    QString fehler;
+    if (!DateiSpeichern(pfad, StempelText(stempel), &fehler)) throw SelkonError(fehler);
 }
 
 bool DatenstandPruefen(const QString& datenVerz, const Fortschritt& fortschritt) {

@@ -60,6 +60,10 @@ int TabellenZeilen(const QString& pfad);
 // Returns the record count of each table in build order.
 std::vector<int> DBNeuAufbauen(const QString& datenVerz, const Fortschritt& fortschritt = {},
                                std::optional<double> stempel = std::nullopt);
+// The same with the capacity export's stamp, for a rebuild the user asks for: as it replaces every
+// file a journal could name, a damaged journal does not stop it; it is kept aside, and its new
+// name is given in `beiseite`.
+std::vector<int> DBNeuAufbauenErzwungen(const QString& datenVerz, QString* beiseite = nullptr);
 
 // Data state: days since 30 December 1899 (local time) of the capacity export's last change,
 // with the time of day as fraction; 0 when the file is missing.

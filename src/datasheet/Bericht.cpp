@@ -1,4 +1,6 @@
 #include "Bericht.h"
+#include "Schriftpruefung.h"
+#include "Speichern.h"
 
 #include "Defs.h"
 #include "Stil.h"
@@ -12,7 +14,6 @@
 #include <QPdfWriter>
 #include <QRawFont>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QTextLayout>
 #include <QtMath>
 #include <algorithm>
@@ -608,6 +609,21 @@ QImage DruckLogo() {
     return {};
 }
 
+QString FehlendeSchriften(const std::vector<TBerichtSeite>& seiten) {
+    TSchriftPruefung pruefung;
+    const auto band = [&](const TBerichtBand& b) {
+        for (const TBerichtFeld& f : b.felder)
+            if (!f.text.isEmpty()) pruefung.Pruefen(f.text, Schrift(f));
+    };
+    for (const TBerichtSeite& s : seiten) {
+        band(s.kopf);
+        for (const TBerichtBand& b : s.daten)
+            band(b);
+        band(s.fuss);
+    }
+    return pruefung.Meldung();
+}
+
 QPageLayout A4OhneRaender() {
     return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0),
                        QPageLayout::Millimeter);
@@ -634,9 +650,7 @@ bool BerichtPdf(const QString& datei, const QString& titel,
                           .arg(QDir::toNativeSeparators(datei), grund);
         return false;
     };
-    // The PDF goes to a temporary file first, so a failed write leaves no half-written file behind.
-    QSaveFile ausgabe(datei);
-    if (!ausgabe.open(QIODevice::WriteOnly)) return scheitern(ausgabe.errorString());
+    // The PDF is made in memory and saved in one step, so a failed write leaves no half-written file.
     QByteArray inhalt;
     {
         QBuffer puffer(&inhalt);
@@ -650,10 +664,13 @@ bool BerichtPdf(const QString& datei, const QString& titel,
         if (!p.begin(&pdf)) return scheitern(Bericht::tr("Das PDF kann nicht angelegt werden."));
         p.setRenderHint(QPainter::Antialiasing);
         const std::vector<TBerichtSeite> seiten = vorbereiten(SeitenHoehe(pdf));
+        if (const QString luecken = FehlendeSchriften(seiten); !luecken.isEmpty()) {
+            p.end();
+            return scheitern(luecken);
+        }
         Zeichnen(seiten, p, pdf, raender);
         if (!p.end()) return scheitern(Bericht::tr("Das PDF kann nicht abgeschlossen werden."));
         TextkartenBerichtigen(inhalt, Radikale(seiten));
     }
-    if (ausgabe.write(inhalt) != inhalt.size() || !ausgabe.commit()) return scheitern(ausgabe.errorString());
-    return true;
+    return DateiSpeichern(datei, inhalt, fehler);
 }

@@ -133,6 +133,10 @@ void SeitenNummernEinsetzen(std::vector<TBerichtSeite>& seiten);
 // The maker's logo from ProgVerz/Pics; null when the installation has none.
 QImage DruckLogo();
 
+// Whether the installed fonts can draw every text of the pages: empty when they can, else the
+// message naming the scripts without a font and the packages that provide one.
+QString FehlendeSchriften(const std::vector<TBerichtSeite>& seiten);
+
 // A4 portrait without margins of the device's own: the bands carry their margins.
 QPageLayout A4OhneRaender();
 // Height of the device's paper in millimetres.

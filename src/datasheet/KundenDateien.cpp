@@ -1,4 +1,5 @@
 #include "KundenDateien.h"
+#include "Speichern.h"
 
 #include "Defs.h"
 
@@ -6,7 +7,6 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QSettings>
 #include <QStringConverter>
 #include <QStringDecoder>
@@ -35,11 +35,7 @@ QString Ini(const QString& ordner) {
 }
 
 bool Schreiben(const QString& pfad, const QByteArray& inhalt, QString* fehler) {
-    QSaveFile datei(pfad);
-    if (datei.open(QIODevice::WriteOnly) && datei.write(inhalt) == inhalt.size() && datei.commit())
-        return true;
-    if (fehler) *fehler = datei.errorString();
-    return false;
+    return DateiSpeichern(pfad, inhalt, fehler);
 }
 
 } // namespace
@@ -166,12 +162,11 @@ std::array<bool, kDatenblattAbschnitte> AbschnitteLesen(const QString& ordner) {
 }
 
 bool AbschnitteSchreiben(const QString& ordner, const std::array<bool, kDatenblattAbschnitte>& abschnitte) {
-    QSettings ini(Ini(ordner), QSettings::IniFormat);
-    for (int nr = 1; nr <= kDatenblattAbschnitte; ++nr)
-        ini.setValue(QStringLiteral("Drucken/") + AbschnittSchluessel(nr),
-                     abschnitte[static_cast<std::size_t>(nr - 1)] ? 1 : 0);
-    ini.sync();
-    return ini.status() == QSettings::NoError;
+    return IniSpeichern(Ini(ordner), [&](QSettings& ini) {
+        for (int nr = 1; nr <= kDatenblattAbschnitte; ++nr)
+            ini.setValue(QStringLiteral("Drucken/") + AbschnittSchluessel(nr),
+                         abschnitte[static_cast<std::size_t>(nr - 1)] ? 1 : 0);
+    });
 }
 
 bool KompaktLesen(const QString& ordner) {

@@ -3,10 +3,10 @@
 #include "aserep32.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QLocale>
 #include <cstring>
-
-const char* const TStoff::kKeinZugriff = "No access to fluid files!\n\rPlease check FLUID PATH settings";
 
 struct TStoff::Funktionen {
     decltype(&ILK_Set_Fluids) setFluids = nullptr;
@@ -125,8 +125,21 @@ TStoffSammlung::~TStoffSammlung() {
 TStoff::TStoff(const QString& bibliothek, const QString& fluidOrdner, TMeldung meldung)
     : bibliothek_(bibliothek), meldung_(std::move(meldung)) {
     const QByteArray ordner = fluidOrdner.toLocal8Bit();
-    if (!laden() || !f_->setFluids || !Ok(f_->setFluids(ordner.constData())))
-        melden(QString::fromLatin1(kKeinZugriff));
+    const auto tr = [](const char* text) { return QCoreApplication::translate("TStoff", text); };
+    const QString neu = tr(QT_TRANSLATE_NOOP("TStoff", "Bitte installieren Sie das Programm neu."));
+    if (!laden() || !f_->setFluids)
+        melden(tr(QT_TRANSLATE_NOOP("TStoff", "Die Stoffdaten-Bibliothek %1 kann nicht geladen werden: %2. "
+                                              "Ohne sie rechnet das Programm nicht."))
+                   .arg(QDir::toNativeSeparators(bibliothek_), lib_.errorString()) +
+               QLatin1Char(' ') + neu);
+    else if (!QFileInfo(fluidOrdner).isDir())
+        melden(tr(QT_TRANSLATE_NOOP("TStoff", "Der Ordner der Stoffdateien %1 fehlt."))
+                   .arg(QDir::toNativeSeparators(fluidOrdner)) +
+               QLatin1Char(' ') + neu);
+    else if (!Ok(f_->setFluids(ordner.constData())))
+        melden(tr(QT_TRANSLATE_NOOP("TStoff", "Die Stoffdateien im Ordner %1 können nicht gelesen werden."))
+                   .arg(QDir::toNativeSeparators(fluidOrdner)) +
+               QLatin1Char(' ') + neu);
 }
 
 TStoff::~TStoff() {

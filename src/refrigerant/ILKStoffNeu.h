@@ -40,8 +40,8 @@ QString StoffFehlerText(const TStoffFehler& f, const std::function<QString(doubl
 class TStoff {
 public:
     // Loads the library from `bibliothek` when first needed and points it at the fluid folder.
-    // When that fails, the sink gets "No access to fluid files!" and the object stays usable:
-    // every later call then fails with its own message.
+    // When that fails, the sink gets a message naming the library or the fluid folder and why, and
+    // the object stays usable: every later call then fails with its own message.
     TStoff(const QString& bibliothek, const QString& fluidOrdner, TMeldung meldung);
     ~TStoff();
     TStoff(const TStoff&) = delete;
@@ -73,8 +73,6 @@ public:
     void Melden(const QString& text) const {
         if (meldung_) meldung_(text);
     }
-
-    static const char* const kKeinZugriff; // message of a failed construction
 
 private:
     friend class TStoffSammlung;

@@ -1,5 +1,8 @@
 #include "Laufzeit.h"
 
+#include "DBErstell.h"
+#include "WechselJournal.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -73,8 +76,9 @@ int Abfragen(const Sqlite& s, sqlite3* db, const char* sql, QStringList* zeilen,
     return rc == SQLITE_DONE ? SQLITE_OK : rc;
 }
 
-// Reads one table file. Returns false and fills `befund` when it is not fit for the program.
-bool TabelleLesen(const Sqlite& s, const QFileInfo& datei, TabellenBefund* befund) {
+// Reads one table file. Returns false and fills `befund` when it is not fit for the program: it
+// must hold its table with every field the program reads.
+bool TabelleLesen(const Sqlite& s, const QFileInfo& datei, const TabellenDef& def, TabellenBefund* befund) {
     befund->datei = datei.fileName();
     // As a URI with immutable=1: SQLite then takes no lock and creates no journal, WAL or shared
     // memory file beside the table, even where the folder is writable. Read-only alone would still
@@ -108,13 +112,32 @@ bool TabelleLesen(const Sqlite& s, const QFileInfo& datei, TabellenBefund* befun
     QStringList namen;
     rc = Abfragen(s, db, "SELECT name FROM sqlite_master WHERE type='table'", &namen);
     if (rc != SQLITE_OK) return fehler(rc);
-    s.close(db);
-    const QString stamm = datei.completeBaseName();
+    const QString stamm = QString::fromLatin1(def.stamm);
+    QString tabelle;
     for (const QString& n : namen)
-        if (n.compare(stamm, Qt::CaseInsensitive) == 0) return true;
-    if (namen.size() == 1) return true;
-    befund->art = TabellenBefund::Art::OhneTabelle;
-    befund->detail = stamm;
+        if (n.compare(stamm, Qt::CaseInsensitive) == 0) tabelle = n;
+    if (tabelle.isEmpty() && namen.size() == 1) tabelle = namen.front();
+    if (tabelle.isEmpty()) {
+        s.close(db);
+        befund->art = TabellenBefund::Art::OhneTabelle;
+        befund->detail = stamm;
+        return false;
+    }
+    // The fields are read by name: one that is missing fails the program in the middle of its work.
+    QStringList spalten;
+    const QByteArray sql =
+        "SELECT name FROM pragma_table_info('" + tabelle.toUtf8().replace('\'', "''") + "')";
+    rc = Abfragen(s, db, sql.constData(), &spalten);
+    if (rc != SQLITE_OK) return fehler(rc);
+    s.close(db);
+    QStringList fehlend;
+    for (const DBZuordnung& z : def.liste)
+        if (!spalten.contains(QLatin1String(z.feldname), Qt::CaseInsensitive))
+            fehlend << QLatin1String(z.feldname);
+    if (fehlend.isEmpty()) return true;
+    befund->art = TabellenBefund::Art::FelderFehlen;
+    befund->detail = fehlend.size() > 6 ? fehlend.mid(0, 6).join(QStringLiteral(", ")) + QStringLiteral(", …")
+                                        : fehlend.join(QStringLiteral(", "));
     return false;
 }
 
@@ -160,21 +183,53 @@ LaufzeitBefund LaufzeitPruefen(const QString& progVerz, const LaufzeitVorgaben& 
         b.zustand = LaufzeitZustand::OrdnerFehlt;
         return b;
     }
-    const QFileInfoList dateien =
-        daten.entryInfoList({QStringLiteral("*.cds")}, QDir::Files | QDir::Hidden, QDir::Name);
-    b.tabellen = static_cast<int>(dateien.size());
-    if (dateien.isEmpty()) {
+    // The table files the program opens, by the builder's own list; their names in any letter case,
+    // as the program looks them up.
+    const QStringList eintraege =
+        daten.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+    const auto suchen = [&](const QString& name) {
+        for (const QString& e : eintraege)
+            if (e.compare(name, Qt::CaseInsensitive) == 0) return e;
+        return QString();
+    };
+    const auto& defs = DBZuordnungErstellen();
+    b.tabellen = static_cast<int>(defs.size());
+    int vorhanden = 0;
+    for (const TabellenDef& def : defs) {
+        TabellenBefund f;
+        f.datei = def.datei();
+        const QString name = suchen(def.datei());
+        const QFileInfo datei(daten.filePath(name.isEmpty() ? def.datei() : name));
+        if (name.isEmpty()) {
+            f.art = TabellenBefund::Art::Fehlt;
+        } else if (++vorhanden, !datei.isFile()) {
+            f.art = TabellenBefund::Art::KeineDatei;
+        } else if (TabelleLesen(s, datei, def, &f)) {
+            ++b.gelesen;
+            continue;
+        }
+        b.fehler.push_back(f);
+    }
+    if (vorhanden == 0) {
         b.zustand = LaufzeitZustand::KeineTabellen;
         return b;
     }
-    for (const QFileInfo& datei : dateien) {
-        TabellenBefund f;
-        if (TabelleLesen(s, datei, &f))
-            ++b.gelesen;
-        else
-            b.fehler.push_back(f);
+
+    const QString journal = daten.filePath(QLatin1String(kWechselJournal));
+    if (QFileInfo::exists(journal) || QFileInfo(journal).isSymLink()) {
+        QFile f(journal);
+        const bool lesbar =
+            f.open(QIODevice::ReadOnly) && WechselJournalLesen(f.read(kWechselJournalGroesse + 1));
+        b.journal = lesbar ? JournalZustand::Offen : JournalZustand::Beschaedigt;
     }
-    b.zustand = b.fehler.empty() ? LaufzeitZustand::InOrdnung : LaufzeitZustand::TabellenFehlerhaft;
+    if (vorgaben.schriftenPruefen) b.schriften = vorgaben.schriftenPruefen();
+
+    if (!b.fehler.empty())
+        b.zustand = LaufzeitZustand::TabellenFehlerhaft;
+    else if (b.journal != JournalZustand::Keins || !b.schriften.isEmpty())
+        b.zustand = LaufzeitZustand::Unvollstaendig;
+    else
+        b.zustand = LaufzeitZustand::InOrdnung;
     return b;
 }
 
@@ -245,6 +300,25 @@ QString BefundText(const LaufzeitBefund& b) {
                                                         "Die Tabellendatei %1 enthält die Tabelle %2 nicht."))
                               .arg(f.datei, f.detail);
                 break;
+            case TabellenBefund::Art::Fehlt:
+                zeilen << Uebersetzen(QT_TRANSLATE_NOOP("TFrmPakreg", "Die Tabellendatei %1 fehlt."))
+                              .arg(f.datei);
+                break;
+            case TabellenBefund::Art::KeineDatei:
+                zeilen << Uebersetzen(
+                              QT_TRANSLATE_NOOP("TFrmPakreg",
+                                                "An der Stelle der Tabellendatei %1 steht keine Datei."))
+                              .arg(f.datei);
+                break;
+            case TabellenBefund::Art::FelderFehlen:
+                zeilen
+                    << Uebersetzen(
+                           QT_TRANSLATE_NOOP(
+                               "TFrmPakreg",
+                               "Der Tabellendatei %1 fehlen Felder, die das Programm liest: %2 (sie enthält "
+                               "wohl eine andere Tabelle)."))
+                           .arg(f.datei, f.detail);
+                break;
             }
         }
         zeilen << Uebersetzen(
@@ -255,11 +329,34 @@ QString BefundText(const LaufzeitBefund& b) {
         break;
     default:
         zeilen << Uebersetzen(QT_TRANSLATE_NOOP("TFrmPakreg", "Tabellendateien gelesen: %1 im Ordner %2."))
-                      .arg(QString::number(b.gelesen), ordner)
-               << Uebersetzen(QT_TRANSLATE_NOOP(
-                      "TFrmPakreg",
-                      "Das Programm kann seine Tabellen lesen; es muss nichts registriert werden."));
+                      .arg(QString::number(b.gelesen), ordner);
+        if (b.zustand == LaufzeitZustand::InOrdnung)
+            zeilen << Uebersetzen(QT_TRANSLATE_NOOP(
+                "TFrmPakreg", "Das Programm kann seine Tabellen lesen; es muss nichts registriert werden."));
         break;
     }
+    const QString journal =
+        QDir::toNativeSeparators(QDir(b.datenOrdner).filePath(QLatin1String(kWechselJournal)));
+    const QString programm = QDir::toNativeSeparators(QFileInfo(b.datenOrdner).absolutePath());
+    if (b.journal == JournalZustand::Offen)
+        zeilen
+            << Uebersetzen(
+                   QT_TRANSLATE_NOOP(
+                       "TFrmPakreg",
+                       "Ein Austausch der Tabellen ist nicht abgeschlossen (%1): der nächste Start des "
+                       "Programms "
+                       "stellt die vorigen Tabellen wieder her. Bleibt diese Meldung danach, bauen Sie die "
+                       "Tabellen mit „selkon-cli --prog %2 rebuild --force“ neu auf."))
+                   .arg(journal, programm);
+    else if (b.journal == JournalZustand::Beschaedigt)
+        zeilen << Uebersetzen(
+                      QT_TRANSLATE_NOOP(
+                          "TFrmPakreg",
+                          "Das Journal %1 ist beschädigt: das Programm öffnet seine Tabellen nicht. Bauen "
+                          "Sie alle "
+                          "Tabellen mit „selkon-cli --prog %2 rebuild --force“ aus den Exporten neu auf (das "
+                          "beschädigte Journal wird beiseitegelegt) oder installieren Sie das Programm neu."))
+                      .arg(journal, programm);
+    if (!b.schriften.isEmpty()) zeilen << b.schriften;
     return zeilen.join(QLatin1Char('\n'));
 }

@@ -2,6 +2,7 @@
 // every table file of the installation. Without arguments it shows its window; with --check it
 // runs the same check on the command line, for scripted installations.
 #include "Laufzeit.h"
+#include "PakregSchriften.h"
 #include "PakregSprache.h"
 #include "Unit1.h"
 #include "Version.h"
@@ -9,6 +10,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
+#include <QGuiApplication>
 #include <QTextStream>
 #include <cstdio>
 #include <cstring>
@@ -72,12 +74,15 @@ QString Ordner(const Aufruf& a) {
 }
 
 int PruefenOhneFenster(int argc, char** argv, const Aufruf& a) {
-    // No GUI application here: the check must run where there is no display.
-    QCoreApplication app(argc, argv);
+    // The check must run where there is no display: the font check's GUI application draws nothing.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
     const int nummer = PakregSprachnummer(PakregEintragFuerSprache(QLocale::system().language()));
     const auto uebersetzer = PakregUebersetzer(nummer);
     if (uebersetzer) QCoreApplication::installTranslator(uebersetzer.get());
-    const LaufzeitBefund befund = LaufzeitPruefen(Ordner(a));
+    LaufzeitVorgaben vorgaben;
+    vorgaben.schriftenPruefen = PakregSchriftenPruefen;
+    const LaufzeitBefund befund = LaufzeitPruefen(Ordner(a), vorgaben);
     QTextStream(befund.inOrdnung() ? stdout : stderr) << BefundText(befund) << '\n';
     return befund.inOrdnung() ? 0 : 1;
 }

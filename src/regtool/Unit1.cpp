@@ -1,5 +1,6 @@
 #include "Unit1.h"
 
+#include "PakregSchriften.h"
 #include "PakregSprache.h"
 
 #include <QApplication>
@@ -86,7 +87,9 @@ void TForm1::Button1Click() {
     if (!Button1->isEnabled()) return;
     Button1->setEnabled(false);
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const LaufzeitBefund befund = LaufzeitPruefen(progVerz_);
+    LaufzeitVorgaben vorgaben;
+    vorgaben.schriftenPruefen = PakregSchriftenPruefen;
+    const LaufzeitBefund befund = LaufzeitPruefen(progVerz_, vorgaben);
     QApplication::restoreOverrideCursor();
     ergebnis_ = befund.inOrdnung() ? 0 : 1;
     Melden(befund, BefundText(befund));

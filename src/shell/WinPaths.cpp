@@ -1,29 +1,66 @@
 #include "WinPaths.h"
+#include "Speichern.h"
 
 #include "Defs.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QtEndian>
+#include <cerrno>
+#include <sys/stat.h>
 
 QString SonderordnerHolen() {
     QString d = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (d.isEmpty()) d = QDir::homePath() + QStringLiteral("/Documents");
-    QDir().mkpath(d);
     while (d.size() > 1 && d.endsWith(QLatin1Char('/')))
         d.chop(1);
     return d;
 }
 
-void IniVerzHolen(const QString& dokVerz) {
+namespace {
+
+// Creates the folder and the folders above it that are missing. Empty when it is there, else the
+// message naming the folder and why it cannot be made.
+QString OrdnerAnlegen(const QString& pfad) {
+    const auto meldung = [&](const QString& ordner, const QString& grund) {
+        return QCoreApplication::translate("TFrmMenue", "Der Ordner %1 kann nicht angelegt werden: %2.")
+            .arg(QDir::toNativeSeparators(ordner), grund);
+    };
+    const QFileInfo info(pfad);
+    if (info.isDir()) return {};
+    if (info.exists() || info.isSymLink())
+        return meldung(pfad, QCoreApplication::translate("TFrmMenue", "an seiner Stelle steht eine Datei"));
+    const QString oben = info.absolutePath();
+    if (oben != info.absoluteFilePath())
+        if (const QString fehler = OrdnerAnlegen(oben); !fehler.isEmpty()) return fehler;
+    if (::mkdir(QFile::encodeName(pfad).constData(), 0777) != 0 && errno != EEXIST)
+        return meldung(pfad, SystemGrund(errno));
+    return {};
+}
+
+} // namespace
+
+QStringList IniVerzHolen(const QString& dokVerz) {
     DokVerz = dokVerz;
     while (DokVerz.size() > 1 && DokVerz.endsWith(QLatin1Char('/')))
         DokVerz.chop(1);
     IniVerz = PfadVerbinden(DokVerz, QStringLiteral("OstrelSelkon"));
-    QDir().mkdir(IniVerz);
+    QStringList fehler;
+    if (const QString f = OrdnerAnlegen(IniVerz); !f.isEmpty())
+        fehler << f
+               << QCoreApplication::translate(
+                      "TFrmMenue",
+                      "Das Programm arbeitet ohne seinen Einstellungsordner: die Einheiten, die "
+                      "Sprache und die Angaben des Datenblatts gelten nur bis zum Ende dieser "
+                      "Sitzung. Bitte legen Sie den Ordner an oder geben Sie ihn zum Schreiben frei.");
+    return fehler;
+}
+
+QString EinstellungsOrdner() {
+    return PfadVerbinden(SonderordnerHolen(), QStringLiteral("OstrelSelkon"));
 }
 
 const QStringList& FluidDateien() {
@@ -95,9 +132,8 @@ std::optional<QByteArray> SuchwerteLesen(const QString& pfad) {
 void SuchwerteSchreiben(const QString& pfad, const QByteArray& satz) {
     QByteArray b = satz.left(kSuchwerteGroesse);
     b.append(QByteArray(kSuchwerteGroesse - b.size(), '\0'));
-    QSaveFile f(pfad);
-    if (!f.open(QIODevice::WriteOnly) || f.write(b) != b.size() || !f.commit())
-        throw SelkonError(QStringLiteral("Cannot write %1: %2").arg(pfad, f.errorString()));
+    QString fehler;
+    if (!DateiSpeichern(pfad, b, &fehler)) throw SelkonError(fehler);
 }
 
 QString KurzStringLesen(const QByteArray& satz, int offset) {

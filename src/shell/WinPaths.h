@@ -6,10 +6,14 @@
 #include <QString>
 #include <optional>
 
-// The user's documents folder (created when missing), without a trailing separator.
+// The user's documents folder, without a trailing separator.
 QString SonderordnerHolen();
-// Fills DokVerz and IniVerz (= DokVerz/OstrelSelkon, created when missing) from `dokVerz`.
-void IniVerzHolen(const QString& dokVerz);
+// Fills DokVerz and IniVerz (= DokVerz/OstrelSelkon) from `dokVerz` and creates the folders that
+// are missing. Returns what went wrong, in the user's language, naming the folder and the reason
+// and what follows from it; empty when the settings folder is there.
+QStringList IniVerzHolen(const QString& dokVerz);
+// The settings folder the program uses, without creating anything (the command line reads it).
+QString EinstellungsOrdner();
 // Copies the property library (only when the settings folder has none yet), the fluid files
 // (always) and the uninstall placeholder from ProgVerz into the settings folders. Failures are
 // skipped silently: a missing library shows up when the property service starts.

@@ -2,8 +2,10 @@
 
 #include "Defs.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <cerrno>
 #include <cstdio>
@@ -18,14 +20,7 @@
 std::function<int(const char* von, const char* nach)> WechselUmbenennen =
     [](const char* von, const char* nach) { return std::rename(von, nach); };
 
-const char* const kWechselJournal = "Tabellenwechsel.jnl";
-
 namespace {
-
-const QByteArray kKopf = QByteArrayLiteral("Selkon table switch 1");
-const QByteArray kEnde = QByteArrayLiteral("end");
-// A journal lists 25 short names; anything much longer is not one of ours.
-constexpr qsizetype kJournalGroesse = 64 * 1024;
 
 QByteArray Pfad8(const QString& pfad) {
     return QFile::encodeName(pfad);
@@ -33,15 +28,6 @@ QByteArray Pfad8(const QString& pfad) {
 
 QString Grund(int fehler) {
     return QString::fromLocal8Bit(std::strerror(fehler));
-}
-
-// The files a replacement may touch: table files and the data state. A name from the journal
-// never leads out of the folder.
-bool IstDatenDatei(const QString& name) {
-    static const QRegularExpression tabelle(QStringLiteral("^[A-Za-z0-9_]{1,64}\\.cds$"),
-                                            QRegularExpression::CaseInsensitiveOption);
-    return tabelle.match(name).hasMatch() ||
-           name.compare(QLatin1String("Stand.dat"), Qt::CaseInsensitive) == 0;
 }
 
 // What a rebuild that ended early may have left: new files not yet in place, kept old ones, and a
@@ -173,33 +159,6 @@ void DatenOrdnerSperre::Sichern() const {
     if (fd_ >= 0) ::fsync(fd_);
 }
 
-QByteArray WechselJournalText(const std::vector<WechselEintrag>& eintraege) {
-    QByteArray t = kKopf + '\n';
-    for (const WechselEintrag& e : eintraege)
-        t += (e.alt ? QByteArrayLiteral("alt ") : QByteArrayLiteral("neu ")) + e.name.toUtf8() + '\n';
-    return t + kEnde + '\n';
-}
-
-std::optional<std::vector<WechselEintrag>> WechselJournalLesen(const QByteArray& text) {
-    if (text.size() > kJournalGroesse || !text.endsWith('\n')) return std::nullopt;
-    const QList<QByteArray> zeilen = text.chopped(1).split('\n');
-    if (zeilen.size() < 3 || zeilen.front() != kKopf || zeilen.back() != kEnde) return std::nullopt;
-    std::vector<WechselEintrag> eintraege;
-    std::set<QString> namen;
-    for (qsizetype i = 1; i + 1 < zeilen.size(); ++i) {
-        const QByteArray& z = zeilen[i];
-        WechselEintrag e;
-        if (z.startsWith("alt "))
-            e.alt = true;
-        else if (!z.startsWith("neu "))
-            return std::nullopt;
-        e.name = QString::fromUtf8(z.mid(4));
-        if (!IstDatenDatei(e.name) || !namen.insert(e.name.toLower()).second) return std::nullopt;
-        eintraege.push_back(e);
-    }
-    return eintraege;
-}
-
 void DateienErsetzen(const DatenOrdnerSperre& sperre, const QStringList& namen) {
     const QString& ordner = sperre.Ordner();
     std::vector<WechselEintrag> eintraege;
@@ -265,13 +224,18 @@ void WechselVollenden(const DatenOrdnerSperre& sperre) {
     if (Existiert(journal)) {
         QFile f(journal);
         const bool gelesen = f.open(QIODevice::ReadOnly);
-        const auto eintraege = gelesen ? WechselJournalLesen(f.read(kJournalGroesse + 1)) : std::nullopt;
+        const auto eintraege =
+            gelesen ? WechselJournalLesen(f.read(kWechselJournalGroesse + 1)) : std::nullopt;
         if (!eintraege)
             throw SelkonError(
                 QStringLiteral("The table files in %1 were being replaced when the program ended, and the "
                                "journal %2 that would put the previous ones back cannot be read. The tables "
-                               "are not opened.")
-                    .arg(QDir::toNativeSeparators(sperre.Ordner()), QLatin1String(kWechselJournal)));
+                               "are not opened. To build every table anew from the exports in that folder, "
+                               "run \"selkon-cli --prog %3 rebuild --force\" (it keeps the damaged journal "
+                               "aside), or install the program again.")
+                    .arg(QDir::toNativeSeparators(sperre.Ordner()), QLatin1String(kWechselJournal),
+                         QDir::toNativeSeparators(
+                             QFileInfo(QDir::cleanPath(sperre.Ordner())).absolutePath())));
         Zurueckstellen(sperre, *eintraege);
     }
     UebrigeEntfernen(sperre);
@@ -292,4 +256,42 @@ void TabellenOrdnerPruefen(const QString& ordner) {
     if (!uebrig) return;
     // Files of a rebuild: when another process holds the folder it is still writing them.
     if (const auto sperre = DatenOrdnerSperre::Versuchen(ordner)) WechselVollenden(*sperre);
+}
+
+QString WechselBeiseiteVollenden(const DatenOrdnerSperre& sperre) {
+    const QString journal = PfadVerbinden(sperre.Ordner(), QLatin1String(kWechselJournal));
+    try {
+        WechselVollenden(sperre);
+        return {};
+    } catch (const SelkonError&) {
+        QFile f(journal);
+        if (!Existiert(journal) ||
+            (f.open(QIODevice::ReadOnly) && WechselJournalLesen(f.read(kWechselJournalGroesse + 1))))
+            throw; // a readable journal whose old files cannot be put back: nothing is guessed
+    }
+    // The damaged journal is kept under a name no reader or rebuild looks at.
+    const QString beiseite = journal + QStringLiteral(".defekt-") +
+                             QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    if (WechselUmbenennen(Pfad8(journal).constData(), Pfad8(beiseite).constData()) != 0)
+        throw SelkonError(QStringLiteral("Cannot keep the damaged journal %1 aside: %2")
+                              .arg(QDir::toNativeSeparators(journal), Grund(errno)));
+    sperre.Sichern();
+    UebrigeEntfernen(sperre);
+    return beiseite;
+}
+
+std::optional<QString> WechselJournalBefund(const QString& ordner) {
+    const QString journal = PfadVerbinden(ordner, QLatin1String(kWechselJournal));
+    if (!Existiert(journal)) return std::nullopt;
+    QFile f(journal);
+    if (f.open(QIODevice::ReadOnly) && WechselJournalLesen(f.read(kWechselJournalGroesse + 1)))
+        return QStringLiteral(
+                   "%1 lists a replacement of the tables that has not ended: the next start of the "
+                   "program puts the previous tables back. If it stays, run \"selkon-cli rebuild "
+                   "--force\".")
+            .arg(QDir::toNativeSeparators(journal));
+    return QStringLiteral("%1 is damaged: the tables cannot be opened. Run \"selkon-cli rebuild --force\" to "
+                          "build every table anew from the exports (the damaged journal is kept aside), or "
+                          "install the program again.")
+        .arg(QDir::toNativeSeparators(journal));
 }

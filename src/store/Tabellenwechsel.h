@@ -7,6 +7,8 @@
 // The journal's removal is the moment the new set takes effect.
 #pragma once
 
+#include "WechselJournal.h"
+
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -16,9 +18,6 @@
 // The rename of every replacement step (and of every step that undoes one). Tests replace it to
 // make a chosen step fail or to end the process there; it returns 0 or -1 with errno as rename().
 extern std::function<int(const char* von, const char* nach)> WechselUmbenennen;
-
-// File name of the journal inside the data folder.
-extern const char* const kWechselJournal;
 
 // Exclusive lock of a data folder (on the folder itself, so that it leaves no file behind):
 // rebuilds and the completion of an interrupted replacement exclude each other across processes.
@@ -56,18 +55,16 @@ void DateienErsetzen(const DatenOrdnerSperre& sperre, const QStringList& namen);
 // be put back; the tables must not be read then.
 void WechselVollenden(const DatenOrdnerSperre& sperre);
 
+// As WechselVollenden, for a rebuild that replaces every table file and the data state: a journal
+// that cannot be read is renamed aside (kept for whoever looks into what happened) instead of
+// stopping it. Returns the name it was kept under, or nothing when there was no damaged journal.
+QString WechselBeiseiteVollenden(const DatenOrdnerSperre& sperre);
+
+// What an installation check says about the journal of `ordner`: nothing when there is none,
+// else a pending replacement or a damaged journal, each with what to do.
+std::optional<QString> WechselJournalBefund(const QString& ordner);
+
 // Called before table files of `ordner` are read: finishes an interrupted replacement (waiting
 // for a rebuild of another process that is putting its files in place). Leftovers of a rebuild
 // are removed only when no other process is rebuilding. Cheap when there is nothing to do.
 void TabellenOrdnerPruefen(const QString& ordner);
-
-// The journal's content and its reader (kept apart so that it can be checked on any input). One
-// entry per replaced file: its name and whether an old file was kept.
-struct WechselEintrag {
-    QString name;
-    bool alt = false; // "<name>.alt" holds the old file; false: there was none
-};
-QByteArray WechselJournalText(const std::vector<WechselEintrag>& eintraege);
-// nullopt when the text is not a complete journal or names a file that is not a table file or
-// Stand.dat.
-std::optional<std::vector<WechselEintrag>> WechselJournalLesen(const QByteArray& text);

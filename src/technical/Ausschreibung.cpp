@@ -1,4 +1,5 @@
 #include "Ausschreibung.h"
+#include "Speichern.h"
 
 #include "Beschreibung.h"
 #include "DM.h"
@@ -12,7 +13,6 @@
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <cmath>
 
 namespace {
@@ -218,17 +218,7 @@ RtfInhalt AusschreibungHolen(TDataModule1& dm, const TTechnikFenster& f, const Q
 }
 
 bool AusschreibungSchreiben(const RtfInhalt& text, const QString& pfad, QString* fehler) {
-    QSaveFile datei(pfad);
-    const QByteArray rtf = RtfSchreiben(text);
-    if (!datei.open(QIODevice::WriteOnly) || datei.write(rtf) != rtf.size() || !datei.commit()) {
-        if (fehler)
-            *fehler = QCoreApplication::translate("TFrmTechnik",
-                                                  "Der Ausschreibungstext kann nicht in die Datei „%1“ "
-                                                  "geschrieben werden: %2")
-                          .arg(QDir::toNativeSeparators(pfad), datei.errorString());
-        return false;
-    }
-    return true;
+    return DateiSpeichern(pfad, RtfSchreiben(text), fehler);
 }
 
 QString AusschreibungSpeichern(const RtfInhalt& text, const QString& ordner, const QString& bezeichnung,

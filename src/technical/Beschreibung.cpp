@@ -1,4 +1,5 @@
 #include "Beschreibung.h"
+#include "Speichern.h"
 
 #include "DM.h"
 #include "Defs.h"
@@ -6,7 +7,6 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <climits>
 
 namespace {
@@ -240,12 +240,7 @@ bool BildKopieren(const QString& quelle, const QString& ziel, QString* fehler) {
         return false;
     }
     const QByteArray daten = ein.readAll();
-    QSaveFile aus(ziel);
-    if (!aus.open(QIODevice::WriteOnly) || aus.write(daten) != daten.size() || !aus.commit()) {
-        if (fehler) *fehler = aus.errorString();
-        return false;
-    }
-    return true;
+    return DateiSpeichern(ziel, daten, fehler);
 }
 
 std::vector<TZer> ZertifikateHolen(TDataModule1& dm, int artikelID, int datenArtikelID,

@@ -1,4 +1,5 @@
 #include "Leistungstabelle.h"
+#include "Speichern.h"
 
 #include "DM.h"
 #include "DatenblattQuelle.h"
@@ -129,16 +130,19 @@ TTabellenBereiche TabIniLesen(const QString& ordner) {
     return b;
 }
 
-void TabIniSchreiben(const QString& ordner, const TTabellenBereiche& bereiche) {
-    if (ordner.isEmpty()) return;
-    QSettings ini(PfadVerbinden(ordner, QStringLiteral("Tab.ini")), QSettings::IniFormat);
-    ini.beginGroup(QStringLiteral("Tabelle"));
+bool TabIniSchreiben(const QString& ordner, const TTabellenBereiche& bereiche, QString* fehler) {
+    if (ordner.isEmpty()) return true;
     TTabellenBereiche b = bereiche;
-    for (int i = 0; i < 6; ++i)
-        ini.setValue(QLatin1String(kTabIniSchluessel[i]),
-                     QString::number(*TabIniWert(b, i), 'g', QLocale::FloatingPointShortest));
-    ini.endGroup();
-    ini.sync();
+    return IniSpeichern(
+        PfadVerbinden(ordner, QStringLiteral("Tab.ini")),
+        [&](QSettings& ini) {
+            ini.beginGroup(QStringLiteral("Tabelle"));
+            for (int i = 0; i < 6; ++i)
+                ini.setValue(QLatin1String(kTabIniSchluessel[i]),
+                             QString::number(*TabIniWert(b, i), 'g', QLocale::FloatingPointShortest));
+            ini.endGroup();
+        },
+        fehler);
 }
 
 int SpaltenZahlHolen(double schritt, double letzter, double erster) {

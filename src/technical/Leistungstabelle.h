@@ -70,7 +70,7 @@ double ZahlTolerant(const QString& text);
 TTabellenBereiche TabIniLesen(const QString& ordner);
 // Writes the six values (the air inlet range is not kept); a file that cannot be written is left
 // as it is.
-void TabIniSchreiben(const QString& ordner, const TTabellenBereiche& bereiche);
+bool TabIniSchreiben(const QString& ordner, const TTabellenBereiche& bereiche, QString* fehler = nullptr);
 
 // Number of columns of a range: n = |last − first| / step + 1, its integer part, plus 1 when n has a
 // fractional part. −40 .. −12 step 5 gives 7.

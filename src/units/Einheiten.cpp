@@ -1,11 +1,11 @@
 #include "Einheiten.h"
+#include "Speichern.h"
 
 #include "Defs.h"
 
 #include <QDir>
 #include <QFile>
 #include <QLocale>
-#include <QSaveFile>
 #include <QStringList>
 #include <cmath>
 
@@ -203,21 +203,16 @@ void TEinheiten::Laden(const QString& folder) {
 void TEinheiten::Speichern(const QString& folder) const {
     const QString path = PfadVerbinden(folder, kDateiName);
     if (!folder.isEmpty()) QDir().mkpath(folder);
-    // QSaveFile replaces the old file only once the new one is complete.
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly | QIODevice::Text)) {
-        const QString content =
-            QStringLiteral("%1\n%2\n%3\n").arg(capacity_.index).arg(power_.index).arg(temperature_.index);
-        file.write(content.toUtf8());
-        if (file.commit()) return;
-    }
-    throw SelkonError(QStringLiteral("The units of measure could not be saved to \"%1\": %2")
-                          .arg(QDir::toNativeSeparators(path), file.errorString()));
+    const QString content =
+        QStringLiteral("%1\n%2\n%3\n").arg(capacity_.index).arg(power_.index).arg(temperature_.index);
+    QString fehler;
+    if (!DateiSpeichern(path, content.toUtf8(), &fehler)) throw SelkonError(fehler);
 }
 
 void TEinheiten::Uebernehmen(const QString& folder) {
-    Speichern(folder);
+    // The choice holds for this session even when it cannot be kept for the next one.
     Commit();
+    Speichern(folder);
 }
 
 bool TEinheiten::AbbrechenErgaenzen() {

@@ -112,7 +112,8 @@ public:
     // Writes the three current indices to folder/units.dat (creating the folder); SelkonError when
     // the file cannot be written.
     void Speichern(const QString& folder) const;
-    // OK of the units dialog: save, then commit.
+    // OK of the units dialog: commit, then save; SelkonError when saving fails (the units hold for
+    // this session all the same).
     void Uebernehmen(const QString& folder);
     // Cancel of the units dialog: a group without selection gets its first unit (kW, kW, °C).
     // True when one had to be selected: the dialog must then finish as with OK (Uebernehmen).

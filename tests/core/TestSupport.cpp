@@ -7,7 +7,20 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+namespace {
+
+// The tests, and the selkon-cli they start, never read or write the user's own settings folder:
+// their home is an empty folder of their own.
+const bool kEigenesHome = [] {
+    static QTemporaryDir home;
+    qputenv("HOME", QFile::encodeName(home.path()));
+    return true;
+}();
+
+} // namespace
 
 TestFolder::TestFolder() {
     ResetGlobals();

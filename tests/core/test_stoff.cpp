@@ -141,7 +141,10 @@ TEST(Stoff, MissingFluidFolderOrLibrary) {
         ASSERT_TRUE(QFile::copy(kLib, tmp.file("aserep32.so")));
         Recorder r;
         TStoff s(tmp.file("aserep32.so"), QStringLiteral("/nonexistent/REFLIBS"), r.senke());
-        EXPECT_EQ(r.meldungen, QStringList{"No access to fluid files!\n\rPlease check FLUID PATH settings"});
+        ASSERT_EQ(r.meldungen.size(), 1);
+        EXPECT_EQ(r.meldungen[0],
+                  "Der Ordner der Stoffdateien /nonexistent/REFLIBS fehlt. Bitte installieren Sie "
+                  "das Programm neu.");
         s.SetFluid("R134a");
         s.DewPressure(0);
         EXPECT_EQ(r.meldungen.size(), 2);
@@ -156,7 +159,9 @@ TEST(Stoff, MissingFluidFolderOrLibrary) {
         EXPECT_EQ(s.DewPressure(0), 0.0); // nothing was ever written
         s.TemperatureFromPH(1, 400);
         ASSERT_EQ(r.meldungen.size(), 3);
-        EXPECT_EQ(r.meldungen[0], QString::fromLatin1(TStoff::kKeinZugriff));
+        EXPECT_TRUE(r.meldungen[0].startsWith("Die Stoffdaten-Bibliothek /nonexistent/aserep32.so kann nicht "
+                                              "geladen werden: "))
+            << r.meldungen[0].toStdString();
         for (int i : {1, 2})
             EXPECT_TRUE(r.meldungen[i].startsWith("R134a: ") &&
                         r.meldungen[i].contains("Stoffwertbibliothek ist nicht geladen"))

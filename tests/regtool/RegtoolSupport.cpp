@@ -1,5 +1,7 @@
 #include "RegtoolSupport.h"
 
+#include "DBErstell.h"
+
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -20,18 +22,43 @@ void Ausfuehren(sqlite3* db, const QString& sql) {
 
 } // namespace
 
+namespace {
+
+// The builder's definition of a table by its name, or nullptr.
+const TabellenDef* Definition(const QString& name) {
+    for (const TabellenDef& def : DBZuordnungErstellen())
+        if (name.compare(QLatin1String(def.stamm), Qt::CaseInsensitive) == 0) return &def;
+    return nullptr;
+}
+
+} // namespace
+
 void TabelleSchreiben(const QString& pfad, const QString& tabelle, bool wal) {
     const QString name = tabelle.isEmpty() ? QFileInfo(pfad).completeBaseName() : tabelle;
+    // The fields of the table of that name, else of the file's table, else a few of our own.
+    const TabellenDef* def = Definition(name);
+    if (!def) def = Definition(QFileInfo(pfad).completeBaseName());
+    QStringList felder;
+    if (def)
+        for (const DBZuordnung& z : def->liste)
+            felder << QStringLiteral("\"%1\"").arg(QLatin1String(z.feldname));
+    else
+        felder = QStringList{QStringLiteral("ID INTEGER"), QStringLiteral("Bezeichnung TEXT(40)"),
+                             QStringLiteral("Wert REAL")};
     sqlite3* db = nullptr;
     if (sqlite3_open_v2(pfad.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
                         nullptr) != SQLITE_OK)
         throw std::runtime_error("fixture: cannot create " + pfad.toStdString());
     if (wal) Ausfuehren(db, QStringLiteral("PRAGMA journal_mode=WAL"));
-    Ausfuehren(db,
-               QStringLiteral("CREATE TABLE \"%1\" (ID INTEGER, Bezeichnung TEXT(40), Wert REAL)").arg(name));
-    Ausfuehren(db, QStringLiteral("CREATE INDEX \"%1_ID\" ON \"%1\" (ID)").arg(name));
+    // A fixture need not survive a power loss: no waiting for the disk at every row.
+    Ausfuehren(db, QStringLiteral("PRAGMA synchronous=OFF"));
+    Ausfuehren(db, QStringLiteral("BEGIN"));
+    Ausfuehren(db, QStringLiteral("CREATE TABLE \"%1\" (%2)").arg(name, felder.join(QStringLiteral(", "))));
+    const QString erstes = felder.front().section(QLatin1Char(' '), 0, 0);
+    Ausfuehren(db, QStringLiteral("CREATE INDEX \"%1_ID\" ON \"%1\" (%2)").arg(name, erstes));
     for (int i = 1; i <= 20; ++i)
-        Ausfuehren(db, QStringLiteral("INSERT INTO \"%1\" VALUES (%2, 'Artikel %2', %2.5)").arg(name).arg(i));
+        Ausfuehren(db, QStringLiteral("INSERT INTO \"%1\" (%2) VALUES (%3)").arg(name, erstes).arg(i));
+    Ausfuehren(db, QStringLiteral("COMMIT"));
     sqlite3_close(db);
 }
 
@@ -50,11 +77,11 @@ void DateiSchreiben(const QString& pfad, const QByteArray& inhalt) {
     f.write(inhalt);
 }
 
-void ProgrammOrdner(const QString& progVerz, const QStringList& dateien) {
+void ProgrammOrdner(const QString& progVerz) {
     const QString daten = progVerz + QStringLiteral("/Daten");
     if (!QDir().mkpath(daten)) throw std::runtime_error("fixture: cannot create " + daten.toStdString());
-    for (const QString& d : dateien)
-        TabelleSchreiben(daten + QLatin1Char('/') + d);
+    for (const TabellenDef& def : DBZuordnungErstellen())
+        TabelleSchreiben(daten + QLatin1Char('/') + def.datei());
 }
 
 std::string OrdnerAbbild(const QString& ordner) {

@@ -8,7 +8,8 @@
 #include <string>
 
 // A table file holding the table `tabelle` (default: named like the file stem) with an index and a
-// few rows. wal: the file is left in WAL journal mode.
+// few rows; the table has the builder's fields of that table (or of the file's) where it knows them.
+// wal: the file is left in WAL journal mode.
 void TabelleSchreiben(const QString& pfad, const QString& tabelle = {}, bool wal = false);
 
 // Overwrites the start of the file's second page, where the table's b-tree begins.
@@ -16,8 +17,8 @@ void SeiteZerstoeren(const QString& pfad);
 
 void DateiSchreiben(const QString& pfad, const QByteArray& inhalt);
 
-// Creates progVerz/Daten with one good table file per name.
-void ProgrammOrdner(const QString& progVerz, const QStringList& dateien);
+// Creates progVerz/Daten with every table file the program opens, each good.
+void ProgrammOrdner(const QString& progVerz);
 
 // Every entry of a folder with its size, modification time and content hash, one line each, to see
 // that a check left it as it was.

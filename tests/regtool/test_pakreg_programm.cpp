@@ -42,12 +42,12 @@ Lauf PakregPruefen(const QString& prog, const QString& arbeitsordner, const QStr
 TEST(PakregProgramm, CheckFromAnotherFolder) {
     QTemporaryDir dir;
     const QString prog = dir.filePath(QStringLiteral("Selkon"));
-    ProgrammOrdner(prog, {QStringLiteral("Articles.cds"), QStringLiteral("Motors.cds")});
+    ProgrammOrdner(prog);
     ASSERT_TRUE(QFile::copy(QStringLiteral(PAKREG_EXE), prog + QStringLiteral("/Pakreg")));
     // The folder it is started from has a Daten folder of its own with a damaged file: the
     // utility must not look there.
     const QString anderswo = dir.filePath(QStringLiteral("anderswo"));
-    ProgrammOrdner(anderswo, {QStringLiteral("Articles.cds")});
+    ProgrammOrdner(anderswo);
     DateiSchreiben(anderswo + QStringLiteral("/Daten/Articles.cds"), "kaputt");
     const QString daten = QDir::toNativeSeparators(prog + QStringLiteral("/Daten"));
 
@@ -56,13 +56,13 @@ TEST(PakregProgramm, CheckFromAnotherFolder) {
         const char* erwartet;
     };
     const Fall faelle[] = {
-        {"de_DE.UTF-8", "Tabellendateien gelesen: 2 im Ordner %1."},
-        {"de_AT.UTF-8", "Tabellendateien gelesen: 2 im Ordner %1."},
-        {"fr_FR.UTF-8", "Fichiers de table lus : 2 dans le dossier %1."},
-        {"ru_RU.UTF-8", "Прочитано файлов таблиц: 2 в папке %1."},
-        {"ja_JP.UTF-8", "Table files read: 2 in the folder %1."},
-        {"pl_PL.UTF-8", "Table files read: 2 in the folder %1."},
-        {"C", "Table files read: 2 in the folder %1."},
+        {"de_DE.UTF-8", "Tabellendateien gelesen: 24 im Ordner %1."},
+        {"de_AT.UTF-8", "Tabellendateien gelesen: 24 im Ordner %1."},
+        {"fr_FR.UTF-8", "Fichiers de table lus : 24 dans le dossier %1."},
+        {"ru_RU.UTF-8", "Прочитано файлов таблиц: 24 в папке %1."},
+        {"ja_JP.UTF-8", "Table files read: 24 in the folder %1."},
+        {"pl_PL.UTF-8", "Table files read: 24 in the folder %1."},
+        {"C", "Table files read: 24 in the folder %1."},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.locale);
@@ -75,7 +75,7 @@ TEST(PakregProgramm, CheckFromAnotherFolder) {
 TEST(PakregProgramm, DamagedTableFileFailsAndIsNamed) {
     QTemporaryDir dir;
     const QString prog = dir.filePath(QStringLiteral("Selkon"));
-    ProgrammOrdner(prog, {QStringLiteral("Articles.cds"), QStringLiteral("Motors.cds")});
+    ProgrammOrdner(prog);
     SeiteZerstoeren(prog + QStringLiteral("/Daten/Motors.cds"));
     ASSERT_TRUE(QFile::copy(QStringLiteral(PAKREG_EXE), prog + QStringLiteral("/Pakreg")));
 

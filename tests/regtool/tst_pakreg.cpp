@@ -66,7 +66,7 @@ void TstPakreg::startOnce_data() {
     QTest::addColumn<bool>("gut");
     QTest::addColumn<int>("ergebnis");
     QTest::addColumn<QString>("text");
-    QTest::newRow("good installation") << true << 0 << QStringLiteral("Tabellendateien gelesen: 1");
+    QTest::newRow("good installation") << true << 0 << QStringLiteral("Tabellendateien gelesen: 24");
     QTest::newRow("no Daten folder") << false << 1 << QStringLiteral("Daten fehlt.");
 }
 
@@ -75,7 +75,7 @@ void TstPakreg::startOnce() {
     QFETCH(int, ergebnis);
     QFETCH(QString, text);
     QTemporaryDir dir;
-    if (gut) ProgrammOrdner(dir.path(), {QStringLiteral("Articles.cds")});
+    if (gut) ProgrammOrdner(dir.path());
     TForm1 w(dir.path(), QLocale::German);
     int meldungen = 0;
     QString gemeldet;

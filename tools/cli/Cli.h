@@ -42,6 +42,8 @@ double CliZahl(const QString& text, const QString& was, double min = -HUGE_VAL, 
 // Program folder of the run: --prog DIR or the folder the program lies in (its links resolved);
 // sets ProgVerz.
 QString ProgrammOrdner(const std::optional<QString>& prog);
+// The program's settings folder: sets DokVerz and IniVerz (nothing is created).
+void EinstellungsOrdnerSetzen();
 
 void Ausgabe(const QString& text);       // a line on standard output
 void Fehlerausgabe(const QString& text); // a line on standard error

@@ -5,6 +5,7 @@
 #include "Ergebnisliste.h"
 #include "Luko.h"
 #include "OCHART.h"
+#include "WinPaths.h"
 #include "Zahlen.h"
 #include "Zugriff.h"
 
@@ -54,10 +55,20 @@ int ArtikelNummer(const CliArgs& a, const QString& verb) {
     return id;
 }
 
-// The language comes first: the display units and every text that follows are in it.
+// The language comes first: the display units and every text that follows are in it. Without the
+// options, the language and the units are those the program keeps in its settings folder.
 TEinheiten SpracheUndEinheiten(const CliArgs& a, QTranslator& t) {
-    SpracheLaden(a.option(QStringLiteral("language")).value_or(QStringLiteral("De")), t);
-    return AnzeigeEinheiten(a.option(QStringLiteral("display-units")));
+    QString sprache = QStringLiteral("De");
+    if (const auto satz = SuchwerteLesen(PfadVerbinden(IniVerz, QStringLiteral("search.ini"))))
+        for (int i = 1; i <= 10; ++i) // a code the program does not know is no choice
+            if (SprachCodeFuerNummer(i).compare(SprachfelderAus(*satz).code, Qt::CaseInsensitive) == 0)
+                sprache = SprachCodeFuerNummer(i);
+    SpracheLaden(a.option(QStringLiteral("language")).value_or(sprache), t);
+    if (const auto einheiten = a.option(QStringLiteral("display-units"))) return AnzeigeEinheiten(einheiten);
+    TEinheiten gespeichert;
+    gespeichert.Laden(IniVerz);
+    // units.dat holds no choice yet: the first units, as the window's dialog would take them.
+    return gespeichert.CapacitySelected() ? gespeichert : AnzeigeEinheiten(std::nullopt);
 }
 
 } // namespace

@@ -43,7 +43,11 @@ int VerbRebuild(const CliArgs& a) {
     if (!QDir(daten).exists()) throw SelkonError(QStringLiteral("no data folder %1").arg(daten));
     bool neu = true;
     if (a.flag(QStringLiteral("force"))) {
-        DBNeuAufbauen(daten, {}, QuellStempel(daten));
+        QString beiseite;
+        DBNeuAufbauenErzwungen(daten, &beiseite);
+        if (!beiseite.isEmpty())
+            Fehlerausgabe(
+                QStringLiteral("The damaged journal is kept as %1.").arg(QDir::toNativeSeparators(beiseite)));
     } else {
         neu = DatenstandPruefen(daten);
     }

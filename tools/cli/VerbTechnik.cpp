@@ -8,6 +8,7 @@
 #include "TechnikSitzung.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -46,8 +47,14 @@ int VerbTechnik(const CliArgs& a) {
         for (auto it = seiten.begin(); it != seiten.end(); ++it)
             aus.insert(it.key(), it.value());
     }
-    if (const auto datei = a.option(QStringLiteral("tender")))
-        TechnikAusschreibungSchreiben(s.Daten, f, *datei);
+    // A point that cannot be computed has no values to offer: an existing file stays as it was.
+    if (const auto datei = a.option(QStringLiteral("tender"))) {
+        if (f.Gueltig)
+            TechnikAusschreibungSchreiben(s.Daten, f, *datei);
+        else
+            Fehlerausgabe(QStringLiteral("%1 is not written: the operating point cannot be computed")
+                              .arg(QDir::toNativeSeparators(*datei)));
+    }
     aus.insert(QStringLiteral("valid"), f.Gueltig);
     if (!f.Gueltig) aus.insert(QStringLiteral("message"), f.Meldung);
     Ausgabe(QString::fromUtf8(QJsonDocument(aus).toJson(

@@ -221,6 +221,7 @@ int main(int argc, char** argv) {
         }
         if (prog && a.prog()) throw SelkonError(QStringLiteral("option --prog is given twice"));
         ProgrammOrdner(prog ? prog : a.prog());
+        EinstellungsOrdnerSetzen();
         return Funktion(verb->name)(a);
     } catch (const SelkonError& e) {
         Fehlerausgabe(QStringLiteral("Error: ") + e.message());

@@ -1,4 +1,5 @@
 #include "Suche.h"
+#include "Speichern.h"
 
 #include "DBInfo.h"
 #include "DM.h"
@@ -38,7 +39,6 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSaveFile>
 #include <QScopeGuard>
 #include <QScrollBar>
 #include <QStandardPaths>
@@ -226,13 +226,9 @@ bool TFrmSuche::ErgebnisCsvSpeichern(QString datei) {
             texte_.Uebersetzt(QT_TRANSLATE_NOOP("TFrmSuche", "CSV-Dateien (*.csv)")));
         if (datei.isEmpty()) return false;
     }
-    QSaveFile f(datei);
     // With the byte-order mark spreadsheets read the umlauts as UTF-8.
-    if (!f.open(QIODevice::WriteOnly) || f.write("\xEF\xBB\xBF" + text.toUtf8()) < 0 || !f.commit())
-        throw SelkonError(
-            texte_
-                .Uebersetzt(QT_TRANSLATE_NOOP("TFrmSuche", "Die Datei %1 kann nicht geschrieben werden: %2"))
-                .arg(QDir::toNativeSeparators(datei), f.errorString()));
+    QString fehler;
+    if (!DateiSpeichern(datei, "\xEF\xBB\xBF" + text.toUtf8(), &fehler)) throw SelkonError(fehler);
     return true;
 }
 

@@ -62,7 +62,7 @@ TFrmMenue::TFrmMenue(TDataModule1* dm, const QString& dokVerz, QWidget* parent)
     : QMainWindow(parent), dm_(dm) {
     setObjectName(QStringLiteral("FrmMenue"));
     // Folders and installed files, then the settings folder becomes the working directory.
-    IniVerzHolen(dokVerz.isEmpty() ? SonderordnerHolen() : dokVerz);
+    const QStringList ordnerFehler = IniVerzHolen(dokVerz.isEmpty() ? SonderordnerHolen() : dokVerz);
     DllVerz = IniVerz;
     WichtigeDateienKopieren();
     QDir::setCurrent(IniVerz);
@@ -90,6 +90,8 @@ TFrmMenue::TFrmMenue(TDataModule1* dm, const QString& dokVerz, QWidget* parent)
     einheitenVerbinden();
     retranslateUi();
     layoutAnpassen();
+    // Without its settings folder the program still runs; the user learns why nothing is kept.
+    if (!ordnerFehler.isEmpty()) FehlerZeigen(ordnerFehler.join(QStringLiteral("\n\n")));
 }
 
 TFrmMenue::~TFrmMenue() {

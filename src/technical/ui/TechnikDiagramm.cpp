@@ -1,6 +1,7 @@
 // The envelope diagram and the performance table of the technical-data window. The pages are thin:
 // the diagram, its notes and legends come from Einsatzdiagramm, the table from Leistungstabelle;
 // here they are laid out, filled through the window's hooks and answer the user's clicks.
+#include "Speichern.h"
 #include "Technik.h"
 #include "TechnikSeiten.h"
 
@@ -32,7 +33,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QScopeGuard>
 #include <QScrollBar>
 #include <QStandardPaths>
@@ -538,13 +538,9 @@ void TDiagrammSeiten::csvSpeichern() {
         PfadVerbinden(ordner, name + QStringLiteral(".csv")),
         texte_.Uebersetzt(QT_TRANSLATE_NOOP("TFrmTechnik", "CSV-Dateien (*.csv)")));
     if (datei.isEmpty()) return;
-    QSaveFile out(datei);
     // With the byte-order mark spreadsheets read the degree signs as UTF-8.
-    if (!out.open(QIODevice::WriteOnly) || out.write("\xEF\xBB\xBF" + text.toUtf8()) < 0 || !out.commit())
-        throw SelkonError(texte_
-                              .Uebersetzt(QT_TRANSLATE_NOOP("TFrmTechnik",
-                                                            "Die Datei %1 kann nicht geschrieben werden: %2"))
-                              .arg(QDir::toNativeSeparators(datei), out.errorString()));
+    QString fehler;
+    if (!DateiSpeichern(datei, "\xEF\xBB\xBF" + text.toUtf8(), &fehler)) throw SelkonError(fehler);
 }
 
 void TDiagrammSeiten::einheitenGeaendert(int vorher) {

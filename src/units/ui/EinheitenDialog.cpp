@@ -167,16 +167,20 @@ bool TFrmEinheiten::KeineEnergieEinheit() const {
 }
 
 void TFrmEinheiten::BitBtn1Click() {
+    const int vorher = Einheiten.CommittedTemperatureIndex();
+    // A units file that cannot be written does not take the choice away: it holds for this session.
+    QString fehler;
     try {
-        const int vorher = Einheiten.CommittedTemperatureIndex();
         Einheiten.Uebernehmen(IniVerz);
-        for (QWidget* w : QApplication::topLevelWidgets())
-            EinhLabelsSetzen(w);
-        emit EinheitenGeaendert(vorher);
-        accept();
     } catch (const SelkonError& e) {
-        FehlerZeigen(e.message(), this);
+        fehler = e.message() + QLatin1Char(' ') +
+                 tr("Die gewählten Einheiten gelten bis zum Ende dieser Sitzung.");
     }
+    for (QWidget* w : QApplication::topLevelWidgets())
+        EinhLabelsSetzen(w);
+    emit EinheitenGeaendert(vorher);
+    accept();
+    if (!fehler.isEmpty()) FehlerZeigen(fehler, parentWidget());
 }
 
 void TFrmEinheiten::BitBtn2Click() {
