@@ -152,6 +152,7 @@ std::vector<CliVerbDef> VerbenAnlegen() {
              {Liste(Wert("sections", "LIST", "comma-separated section numbers 1..8 (default all)"),
                     QLatin1Char(','), {"1", "2", "3", "4", "5", "6", "7", "8"}),
               Wert("letter", "DIR", "the folder of the letter files (adr.dat, kdr.dat, ...)"),
+              Schalter("compact", "flow the sections one after another instead of a page each"),
               Pflicht("pdf", "FILE", "the PDF to write")}),
          {}});
     return v;
