@@ -107,7 +107,7 @@ TEST(PakregProgramm, MissingDataFolderFails) {
 TEST(PakregProgramm, ArgumentsAndProgramFolder) {
     QTemporaryDir dir;
     const QString prog = dir.filePath(QStringLiteral("Selkon"));
-    ProgrammOrdner(prog, {QStringLiteral("Articles.cds"), QStringLiteral("Motors.cds")});
+    ProgrammOrdner(prog);
     ASSERT_TRUE(QFile::copy(QStringLiteral(PAKREG_EXE), prog + QStringLiteral("/Pakreg")));
     const QString bin = dir.filePath(QStringLiteral("bin"));
     ASSERT_TRUE(QDir().mkpath(bin));
@@ -115,7 +115,7 @@ TEST(PakregProgramm, ArgumentsAndProgramFolder) {
     const QString leer = dir.filePath(QStringLiteral("leer")); // a program folder without tables
     ASSERT_TRUE(QDir().mkpath(leer + QStringLiteral("/Daten")));
     ASSERT_TRUE(QFile::copy(QStringLiteral(PAKREG_EXE), leer + QStringLiteral("/Pakreg")));
-    const QString gelesen = QStringLiteral("Table files read: 2 in the folder %1.")
+    const QString gelesen = QStringLiteral("Table files read: 24 in the folder %1.")
                                 .arg(QDir::toNativeSeparators(prog + QStringLiteral("/Daten")));
 
     struct Fall {
