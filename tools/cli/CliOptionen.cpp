@@ -79,11 +79,12 @@ std::vector<CliVerbDef> VerbenAnlegen() {
                  {Wert("filter", "EXPR", "a filter such as \"ID = 10 and Produktgruppe <> 55\""),
                   Liste(Wert("order", "FIELD;FIELD", "the fields to sort by"), QLatin1Char(';'))},
                  {}});
-    v.push_back({"props",
-                 "FLUID OPERATION ARG...",
-                 "Calls the refrigerant-property service, e.g. \"props R134a DewPressure 0\".",
-                 {},
-                 {}});
+    v.push_back(
+        {"props",
+         "FLUID OPERATION ARG...",
+         "Calls the refrigerant-property service, e.g. \"props R134a DewPressure 0\".",
+         {Auswahl(Wert("language", "CODE", "language of a refused call's message (default En)"), kSprachen)},
+         {}});
     v.push_back(
         {"point",
          {},
