@@ -107,6 +107,19 @@ TEST(Cli, BadInputEndsWithStatusOneAndAClearMessage) {
     }
 }
 
+// props takes the language of its messages: a refused state says why in the language asked for.
+TEST(Cli, PropsSaysWhyInTheLanguageAskedFor) {
+    const QStringList props{"--prog", SELKON_DIR, "props"};
+    const Lauf de = Ausfuehren(props + QStringList{"--language", "De", "R134a", "DewPressure", "500"});
+    EXPECT_EQ(de.status, 1);
+    EXPECT_TRUE(
+        de.fehler.contains(QString::fromUtf8("Taupunkt bei 500,0 °C liegt über der kritischen Temperatur")))
+        << de.fehler.toStdString();
+    const Lauf en = Ausfuehren(props + QStringList{"R999", "DewPressure", "0"});
+    EXPECT_EQ(en.status, 1);
+    EXPECT_TRUE(en.fehler.contains("R999: unknown refrigerant")) << en.fehler.toStdString();
+}
+
 TEST(Cli, RebuildNamesTheByteThatIsNotUtf8) {
     TestFolder tmp;
     CopyFixture("daten", tmp.file("Daten"));
