@@ -2,6 +2,7 @@
 // record, `point` (PunktRechnen), the performance table and the data sheet's rows give the same
 // figures, and the window's record shows what belongs to the article's kind (tandem columns,
 // intermediate cooler, the current, the motor, the frequency row of the data sheet).
+#include "Artikelsuche.h"
 #include "DM.h"
 #include "DatenblattQuelle.h"
 #include "Defs.h"
@@ -10,6 +11,7 @@
 #include "ILKStoffNeu.h"
 #include "Leistungstabelle.h"
 #include "Luko.h"
+#include "Rechenfixture.h"
 #include "SucheKern.h"
 #include "TechnikRechnen.h"
 #include "TechnikSeite.h"
@@ -49,12 +51,7 @@ TEinheiten Celsius() {
 }
 
 // An article of the installation as the tests pick it.
-struct Artikel {
-    int id = 0;
-    int gruppe = 0;
-    QString bezeichnung;
-    bool basis = false; // sold with another article's data
-};
+using Artikel = TTestArtikel;
 
 // The demo installation's tables in a folder of the suite's own.
 class Artikelarten : public ::testing::Test {
@@ -68,19 +65,9 @@ protected:
             QFile::copy(quelle + "/" + f, tmp->file("Daten/" + f));
         dm = new TDataModule1(tmp->path());
         dm->StartTabellenOeffnen();
-        stoff = new TStoff(QStringLiteral(SELKON_DIR "/ASEREP32.so"), QStringLiteral(SELKON_FLUIDS),
-                           [](const QString& m) { meldungen << m; });
+        stoff = StoffLaden([](const QString& m) { meldungen << m; }).release();
         KondErstellen(*dm);
-        TTable& a = dm->Oeffnen(dm->TBArtikel);
-        for (a.First(); !a.Eof(); a.Next()) {
-            Artikel x;
-            x.id = a.AsInteger("ID");
-            x.gruppe = a.AsInteger("Produktgruppe");
-            x.bezeichnung = a.AsString("Bezeichnung1");
-            const QString b = a.AsString("Basisartikel").trimmed();
-            x.basis = !b.isEmpty() && b != "0" && a.AsBoolean("UseBaseArticleSelkonData");
-            artikel->push_back(x);
-        }
+        *artikel = ArtikelSuchen(*dm, {});
     }
     static void TearDownTestSuite() {
         delete stoff;
@@ -100,9 +87,8 @@ protected:
     // own, else the first one at all.
     static Artikel Erster(int gruppe, const char* teil = "") {
         for (bool basis : {false, true})
-            for (const Artikel& a : *artikel)
-                if (a.gruppe == gruppe && a.bezeichnung.contains(QLatin1String(teil)) && a.basis == basis)
-                    return a;
+            if (const Artikel a = ArtikelFinden(*dm, TArtikelArt().Gruppe(gruppe).Teil(teil).Basis(basis)))
+                return a;
         return {};
     }
 

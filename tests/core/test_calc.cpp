@@ -7,6 +7,7 @@
 #include "ILKStoffNeu.h"
 #include "Leistung.h"
 #include "Motor.h"
+#include "Rechenfixture.h"
 #include "Teilen.h"
 #include "TestSupport.h"
 
@@ -17,9 +18,6 @@
 
 namespace {
 
-const QString kLib = QStringLiteral(SELKON_DIR "/ASEREP32.so");
-const QString kFluids = QStringLiteral(SELKON_FLUIDS);
-
 // Relative comparison to `stellen` significant digits.
 ::testing::AssertionResult Stellen(double ist, double soll, int stellen) {
     const double grenze = 0.5 * std::pow(10.0, 1 - stellen) * std::fabs(soll);
@@ -28,40 +26,11 @@ const QString kFluids = QStringLiteral(SELKON_FLUIDS);
            << "got " << ist << ", expected " << soll << " to " << stellen << " significant digits";
 }
 
-class CalcTest : public ::testing::Test {
+// The property library is loaded by the tests that compute a cycle only.
+class CalcTest : public RechenTest {
 protected:
-    // The tables are built once per suite; every test gets its own data module over them, so
-    // cursor positions never carry over from one test to the next.
-    static void SetUpTestSuite() {
-        tmp = new TestFolder;
-        CopyFixture("calc", tmp->file("Daten"));
-        DBNeuAufbauen(tmp->file("Daten"));
-    }
-    static void TearDownTestSuite() {
-        delete tmp;
-        tmp = nullptr;
-    }
-    void SetUp() override {
-        QLocale::setDefault(QLocale::c());
-        dm = std::make_unique<TDataModule1>(tmp->path());
-        dm->StartTabellenOeffnen();
-    }
-    // Positions article and capacity record; fails the test when the record is missing.
-    void Auf(int artikel, const QString& kaeltemittel) {
-        dm->LeistungSuchen(kaeltemittel, artikel);
-        ASSERT_EQ(dm->TBArtikel.AsInteger("ID"), artikel);
-        ASSERT_EQ(dm->TBKMittelS.AsString("Ashrae").toUpper(), kaeltemittel.toUpper());
-    }
-    TStoff& Stoff() {
-        if (!stoff)
-            stoff = std::make_unique<TStoff>(kLib, kFluids, [this](const QString& m) { meldungen << m; });
-        return *stoff;
-    }
-
-    static inline TestFolder* tmp = nullptr;
-    std::unique_ptr<TDataModule1> dm;
-    std::unique_ptr<TStoff> stoff;
-    QStringList meldungen;
+    static void SetUpTestSuite() { Bauen(); }
+    void SetUp() override { TabellenOeffnen(QLocale::c(), false); }
 };
 
 // Speed factors at 1450 1/min, evaluated by hand from the fits:

@@ -4,6 +4,7 @@
 #include "DM.h"
 #include "Defs.h"
 #include "Einsatzgrenzen.h"
+#include "Rechenfixture.h"
 #include "TestSupport.h"
 
 #include <QLocale>
@@ -203,8 +204,7 @@ TEST(CalcEnvelopeTest, BoundsOverThePointCount) {
 TEST(CalcEnvelopeTest, OnTheCurrentCapacityRecord) {
     TestFolder tmp;
     QLocale::setDefault(QLocale::c());
-    CopyFixture("calc", tmp.file("Daten"));
-    DBNeuAufbauen(tmp.file("Daten"));
+    RechenInstallation(tmp.path());
     TDataModule1 dm(tmp.path());
     dm.StartTabellenOeffnen();
 

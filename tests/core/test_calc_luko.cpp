@@ -6,6 +6,7 @@
 #include "ILKStoffNeu.h"
 #include "Leistung.h"
 #include "Luko.h"
+#include "Rechenfixture.h"
 #include "TestSupport.h"
 
 #include <QLocale>
@@ -13,30 +14,10 @@
 
 namespace {
 
-class LukoTest : public ::testing::Test {
+class LukoTest : public RechenTest {
 protected:
-    static void SetUpTestSuite() {
-        tmp = new TestFolder;
-        CopyFixture("calc", tmp->file("Daten"));
-        DBNeuAufbauen(tmp->file("Daten"));
-    }
-    static void TearDownTestSuite() {
-        delete tmp;
-        tmp = nullptr;
-    }
-    void SetUp() override {
-        QLocale::setDefault(QLocale::c());
-        dm = std::make_unique<TDataModule1>(tmp->path());
-        dm->StartTabellenOeffnen();
-    }
-    void Auf(int artikel, const QString& kaeltemittel) {
-        dm->LeistungSuchen(kaeltemittel, artikel);
-        ASSERT_EQ(dm->TBArtikel.AsInteger("ID"), artikel);
-        ASSERT_EQ(dm->TBKMittelS.AsString("Ashrae"), kaeltemittel);
-    }
-
-    static inline TestFolder* tmp = nullptr;
-    std::unique_ptr<TDataModule1> dm;
+    static void SetUpTestSuite() { Bauen(); }
+    void SetUp() override { TabellenOeffnen(QLocale::c(), false); }
 };
 
 } // namespace
@@ -214,7 +195,7 @@ TEST_F(LukoTest, CondensingUnitEndToEnd) {
 
     // The operating point there, rated at suction gas 20 °C: at 20 °C and no subcooling the actual
     // capacity is the polynomial's.
-    TStoff stoff(QStringLiteral(SELKON_DIR "/ASEREP32.so"), QStringLiteral(SELKON_FLUIDS), {});
+    TStoff& stoff = Stoff();
     OperatingPoint op;
     op.T0 = -10;
     op.Tc = b.Tc;

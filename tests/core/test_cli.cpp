@@ -4,6 +4,7 @@
 #include "DM.h"
 #include "Defs.h"
 #include "ILKStoffNeu.h"
+#include "Rechenfixture.h"
 #include "TechnikRechnen.h"
 #include "TestSupport.h"
 
@@ -44,8 +45,7 @@ QJsonDocument Json(const QStringList& argumente) {
 
 TEST(Cli, BadInputEndsWithStatusOneAndAClearMessage) {
     TestFolder tmp;
-    CopyFixture("calc", tmp.file("Daten"));
-    DBNeuAufbauen(tmp.file("Daten"));
+    RechenInstallation(tmp.path());
     const QStringList prog = {"--prog", tmp.path()};
     const QStringList select =
         prog + QStringList{"select", "--refrigerant", "R404A", "--t0", "-10", "--tc", "40"};

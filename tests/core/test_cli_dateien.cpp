@@ -3,6 +3,7 @@
 // the verbs read the program's settings folder.
 #include "DBErstell.h"
 #include "Defs.h"
+#include "Rechenfixture.h"
 #include "TestSupport.h"
 #include "WechselJournal.h"
 
@@ -27,8 +28,7 @@ class CliDateienTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         prog = new TestFolder;
-        CopyFixture("calc", prog->file("Daten"));
-        DBNeuAufbauen(prog->file("Daten"));
+        RechenInstallation(prog->path());
         QFile::copy(QStringLiteral(SELKON_DIR "/ASEREP32.so"), prog->file("ASEREP32.so"));
         QFile::link(QStringLiteral(SELKON_FLUIDS), prog->file("reflibs"));
     }
@@ -157,8 +157,7 @@ TEST_F(CliDateienTest, ReportsWithoutFontsFailAndNameThePackages) {
 // the rebuild of every table takes it, keeping the damaged journal aside.
 TEST_F(CliDateienTest, ADamagedJournalIsReportedAndAForcedRebuildMendsIt) {
     TestFolder t;
-    CopyFixture("calc", t.file("Daten"));
-    DBNeuAufbauen(t.file("Daten"));
+    RechenInstallation(t.path());
     const QByteArray zufall("\x13\x9a\xfe\x00\x41 kaputt \x7f", 13);
     t.write(QStringLiteral("Daten/") + kWechselJournal, zufall);
 

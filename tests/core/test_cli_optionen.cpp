@@ -2,6 +2,7 @@
 // empty or exclusive ones refused), --prog anywhere, and the program folder taken from the
 // executable's own place rather than the current folder.
 #include "DBErstell.h"
+#include "Rechenfixture.h"
 #include "TestSupport.h"
 
 #include <QDir>
@@ -122,8 +123,7 @@ TEST(CliOptionen, UndeclaredRepeatedEmptyAndExclusiveOptionsAreRefusedByName) {
 TEST(CliOptionen, ProgramFolderIsTheExecutablesOwn) {
     TestFolder tmp;
     const QString prog = tmp.file("prog");
-    CopyFixture("calc", prog + "/Daten");
-    DBNeuAufbauen(prog + "/Daten");
+    RechenInstallation(prog);
     ASSERT_TRUE(QFile::copy(QStringLiteral(SELKON_CLI), prog + "/selkon-cli"));
     QFile::setPermissions(prog + "/selkon-cli", QFile::permissions(QStringLiteral(SELKON_CLI)));
     ASSERT_TRUE(QDir().mkpath(tmp.file("bin")));

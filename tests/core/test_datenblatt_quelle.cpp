@@ -10,6 +10,7 @@
 #include "Ergebnisliste.h"
 #include "ILKStoffNeu.h"
 #include "KundenDateien.h"
+#include "Rechenfixture.h"
 #include "TechnikSeite.h"
 #include "TestSupport.h"
 
@@ -28,15 +29,6 @@ namespace {
 // The caption of a control is its name here, so that a row shows which controls it took.
 QString Name(const QString& name) {
     return name;
-}
-
-TEinheiten KwUndCelsius() {
-    TEinheiten e;
-    e.SelectCapacity(0);
-    e.SelectPower(0);
-    e.SelectTemperature(0);
-    e.Commit();
-    return e;
 }
 
 QString Zeile(const TDatenblattWert& w) {
@@ -134,17 +126,6 @@ TEST(Betriebspunkt, TheTwoBoxesFollowWhatTheWindowShows) {
 
 namespace {
 
-void Einfuegen(const QString& pfad, const QString& vor, const QString& text) {
-    QFile f(pfad);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    QString inhalt = QString::fromUtf8(f.readAll());
-    f.close();
-    ASSERT_TRUE(inhalt.contains(vor)) << vor.toStdString();
-    inhalt.replace(vor, text + vor);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(inhalt.toUtf8());
-}
-
 // Scope of delivery and technical values of QN4/555-4, and the refrigerant note (text resource 316
 // of type 2) in German, English and French.
 const char* const kDaten[][2] = {
@@ -170,30 +151,21 @@ const char* const kDaten[][2] = {
      "<R><ID>316</ID><TypeID>3</TypeID><Text_De>Falscher Typ</Text_De></R>"},
 };
 
-class DatenblattQuelleTest : public ::testing::Test {
+class DatenblattQuelleTest : public RechenTest {
 protected:
     static void SetUpTestSuite() {
-        tmp = new TestFolder;
-        const QString daten = tmp->file("Daten");
-        CopyFixture("calc", daten);
-        for (const auto& [datei, zeilen] : kDaten) {
-            const QString name = QString::fromLatin1(datei);
-            Einfuegen(daten + "/" + name, "</" + name.section('.', 0, 0) + ">", QString::fromUtf8(zeilen));
-        }
-        DBNeuAufbauen(daten);
-        QFile::copy(QStringLiteral(SELKON_DIR "/ASEREP32.so"), tmp->file("ASEREP32.so"));
-        QFile::link(QStringLiteral(SELKON_FLUIDS), tmp->file("reflibs"));
-    }
-    static void TearDownTestSuite() {
-        delete tmp;
-        tmp = nullptr;
+        Bauen([](const QString& daten) {
+            for (const auto& [datei, zeilen] : kDaten) {
+                const QString name = QString::fromLatin1(datei);
+                EinfuegenVor(daten + "/" + name, "</" + name.section('.', 0, 0) + ">",
+                             QString::fromUtf8(zeilen));
+            }
+        });
+        BibliothekInstallieren(tmp->path());
     }
     void SetUp() override {
-        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-        ResetGlobals();
+        TabellenOeffnen(QLocale(QLocale::German, QLocale::Germany), false);
         ProgVerz = tmp->path();
-        dm = std::make_unique<TDataModule1>(tmp->path());
-        dm->StartTabellenOeffnen();
     }
 
     // Runs selkon-cli on the fixture; its standard output in `aus`, the exit status returned.
@@ -205,9 +177,6 @@ protected:
         if (fehler) *fehler = QString::fromUtf8(p.readAllStandardError());
         return p.exitCode();
     }
-
-    static inline TestFolder* tmp = nullptr;
-    std::unique_ptr<TDataModule1> dm;
 };
 
 } // namespace
@@ -230,8 +199,7 @@ TEST_F(DatenblattQuelleTest, TheRefrigerantNoteComesFromItsLanguageColumn) {
 
 TEST(DatenblattQuelleOhneHinweis, AMissingResourceHidesTheNote) {
     TestFolder tmp;
-    CopyFixture("calc", tmp.file("Daten"));
-    DBNeuAufbauen(tmp.file("Daten"));
+    RechenInstallation(tmp.path());
     TDataModule1 dm(tmp.path());
     dm.StartTabellenOeffnen();
     EXPECT_EQ(KaeltemittelHinweis(dm, "R744", "De"), "");

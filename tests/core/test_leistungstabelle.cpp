@@ -10,6 +10,7 @@
 #include "ILKStoffNeu.h"
 #include "Leistungstabelle.h"
 #include "OCHART.h"
+#include "Rechenfixture.h"
 #include "TechnikRechnen.h"
 #include "TechnikSeite.h"
 #include "TestSupport.h"
@@ -417,93 +418,86 @@ TEST(Einsatzdiagramm, TheColourUnderThePointDecidesTwoNotes) {
 //  16 UQM7/100-4 (a tandem, kind 14), sold with the data of 15;
 //  17 JZ3-4 (two-stage, kind 6, open): R404A with a blue envelope t0 −60..−20, tc 20..50;
 //  30 VQM5/100-4 L (condensing unit) with the data of 10 and condenser 2 (R404A only).
-class LeistungstabelleTest : public ::testing::Test {
+class LeistungstabelleTest : public RechenTest {
 protected:
     static void SetUpTestSuite() {
-        tmp = new TestFolder;
-        const QString daten = tmp->file("Daten");
-        CopyFixture("calc", daten);
-        EinfuegenVor(
-            daten + "/Articles.xml", "</Articles>",
-            "<Article><ID>15</ID><ProductGroupID>24</ProductGroupID><Description1>QM7/100-4</Description1>"
-            "<IsVisibleSelkon>true</IsVisibleSelkon></Article>\n"
-            "<Article><ID>16</ID><ProductGroupID>29</ProductGroupID><Description1>UQM7/100-4</Description1>"
-            "<BaseArticleID>15</BaseArticleID><UseBaseArticleSelkonData>true</UseBaseArticleSelkonData>"
-            "<IsVisibleSelkon>true</IsVisibleSelkon></Article>\n"
-            "<Article><ID>17</ID><ProductGroupID>23</ProductGroupID><Description1>JZ3-4</Description1>"
-            "<IsVisibleSelkon>true</IsVisibleSelkon></Article>\n"
-            "<Article><ID>30</ID><ProductGroupID>55</ProductGroupID><Description1>VQM5/100-4 L</Description1>"
-            "<BaseArticleID>10</BaseArticleID><UseBaseArticleSelkonData>true</UseBaseArticleSelkonData>"
-            "<IsVisibleSelkon>true</IsVisibleSelkon></Article>\n");
-        EinfuegenVor(
-            daten + "/SelkonMotorsArticles.xml", "</SelkonMotorsArticles>",
-            "<MotorArticle><SELKONMotorID>2</SELKONMotorID><ArticleID>15</ArticleID></MotorArticle>\n");
-        EinfuegenVor(
-            daten + "/SelkonAirCooledCondensersArticles.xml", "</SelkonAirCooledCondensersArticles>",
-            "<Link><SelkonAirCooledCondenserID>2</SelkonAirCooledCondenserID><ArticleID>30</ArticleID>"
-            "</Link>\n");
-        auto polygon = [](const char* name, std::vector<std::pair<int, int>> p) {
-            QString s;
-            for (std::size_t i = 0; i < p.size(); ++i) {
-                const QString n =
-                    QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(i + 1, 2, 10, QLatin1Char('0'));
-                s += QStringLiteral("<%1_t0>%2</%1_t0><%1_tc>%3</%1_tc>")
-                         .arg(n)
-                         .arg(p[i].first)
-                         .arg(p[i].second);
-            }
-            return s;
-        };
-        EinfuegenVor(
-            daten + "/SelkonCapacityData.xml", "</SelkonCapacityData>",
-            "<CapacityData><ID>150</ID><ArticleID>15</ArticleID><SelkonRefrigerantID>3</"
-            "SelkonRefrigerantID>" +
-                polygon("ApplicationLimit", {{5, 25}, {-30, 25}, {-30, 50}, {0, 55}, {5, 50}, {5, 25}}) +
-                polygon("ApplicationLimit1", {{10, 20}, {-35, 20}, {-35, 55}, {5, 62}, {10, 55}, {10, 20}}) +
-                polygon("ApplicationLimit2", {{15, 20}, {-40, 20}, {-40, 58}, {5, 66}, {15, 58}, {15, 20}}) +
-                "<RefrigeratingCapacity_01>40</RefrigeratingCapacity_01><RefrigeratingCapacity_02>1.0"
-                "</RefrigeratingCapacity_02><RefrigeratingCapacity_03>-0.3</RefrigeratingCapacity_03>"
-                "<RefrigeratingCapacity_06>-0.001</RefrigeratingCapacity_06><DrivePower_01>2</DrivePower_01>"
-                "<DrivePower_03>0.1</DrivePower_03><SuctionGasValue>20</SuctionGasValue>"
-                "<SuctionGasFlag>true</SuctionGasFlag><Norm>EN 12900</Norm><LegendTextID1>1</LegendTextID1>"
-                "<LegendTextID2>4</LegendTextID2><LegendTextID3>5</LegendTextID3></CapacityData>\n");
-        EinfuegenVor(
-            daten + "/SelkonCapacityData.xml", "</SelkonCapacityData>",
-            "<CapacityData><ID>170</ID><ArticleID>17</ArticleID><SelkonRefrigerantID>3</"
-            "SelkonRefrigerantID>" +
-                polygon("ApplicationLimit", {{-20, 20}, {-60, 20}, {-60, 45}, {-20, 50}, {-20, 20}}) +
-                "<RefrigeratingCapacity_01>20</RefrigeratingCapacity_01><RefrigeratingCapacity_02>0.25"
-                "</RefrigeratingCapacity_02><RefrigeratingCapacity_03>-0.05</RefrigeratingCapacity_03>"
-                "<DrivePower_01>4</DrivePower_01><DrivePower_02>-0.02</DrivePower_02>"
-                "<DrivePower_03>0.05</DrivePower_03><SuctionGasValue>0</SuctionGasValue>"
-                "<SuctionGasFlag>true</SuctionGasFlag><Norm>EN 12900</Norm></CapacityData>\n");
-        EinfuegenVor(
-            daten + "/LegendText.xml", "</LegendText>",
-            "<Legenden><ID>1</ID><Value>Application range</Value><Value_De>Einsatzbereich</Value_De>"
-            "</Legenden>\n"
-            "<Legenden><ID>4</ID><Value>Superheat max. 10 K*</Value><Value_De>Überhitzung max. 10 K*"
-            "</Value_De></Legenden>\n"
-            "<Legenden><ID>5</ID><Value>Additional cooling**</Value><Value_De>Zusatzkühlung**</Value_De>"
-            "</Legenden>\n");
-        DBNeuAufbauen(daten);
-    }
-    static void TearDownTestSuite() {
-        delete tmp;
-        tmp = nullptr;
+        Bauen([](const QString& daten) {
+            EinfuegenVor(
+                daten + "/Articles.xml", "</Articles>",
+                "<Article><ID>15</ID><ProductGroupID>24</ProductGroupID><Description1>QM7/100-4</"
+                "Description1>"
+                "<IsVisibleSelkon>true</IsVisibleSelkon></Article>\n"
+                "<Article><ID>16</ID><ProductGroupID>29</ProductGroupID><Description1>UQM7/100-4</"
+                "Description1>"
+                "<BaseArticleID>15</BaseArticleID><UseBaseArticleSelkonData>true</UseBaseArticleSelkonData>"
+                "<IsVisibleSelkon>true</IsVisibleSelkon></Article>\n"
+                "<Article><ID>17</ID><ProductGroupID>23</ProductGroupID><Description1>JZ3-4</Description1>"
+                "<IsVisibleSelkon>true</IsVisibleSelkon></Article>\n"
+                "<Article><ID>30</ID><ProductGroupID>55</ProductGroupID><Description1>VQM5/100-4 "
+                "L</Description1>"
+                "<BaseArticleID>10</BaseArticleID><UseBaseArticleSelkonData>true</UseBaseArticleSelkonData>"
+                "<IsVisibleSelkon>true</IsVisibleSelkon></Article>\n");
+            EinfuegenVor(
+                daten + "/SelkonMotorsArticles.xml", "</SelkonMotorsArticles>",
+                "<MotorArticle><SELKONMotorID>2</SELKONMotorID><ArticleID>15</ArticleID></MotorArticle>\n");
+            EinfuegenVor(
+                daten + "/SelkonAirCooledCondensersArticles.xml", "</SelkonAirCooledCondensersArticles>",
+                "<Link><SelkonAirCooledCondenserID>2</SelkonAirCooledCondenserID><ArticleID>30</ArticleID>"
+                "</Link>\n");
+            auto polygon = [](const char* name, std::vector<std::pair<int, int>> p) {
+                QString s;
+                for (std::size_t i = 0; i < p.size(); ++i) {
+                    const QString n =
+                        QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(i + 1, 2, 10, QLatin1Char('0'));
+                    s += QStringLiteral("<%1_t0>%2</%1_t0><%1_tc>%3</%1_tc>")
+                             .arg(n)
+                             .arg(p[i].first)
+                             .arg(p[i].second);
+                }
+                return s;
+            };
+            EinfuegenVor(
+                daten + "/SelkonCapacityData.xml", "</SelkonCapacityData>",
+                "<CapacityData><ID>150</ID><ArticleID>15</ArticleID><SelkonRefrigerantID>3</"
+                "SelkonRefrigerantID>" +
+                    polygon("ApplicationLimit", {{5, 25}, {-30, 25}, {-30, 50}, {0, 55}, {5, 50}, {5, 25}}) +
+                    polygon("ApplicationLimit1",
+                            {{10, 20}, {-35, 20}, {-35, 55}, {5, 62}, {10, 55}, {10, 20}}) +
+                    polygon("ApplicationLimit2",
+                            {{15, 20}, {-40, 20}, {-40, 58}, {5, 66}, {15, 58}, {15, 20}}) +
+                    "<RefrigeratingCapacity_01>40</RefrigeratingCapacity_01><RefrigeratingCapacity_02>1.0"
+                    "</RefrigeratingCapacity_02><RefrigeratingCapacity_03>-0.3</RefrigeratingCapacity_03>"
+                    "<RefrigeratingCapacity_06>-0.001</RefrigeratingCapacity_06><DrivePower_01>2</"
+                    "DrivePower_01>"
+                    "<DrivePower_03>0.1</DrivePower_03><SuctionGasValue>20</SuctionGasValue>"
+                    "<SuctionGasFlag>true</SuctionGasFlag><Norm>EN "
+                    "12900</Norm><LegendTextID1>1</LegendTextID1>"
+                    "<LegendTextID2>4</LegendTextID2><LegendTextID3>5</LegendTextID3></CapacityData>\n");
+            EinfuegenVor(
+                daten + "/SelkonCapacityData.xml", "</SelkonCapacityData>",
+                "<CapacityData><ID>170</ID><ArticleID>17</ArticleID><SelkonRefrigerantID>3</"
+                "SelkonRefrigerantID>" +
+                    polygon("ApplicationLimit", {{-20, 20}, {-60, 20}, {-60, 45}, {-20, 50}, {-20, 20}}) +
+                    "<RefrigeratingCapacity_01>20</RefrigeratingCapacity_01><RefrigeratingCapacity_02>0.25"
+                    "</RefrigeratingCapacity_02><RefrigeratingCapacity_03>-0.05</RefrigeratingCapacity_03>"
+                    "<DrivePower_01>4</DrivePower_01><DrivePower_02>-0.02</DrivePower_02>"
+                    "<DrivePower_03>0.05</DrivePower_03><SuctionGasValue>0</SuctionGasValue>"
+                    "<SuctionGasFlag>true</SuctionGasFlag><Norm>EN 12900</Norm></CapacityData>\n");
+            EinfuegenVor(
+                daten + "/LegendText.xml", "</LegendText>",
+                "<Legenden><ID>1</ID><Value>Application range</Value><Value_De>Einsatzbereich</Value_De>"
+                "</Legenden>\n"
+                "<Legenden><ID>4</ID><Value>Superheat max. 10 K*</Value><Value_De>Überhitzung max. 10 K*"
+                "</Value_De></Legenden>\n"
+                "<Legenden><ID>5</ID><Value>Additional cooling**</Value><Value_De>Zusatzkühlung**</Value_De>"
+                "</Legenden>\n");
+        });
     }
     void SetUp() override {
-        QLocale::setDefault(QLocale::c());
-        ResetGlobals();
-        dm = std::make_unique<TDataModule1>(tmp->path());
-        dm->StartTabellenOeffnen();
+        TabellenOeffnen(QLocale::c(), false);
         KondErstellen(*dm);
-        stoff =
-            std::make_unique<TStoff>(QStringLiteral(SELKON_DIR "/ASEREP32.so"), QStringLiteral(SELKON_FLUIDS),
-                                     [this](const QString& m) { meldungen << m; });
-        e.SelectCapacity(0);
-        e.SelectPower(0);
-        e.SelectTemperature(0);
-        e.Commit();
+        Stoff();
+        e = KwUndCelsius();
     }
     void TearDown() override { EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('\n').toStdString(); }
 
@@ -545,11 +539,7 @@ protected:
         return PunktRechnen(*dm, *stoff, p);
     }
 
-    static inline TestFolder* tmp = nullptr;
-    std::unique_ptr<TDataModule1> dm;
-    std::unique_ptr<TStoff> stoff;
     TEinheiten e;
-    QStringList meldungen;
 };
 
 int Gefuellt(const TLeistungstabelle& t) {

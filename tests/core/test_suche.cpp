@@ -8,6 +8,7 @@
 #include "ILKStoffNeu.h"
 #include "Luko.h"
 #include "OCHART.h"
+#include "Rechenfixture.h"
 #include "SucheKern.h"
 #include "TechnikRechnen.h"
 #include "TestSupport.h"
@@ -78,10 +79,8 @@ void Schreiben(const QString& pfad, const QString& text) {
     f.write(text.toUtf8());
 }
 
-// The calc fixture plus kZusaetze (and `mehr`) in dest/Daten, built into tables.
-void InstallationBauen(const QString& dest, const std::vector<Zusatz>& mehr = {}) {
-    const QString daten = dest + "/Daten";
-    CopyFixture("calc", daten);
+// kZusaetze (and `mehr`) added to the exports in `daten`.
+void Zusaetze(const QString& daten, const std::vector<Zusatz>& mehr) {
     QString artikel = Lesen(daten + "/Articles.xml");
     QString leistung = Lesen(daten + "/SelkonCapacityData.xml");
     QString links = Lesen(daten + "/SelkonAirCooledCondensersArticles.xml");
@@ -142,7 +141,11 @@ void InstallationBauen(const QString& dest, const std::vector<Zusatz>& mehr = {}
     Schreiben(daten + "/Articles.xml", artikel);
     Schreiben(daten + "/SelkonCapacityData.xml", leistung);
     Schreiben(daten + "/SelkonAirCooledCondensersArticles.xml", links);
-    DBNeuAufbauen(daten);
+}
+
+// The calc fixture plus kZusaetze (and `mehr`) in dest/Daten, built into tables.
+void InstallationBauen(const QString& dest, const std::vector<Zusatz>& mehr = {}) {
+    RechenInstallation(dest, [&](const QString& daten) { Zusaetze(daten, mehr); });
 }
 
 TFamilien AlleVerdichter() {
@@ -164,24 +167,13 @@ const vd* Finden(const TErgebnisse& erg, int artikelID) {
     return nullptr;
 }
 
-class SucheTest : public ::testing::Test {
+class SucheTest : public RechenTest {
 protected:
     static void SetUpTestSuite() {
-        tmp = new TestFolder;
-        InstallationBauen(tmp->path());
-    }
-    static void TearDownTestSuite() {
-        delete tmp;
-        tmp = nullptr;
+        Bauen([](const QString& daten) { Zusaetze(daten, {}); });
     }
     void SetUp() override {
-        QLocale::setDefault(QLocale::c());
-        ResetGlobals();
-        dm = std::make_unique<TDataModule1>(tmp->path());
-        dm->StartTabellenOeffnen();
-        stoff =
-            std::make_unique<TStoff>(QStringLiteral(SELKON_DIR "/ASEREP32.so"), QStringLiteral(SELKON_FLUIDS),
-                                     [this](const QString& m) { meldungen << m; });
+        TabellenOeffnen();
         anfrage.Familien = AlleVerdichter();
         anfrage.Kaeltemittel = {KaeltemittelEintrag("R404A, R507")};
         anfrage.T0 = -10;
@@ -189,10 +181,6 @@ protected:
     }
     void Verdichter() { SearchCompressors(*dm, *stoff, anfrage, erg); }
 
-    static inline TestFolder* tmp = nullptr;
-    std::unique_ptr<TDataModule1> dm;
-    std::unique_ptr<TStoff> stoff;
-    QStringList meldungen;
     TSuchAnfrage anfrage;
     TErgebnisse erg;
 };

@@ -4,6 +4,7 @@
 #include "Defs.h"
 #include "Einheiten.h"
 #include "Ergebnisliste.h"
+#include "Rechenfixture.h"
 #include "Suchseite.h"
 #include "Suchwerte.h"
 #include "TestSupport.h"
@@ -299,8 +300,7 @@ TEST_F(ErgebnislisteTest, CapacityInTheDisplayUnit) {
 
 TEST_F(ErgebnislisteTest, OpeningHandsOverTheFoundArticlesAndTheOperatingPoint) {
     TestFolder tmp;
-    CopyFixture("calc", tmp.file("Daten"));
-    DBNeuAufbauen(tmp.file("Daten"));
+    RechenInstallation(tmp.path());
     TDataModule1 dm(tmp.path());
     dm.StartTabellenOeffnen();
 

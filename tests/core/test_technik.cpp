@@ -8,6 +8,7 @@
 #include "Koeffizienten.h"
 #include "Leistung.h"
 #include "Luko.h"
+#include "Rechenfixture.h"
 #include "TechnikRechnen.h"
 #include "TechnikSeite.h"
 #include "TestSupport.h"
@@ -21,53 +22,30 @@
 
 namespace {
 
-void Einfuegen(const QString& pfad, const QString& vor, const QString& text) {
-    QFile f(pfad);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    QString inhalt = QString::fromUtf8(f.readAll());
-    f.close();
-    ASSERT_TRUE(inhalt.contains(vor)) << vor.toStdString();
-    inhalt.replace(vor, text + vor);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(inhalt.toUtf8());
-}
-
 // The calc fixture plus two articles sold with the data of compressor 10 (QM5/100-4), which have
 // no capacity records of their own: compressor 31, and condensing unit 30, linked only to
 // condenser 2. Condenser 2 has data for R404A only, and its R404A entry is the third of the
 // condenser table (condenser 1's two records come first).
-class TechnikTest : public ::testing::Test {
+class TechnikTest : public RechenTest {
 protected:
     static void SetUpTestSuite() {
-        tmp = new TestFolder;
-        const QString daten = tmp->file("Daten");
-        CopyFixture("calc", daten);
-        Einfuegen(
-            daten + "/Articles.xml", "</Articles>",
-            "<Article><ID>30</ID><ProductGroupID>55</ProductGroupID><Description1>VQM5/100-4 L</Description1>"
-            "<BaseArticleID>10</BaseArticleID><UseBaseArticleSelkonData>true</UseBaseArticleSelkonData>"
-            "<IsVisibleSelkon>true</IsVisibleSelkon></Article>\n"
-            "<Article><ID>31</ID><ProductGroupID>24</ProductGroupID><Description1>QM5/101</Description1>"
-            "<BaseArticleID>10</BaseArticleID><UseBaseArticleSelkonData>true</UseBaseArticleSelkonData>"
-            "<IsVisibleSelkon>true</IsVisibleSelkon></Article>\n");
-        Einfuegen(daten + "/SelkonAirCooledCondensersArticles.xml", "</SelkonAirCooledCondensersArticles>",
-                  "<Link><SelkonAirCooledCondenserID>2</SelkonAirCooledCondenserID><ArticleID>30</ArticleID>"
-                  "</Link>\n");
-        DBNeuAufbauen(daten);
+        Bauen([](const QString& daten) {
+            EinfuegenVor(
+                daten + "/Articles.xml", "</Articles>",
+                "<Article><ID>30</ID><ProductGroupID>55</ProductGroupID><Description1>VQM5/100-4 "
+                "L</Description1>"
+                "<BaseArticleID>10</BaseArticleID><UseBaseArticleSelkonData>true</UseBaseArticleSelkonData>"
+                "<IsVisibleSelkon>true</IsVisibleSelkon></Article>\n"
+                "<Article><ID>31</ID><ProductGroupID>24</ProductGroupID><Description1>QM5/101</Description1>"
+                "<BaseArticleID>10</BaseArticleID><UseBaseArticleSelkonData>true</UseBaseArticleSelkonData>"
+                "<IsVisibleSelkon>true</IsVisibleSelkon></Article>\n");
+            EinfuegenVor(
+                daten + "/SelkonAirCooledCondensersArticles.xml", "</SelkonAirCooledCondensersArticles>",
+                "<Link><SelkonAirCooledCondenserID>2</SelkonAirCooledCondenserID><ArticleID>30</ArticleID>"
+                "</Link>\n");
+        });
     }
-    static void TearDownTestSuite() {
-        delete tmp;
-        tmp = nullptr;
-    }
-    void SetUp() override {
-        QLocale::setDefault(QLocale::c());
-        ResetGlobals();
-        dm = std::make_unique<TDataModule1>(tmp->path());
-        dm->StartTabellenOeffnen();
-        stoff =
-            std::make_unique<TStoff>(QStringLiteral(SELKON_DIR "/ASEREP32.so"), QStringLiteral(SELKON_FLUIDS),
-                                     [this](const QString& m) { meldungen << m; });
-    }
+    void SetUp() override { TabellenOeffnen(); }
 
     // The single-stage point of compressor 10 itself, for comparison.
     OperatingPoint Direkt(const QString& kaeltemittel, double t0, double tc) {
@@ -78,11 +56,6 @@ protected:
         CalcOperatingPoint(*dm, *stoff, op);
         return op;
     }
-
-    static inline TestFolder* tmp = nullptr;
-    std::unique_ptr<TDataModule1> dm;
-    std::unique_ptr<TStoff> stoff;
-    QStringList meldungen;
 };
 
 } // namespace
@@ -246,19 +219,10 @@ double Wert(const TTechnikFenster& f, const char* feld) {
     return w;
 }
 
-TEinheiten Celsius() {
-    TEinheiten e;
-    e.SelectCapacity(0);
-    e.SelectPower(0);
-    e.SelectTemperature(0);
-    e.Commit();
-    return e;
-}
-
 } // namespace
 
 TEST_F(TechnikTest, TheShownValuesBelongToTheRefrigerantShown) {
-    const TEinheiten e = Celsius();
+    const TEinheiten e = KwUndCelsius();
     // Compressor 10 has no R410A record: the window shows its first refrigerant and its values.
     TTechnikFenster f = Oeffnen(*dm, *stoff, e, 10, "QM5/100-4", "R410A");
     ASSERT_TRUE(f.Gueltig) << f.Meldung.toStdString();
@@ -276,7 +240,7 @@ TEST_F(TechnikTest, TheShownValuesBelongToTheRefrigerantShown) {
 }
 
 TEST_F(TechnikTest, InputsAreTakenToTheirLimits) {
-    const TEinheiten e = Celsius();
+    const TEinheiten e = KwUndCelsius();
     struct Fall {
         const char* name;
         std::vector<std::pair<const char*, const char*>> eingaben;
@@ -306,7 +270,7 @@ TEST_F(TechnikTest, InputsAreTakenToTheirLimits) {
 }
 
 TEST_F(TechnikTest, ANumberFieldThatIsNoNumberLeavesNoHalfUpdatedWindow) {
-    const TEinheiten e = Celsius();
+    const TEinheiten e = KwUndCelsius();
     TTechnikFenster f = Oeffnen(*dm, *stoff, e, 10, "QM5/100-4", "R404A, R507");
     ASSERT_TRUE(f.Gueltig);
     f.F("tsaug").text = "35"; // would become 30 in a refresh that runs
@@ -319,7 +283,7 @@ TEST_F(TechnikTest, ANumberFieldThatIsNoNumberLeavesNoHalfUpdatedWindow) {
 }
 
 TEST_F(TechnikTest, ACondensingUnitShowsTheBalanceWithItsOwnCondenser) {
-    const TEinheiten e = Celsius();
+    const TEinheiten e = KwUndCelsius();
     TTechnikFenster f = Oeffnen(*dm, *stoff, e, 30, "VQM5/100-4 L", "R404A, R507");
     ASSERT_TRUE(f.Gueltig) << f.Meldung.toStdString();
     EXPECT_EQ(f.KondensatorNr, 3);
@@ -337,7 +301,7 @@ TEST_F(TechnikTest, ACondensingUnitShowsTheBalanceWithItsOwnCondenser) {
 }
 
 TEST_F(TechnikTest, AUnitsChangeKeepsTheOperatingPoint) {
-    TEinheiten e = Celsius();
+    TEinheiten e = KwUndCelsius();
     TTechnikFenster f = Oeffnen(*dm, *stoff, e, 10, "QM5/100-4", "R404A, R507");
     const QString q2 = f.F("Q2").text;
     e.SelectTemperature(1);
@@ -357,7 +321,7 @@ TEST_F(TechnikTest, AUnitsChangeKeepsTheOperatingPoint) {
 // R404A's critical point) ends the refresh with one message naming the refrigerant, the state, the
 // reason and the input behind it; nothing goes to the service's sink, which shows a box per call.
 TEST_F(TechnikTest, ARefusedStateGivesOneMessageThatNamesRefrigerantStateAndReason) {
-    const TEinheiten e = Celsius();
+    const TEinheiten e = KwUndCelsius();
     TTechnikFenster f = Oeffnen(*dm, *stoff, e, 10, "QM5/100-4", "R404A, R507");
     ASSERT_TRUE(f.Gueltig) << f.Meldung.toStdString();
     f.F("tc").text = "45";
@@ -421,8 +385,7 @@ TEST(GespeicherteWerte, InfiniteOrAbsurdNumbersMakeThePointInvalid) {
     QLocale::setDefault(QLocale::c());
     ResetGlobals();
     TestFolder tmp;
-    CopyFixture("calc", tmp.file("Daten"));
-    DBNeuAufbauen(tmp.file("Daten"));
+    RechenInstallation(tmp.path());
     const QByteArray tabelle = QFile::encodeName(tmp.file("Daten/CapacityData.cds"));
     struct Fall {
         const char* feld;

@@ -10,6 +10,7 @@
 #include "Einheiten.h"
 #include "Ergebnisliste.h"
 #include "ILKStoffNeu.h"
+#include "Rechenfixture.h"
 #include "Rtf.h"
 #include "TechnikSeite.h"
 #include "TestSupport.h"
@@ -26,17 +27,6 @@
 #include <iostream>
 
 namespace {
-
-void Einfuegen(const QString& pfad, const QString& vor, const QString& text) {
-    QFile f(pfad);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    QString inhalt = QString::fromUtf8(f.readAll());
-    f.close();
-    ASSERT_TRUE(inhalt.contains(vor)) << vor.toStdString();
-    inhalt.replace(vor, text + vor);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(inhalt.toUtf8());
-}
 
 // Descriptions: 101 and 102 share group 1 and order 10; 104 (order 5) has a unit but no value;
 // 105 is not shown. Values of article 1 in table order: 103 with footnote 7, 101 with 3, 102 with
@@ -127,61 +117,44 @@ const char* const kTechnik[][2] = {
      "<R><ID>500</ID><TypeID>2</TypeID><Text_De>Falscher Typ</Text_De></R>"},
 };
 
-class TechnikSeitenTest : public ::testing::Test {
+class TechnikSeitenTest : public RechenTest {
 protected:
     static void SetUpTestSuite() {
-        tmp = new TestFolder;
-        const QString daten = tmp->file("Daten");
-        CopyFixture("calc", daten);
-        for (const auto& [datei, zeilen] : kTechnik) {
-            const QString name = QString::fromLatin1(datei);
-            Einfuegen(daten + "/" + name, "</" + name.section('.', 0, 0) + ">", QString::fromUtf8(zeilen));
-        }
-        Einfuegen(
-            daten + "/Articles.xml", "<Description1>QN4/555-4</Description1>",
-            "<WebImageLargeFilename>QN4-555-4.TIF</WebImageLargeFilename>"
-            "<WebConstructionMeasurementImageFilename2>M_QN4.tif</WebConstructionMeasurementImageFilename2>"
-            "<ProposalTextTextResourceID>500</ProposalTextTextResourceID>");
-        // Names that would leave the pictures folder.
-        Einfuegen(daten + "/Articles.xml", "<Description1>QM6/100</Description1>",
-                  "<WebImageLargeFilename>../Pics/qn4-555-4.jpg</WebImageLargeFilename>"
-                  "<WebConstructionMeasurementImageFilename2>Pics/M_QN4.jpg</"
-                  "WebConstructionMeasurementImageFilename2>");
-        Einfuegen(daten + "/ProductGroups.xml", "<Title>QN single stage</Title>",
-                  "<DescriptionShort_de>Kurztext der Gruppe</DescriptionShort_de>");
-        Einfuegen(daten + "/ProductGroups.xml", "<Title>QN two stage</Title>",
-                  "<DescriptionShort_de>Kurztext der anderen Gruppe</DescriptionShort_de>");
-        DBNeuAufbauen(daten);
+        Bauen([](const QString& daten) {
+            for (const auto& [datei, zeilen] : kTechnik) {
+                const QString name = QString::fromLatin1(datei);
+                EinfuegenVor(daten + "/" + name, "</" + name.section('.', 0, 0) + ">",
+                             QString::fromUtf8(zeilen));
+            }
+            EinfuegenVor(daten + "/Articles.xml", "<Description1>QN4/555-4</Description1>",
+                         "<WebImageLargeFilename>QN4-555-4.TIF</WebImageLargeFilename>"
+                         "<WebConstructionMeasurementImageFilename2>M_QN4.tif</"
+                         "WebConstructionMeasurementImageFilename2>"
+                         "<ProposalTextTextResourceID>500</ProposalTextTextResourceID>");
+            // Names that would leave the pictures folder.
+            EinfuegenVor(daten + "/Articles.xml", "<Description1>QM6/100</Description1>",
+                         "<WebImageLargeFilename>../Pics/qn4-555-4.jpg</WebImageLargeFilename>"
+                         "<WebConstructionMeasurementImageFilename2>Pics/M_QN4.jpg</"
+                         "WebConstructionMeasurementImageFilename2>");
+            EinfuegenVor(daten + "/ProductGroups.xml", "<Title>QN single stage</Title>",
+                         "<DescriptionShort_de>Kurztext der Gruppe</DescriptionShort_de>");
+            EinfuegenVor(daten + "/ProductGroups.xml", "<Title>QN two stage</Title>",
+                         "<DescriptionShort_de>Kurztext der anderen Gruppe</DescriptionShort_de>");
+        });
         // The command line loads the property library and its fluid files from the program folder.
-        QFile::copy(QStringLiteral(SELKON_DIR "/ASEREP32.so"), tmp->file("ASEREP32.so"));
-        QFile::link(QStringLiteral(SELKON_FLUIDS), tmp->file("reflibs"));
+        BibliothekInstallieren(tmp->path());
         // Pictures are looked up by name only: any content does.
         QDir().mkpath(tmp->file("Pics"));
         for (const char* bild :
              {"Pics/qn4-555-4.jpg", "Pics/M_QN4.jpg", "Pics/Zert_A.jpg", "Pics/Zert_C.jpg"})
             tmp->write(bild, "JPEG");
     }
-    static void TearDownTestSuite() {
-        delete tmp;
-        tmp = nullptr;
-    }
     void SetUp() override {
-        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-        ResetGlobals();
+        TabellenOeffnen(QLocale(QLocale::German, QLocale::Germany), false);
         ProgVerz = tmp->path();
-        dm = std::make_unique<TDataModule1>(tmp->path());
-        dm->StartTabellenOeffnen();
     }
 
     // The window opened on QN4/555-4 with R404A at -10/40 °C, as the result list opens it.
-    static TEinheiten KwUndCelsius() {
-        TEinheiten e;
-        e.SelectCapacity(0);
-        e.SelectPower(0);
-        e.SelectTemperature(0);
-        e.Commit();
-        return e;
-    }
     TTechnikFenster Fenster(TStoff& stoff) {
         const TEinheiten e = KwUndCelsius();
         TTechnikFenster f;
@@ -198,9 +171,6 @@ protected:
         AusErgebnislisteOeffnen(*dm, stoff, e, f, a);
         return f;
     }
-
-    static inline TestFolder* tmp = nullptr;
-    std::unique_ptr<TDataModule1> dm;
 };
 
 // Deterministic caption widths for the tab stop: 100 twips a character.

@@ -13,6 +13,7 @@
 #include "KundenDateien.h"
 #include "OEdit.h"
 #include "Technik.h"
+#include "TestProgramm.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -65,17 +66,6 @@ QStringList MitMeldungen(const std::function<void()>& aktion) {
     aktion();
     t.stop();
     return texte;
-}
-
-void InstallationKopieren(const QString& prog) {
-    const QString quelle = QStringLiteral(SELKON_DIR);
-    QDir().mkpath(prog + "/Daten");
-    QDir().mkpath(prog + "/Pics");
-    QFile::copy(quelle + "/ASEREP32.so", prog + "/ASEREP32.so");
-    for (const QString& f : QDir(quelle + "/Daten").entryList({"*.cds", "Stand.dat"}))
-        QFile::copy(quelle + "/Daten/" + f, prog + "/Daten/" + f);
-    for (const QString& f : QDir(quelle + "/Pics").entryList({"M_QN3.jpg", "QN3-236-4.jpg"}))
-        QFile::copy(quelle + "/Pics/" + f, prog + "/Pics/" + f);
 }
 
 } // namespace
@@ -350,21 +340,17 @@ private slots:
     // The technical-data window on the demo installation: its button opens the form, and the
     // form gets the window's values and pages.
     void theWindowsButtonOpensTheFormWithItsSnapshot() {
-        QTemporaryDir prog;
-        InstallationKopieren(prog.path());
-        ProgVerz = prog.path();
-        TDataModule1 dm(ProgVerz);
-        dm.StartTabellenOeffnen();
-        TStoff stoff(ProgVerz + "/ASEREP32.so", QStringLiteral(SELKON_FLUIDS),
-                     [](const QString& m) { qWarning("%s", qPrintable(m)); });
-        Einheiten.SelectCapacity(0);
-        Einheiten.SelectPower(0);
-        Einheiten.SelectTemperature(0);
-        Einheiten.Commit();
-        TFrmTechnik f(&dm, &stoff);
+        TTestProgramm prog; // resets the globals: the settings and documents folders are set again
+        IniVerz = ini_->path();
+        DokVerz = ini_->path();
+        // A single-stage compressor with its photo and drawing.
+        const TTestArtikel artikel = prog.Artikel(TArtikelArt().Gruppe(25).Basis(false));
+        prog.BilderKopieren(artikel);
+        EinheitenKwCelsius();
+        TFrmTechnik f(prog.dm(), prog.stoff());
         TTechnikAufruf a;
-        a.Typen = {{"QN3/236-4", 24}};
-        a.Typ = "QN3/236-4";
+        a.Typen = {{artikel.bezeichnung, artikel.id}};
+        a.Typ = artikel.bezeichnung;
         a.Kaeltemittel = "R404A, R507";
         a.T0 = "-10";
         a.Tc = "45";

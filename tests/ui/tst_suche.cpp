@@ -14,6 +14,7 @@
 #include "Suche.h"
 #include "SucheKern.h"
 #include "Suchwerte.h"
+#include "TestProgramm.h"
 #include "WinPaths.h"
 
 #include <QApplication>
@@ -38,19 +39,6 @@
 #include <QtTest>
 
 namespace {
-
-// The tables and the property library of the demo installation in a program folder of its own.
-// The exports stay behind: without them the data-state check has nothing to rebuild.
-void InstallationKopieren(const QString& prog) {
-    const QString quelle = QStringLiteral(SELKON_DIR);
-    QDir().mkpath(prog + "/Daten");
-    QDir().mkpath(prog + "/reflibs");
-    QFile::copy(quelle + "/ASEREP32.so", prog + "/ASEREP32.so");
-    for (const QString& f : QDir(quelle + "/Daten").entryList({"*.cds", "Stand.dat"}))
-        QFile::copy(quelle + "/Daten/" + f, prog + "/Daten/" + f);
-    for (const QString& f : QDir(QStringLiteral(SELKON_FLUIDS)).entryList({"*.ref"}))
-        QFile::copy(QStringLiteral(SELKON_FLUIDS "/") + f, prog + "/reflibs/" + f);
-}
 
 QStringList Eintraege(const QListWidget* l) {
     QStringList s;
@@ -78,36 +66,24 @@ class TstSuche : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() {
-        QVERIFY2(QFile::exists(QStringLiteral(SELKON_DIR "/Daten/Stand.dat")),
-                 "the demo installation is built");
-        prog_ = std::make_unique<QTemporaryDir>();
-        InstallationKopieren(prog_->path());
-        ResetGlobals();
-        ProgVerz = prog_->path();
-        dm_ = std::make_unique<TDataModule1>(ProgVerz);
-        dm_->StartTabellenOeffnen();
-        stoff_ = std::make_unique<TStoff>(prog_->path() + "/ASEREP32.so", prog_->path() + "/reflibs",
-                                          [](const QString& m) { qWarning("%s", qPrintable(m)); });
+        // The fluid files too: the command line the page is compared with loads them from there.
+        prog_ = std::make_unique<TTestProgramm>(/*fluide=*/true);
+        dm_ = prog_->dm();
+        stoff_ = prog_->stoff();
     }
     void init() {
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
         ini_ = std::make_unique<QTemporaryDir>();
         ResetGlobals();
-        ProgVerz = prog_->path();
+        ProgVerz = prog_->pfad();
         IniVerz = ini_->path();
-        Einheiten.SelectCapacity(0);
-        Einheiten.SelectPower(0);
-        Einheiten.SelectTemperature(0);
-        Einheiten.Commit();
+        EinheitenKwCelsius();
     }
     void cleanup() { QDir::setCurrent(QDir::tempPath()); } // the main window moves into its settings folder
-    void cleanupTestCase() {
-        stoff_.reset();
-        dm_.reset();
-    }
+    void cleanupTestCase() { prog_.reset(); }
 
     void firstStartShowsTheDefaults() {
-        TFrmSuche s(dm_.get(), stoff_.get(), nullptr);
+        TFrmSuche s(dm_, stoff_, nullptr);
         QCOMPARE(s.StartFehler(), QString());
         QCOMPARE(s.windowTitle(), QStringLiteral("Suchkriterien"));
         s.show();
@@ -143,7 +119,7 @@ private slots:
         w.Dtu = "2";
         w.Hz60 = true;
         SuchwerteSchreiben(IniVerz + "/search.ini", SuchwerteKodieren(w));
-        TFrmSuche s(dm_.get(), stoff_.get(), nullptr);
+        TFrmSuche s(dm_, stoff_, nullptr);
         s.show();
         QCOMPARE(s.t0->text(), QStringLiteral("10"));
         QCOMPARE(s.tc->text(), QStringLiteral("32"));
@@ -156,7 +132,7 @@ private slots:
     }
 
     void checkingJLeavesOnlyTheOpenCompressors() {
-        TFrmSuche s(dm_.get(), stoff_.get(), nullptr);
+        TFrmSuche s(dm_, stoff_, nullptr);
         s.show();
         s.RBJ->click(); // off
         s.RBJ->click(); // on again: the other groups go
@@ -174,7 +150,7 @@ private slots:
     }
 
     void unitsWithAirCooledCondensersAskForTheAirInletTemperature() {
-        TFrmSuche s(dm_.get(), stoff_.get(), nullptr);
+        TFrmSuche s(dm_, stoff_, nullptr);
         s.show();
         s.rbSatz->click();
         QVERIFY(s.Panel6->isVisible() && !s.Panel7->isVisible());
@@ -192,7 +168,7 @@ private slots:
     }
 
     void noteForCondensingTemperaturesBelow20() {
-        TFrmSuche s(dm_.get(), stoff_.get(), nullptr);
+        TFrmSuche s(dm_, stoff_, nullptr);
         s.show();
         s.RBQM->click();
         s.RBQM->click(); // QM with its group only
@@ -209,7 +185,7 @@ private slots:
     }
 
     void fieldsAreCheckedOnLeavingAndBySpinButtons() {
-        TFrmSuche s(dm_.get(), stoff_.get(), nullptr);
+        TFrmSuche s(dm_, stoff_, nullptr);
         s.show();
         s.Q0->setText("1200");
         emit s.Q0->editingFinished();
@@ -236,7 +212,7 @@ private slots:
         for (int i = 256; i < kSuchwerteGroesse; ++i)
             alt[i] = static_cast<char>(i);
         SuchwerteSchreiben(IniVerz + "/search.ini", alt);
-        TFrmSuche s(dm_.get(), stoff_.get(), nullptr);
+        TFrmSuche s(dm_, stoff_, nullptr);
         s.show();
         // a first-start record of zeros: all families off; choose the semi-hermetic compressors
         s.rbVerdichter->click();
@@ -305,7 +281,7 @@ private slots:
     // A units change while the page is open: the fields keep their values in the new units, the
     // results are shown again in them, and the next search searches what was asked for.
     void unitsChangeConvertsFieldsAndResults() {
-        TFrmSuche s(dm_.get(), stoff_.get(), nullptr);
+        TFrmSuche s(dm_, stoff_, nullptr);
         s.show();
         s.KMListe->setCurrentItem(s.KMListe->findItems("R404A, R507", Qt::MatchExactly).value(0));
         s.t0->setText("-10");
@@ -344,7 +320,7 @@ private slots:
     }
 
     void enterEmptyResultsAndStaleResults() {
-        TFrmSuche s(dm_.get(), stoff_.get(), nullptr);
+        TFrmSuche s(dm_, stoff_, nullptr);
         s.show();
         QVERIFY(!s.BitBtn3->isEnabled());
         s.KMListe->setCurrentItem(s.KMListe->findItems("R404A, R507", Qt::MatchExactly).value(0));
@@ -392,7 +368,7 @@ private slots:
     // More matches than the list holds: it keeps those closest to the requested capacity, sorted
     // by capacity, and says that it was cut.
     void aFullListKeepsTheClosestCapacities() {
-        TFrmSuche s(dm_.get(), stoff_.get(), nullptr);
+        TFrmSuche s(dm_, stoff_, nullptr);
         s.show();
         s.KMListe->setCurrentItem(s.KMListe->findItems("R404A, R507", Qt::MatchExactly).value(0));
         s.OKBtnClick();
@@ -425,7 +401,7 @@ private slots:
     }
 
     void resultRowsToClipboardAndCsv() {
-        TFrmSuche s(dm_.get(), stoff_.get(), nullptr);
+        TFrmSuche s(dm_, stoff_, nullptr);
         s.show();
         s.KMListe->setCurrentItem(s.KMListe->findItems("R404A, R507", Qt::MatchExactly).value(0));
         s.OKBtnClick();
@@ -476,7 +452,7 @@ private slots:
         QFETCH(QString, tc);
         QFETCH(QString, q0);
         QLocale::setDefault(QLocale::c());
-        TFrmSuche s(dm_.get(), stoff_.get(), nullptr);
+        TFrmSuche s(dm_, stoff_, nullptr);
         s.show();
         (aggregate ? s.rbSatz : s.rbVerdichter)->click();
         for (QCheckBox* k : s.findChildren<QCheckBox*>())
@@ -507,7 +483,7 @@ private slots:
         for (QCheckBox* k : s.findChildren<QCheckBox*>())
             if (k->isChecked() && TFamilien().Flag(k->objectName())) familienGeprueft << k->objectName();
         QStringList args = {"--prog",
-                            prog_->path(),
+                            prog_->pfad(),
                             "select",
                             "--refrigerant",
                             kaeltemittel,
@@ -549,8 +525,8 @@ private slots:
         QVERIFY(units.open(QIODevice::WriteOnly));
         units.write("0\n0\n0\n");
         units.close();
-        TFrmMenue m(dm_.get(), dok.path());
-        auto* s = new TFrmSuche(dm_.get(), stoff_.get(), &m);
+        TFrmMenue m(dm_, dok.path());
+        auto* s = new TFrmSuche(dm_, stoff_, &m);
         QCOMPARE(s->parentWidget(), m.Suchbereich);
         m.show();
         QVERIFY(!s->isVisible());
@@ -574,7 +550,7 @@ private slots:
     }
 
     void languageSwitchRetranslatesThePage() {
-        TFrmSuche s(dm_.get(), stoff_.get(), nullptr);
+        TFrmSuche s(dm_, stoff_, nullptr);
         s.show();
         const QList<QLabel*> labels = {s.LabelT0, s.LabelQ0, s.LabelKaeltemittel, s.Panel8Zeile1,
                                        s.findChild<QLabel*>("RBQNText")};
@@ -596,7 +572,7 @@ private slots:
     }
 
     void helpButtonShowsTheSearchCriteriaOfEachLanguage() {
-        TFrmSuche s(dm_.get(), stoff_.get(), nullptr);
+        TFrmSuche s(dm_, stoff_, nullptr);
         s.show();
         // The help pages as the build assembles them in the installation folder.
         const QString programm = ProgVerz;
@@ -625,9 +601,10 @@ private slots:
     }
 
 private:
-    std::unique_ptr<QTemporaryDir> prog_, ini_;
-    std::unique_ptr<TDataModule1> dm_;
-    std::unique_ptr<TStoff> stoff_;
+    std::unique_ptr<TTestProgramm> prog_;
+    std::unique_ptr<QTemporaryDir> ini_;
+    TDataModule1* dm_ = nullptr;
+    TStoff* stoff_ = nullptr;
 };
 
 QTEST_MAIN(TstSuche)

@@ -12,6 +12,7 @@
 #include "SucheKern.h"
 #include "Technik.h"
 #include "TechnikSeite.h"
+#include "TestProgramm.h"
 #include "Unit2.h"
 #include "Zugriff.h"
 
@@ -33,33 +34,13 @@
 #include <QtTest>
 #include <tuple>
 
-namespace {
-
-// The tables and the property library of the demo installation in a program folder of its own.
-void InstallationKopieren(const QString& prog) {
-    const QString quelle = QStringLiteral(SELKON_DIR);
-    QDir().mkpath(prog + "/Daten");
-    QFile::copy(quelle + "/ASEREP32.so", prog + "/ASEREP32.so");
-    for (const QString& f : QDir(quelle + "/Daten").entryList({"*.cds", "Stand.dat"}))
-        QFile::copy(quelle + "/Daten/" + f, prog + "/Daten/" + f);
-}
-
-} // namespace
-
 class TstTechnik : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() {
-        QVERIFY2(QFile::exists(QStringLiteral(SELKON_DIR "/Daten/Stand.dat")),
-                 "the demo installation is built");
-        ResetGlobals();
-        prog_ = std::make_unique<QTemporaryDir>();
-        InstallationKopieren(prog_->path());
-        ProgVerz = prog_->path();
-        dm_ = std::make_unique<TDataModule1>(ProgVerz);
-        dm_->StartTabellenOeffnen();
-        stoff_ = std::make_unique<TStoff>(ProgVerz + "/ASEREP32.so", QStringLiteral(SELKON_FLUIDS),
-                                          [](const QString& m) { qWarning("%s", qPrintable(m)); });
+        prog_ = std::make_unique<TTestProgramm>();
+        dm_ = prog_->dm();
+        stoff_ = prog_->stoff();
     }
     void init() {
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
@@ -68,15 +49,12 @@ private slots:
         IniVerz = ini_->path();
         einheitenWaehlen();
     }
-    void cleanupTestCase() {
-        stoff_.reset();
-        dm_.reset();
-    }
+    void cleanupTestCase() { prog_.reset(); }
 
     void returnOnAResultOpensTheWindowWithTheSearchValues() {
         QWidget bereich;
         bereich.resize(900, 600);
-        TFrmSuche s(dm_.get(), stoff_.get(), nullptr, &bereich);
+        TFrmSuche s(dm_, stoff_, nullptr, &bereich);
         bereich.show();
         s.rbVerdichter->click();
         s.KMListe->setCurrentItem(s.KMListe->findItems("R404A, R507", Qt::MatchExactly).value(0));
@@ -86,7 +64,7 @@ private slots:
         QVERIFY(Ergebnisse.Anzahl > 0);
         TFrmTechnik* fenster = nullptr;
         s.TechnikFensterOeffnen = [&](const TTechnikAufruf& a) {
-            fenster = new TFrmTechnik(dm_.get(), stoff_.get(), &bereich);
+            fenster = new TFrmTechnik(dm_, stoff_, &bereich);
             fenster->Oeffnen(a);
             fenster->show();
         };
@@ -125,9 +103,9 @@ private slots:
     // window closes them all.
     void browserFloatAttachBackAndClose() {
         QTemporaryDir dok;
-        TFrmMenue m(dm_.get(), dok.path());
-        auto* suche = new TFrmSuche(dm_.get(), stoff_.get(), &m);
-        TechnikFensterVerbinden(&m, suche, dm_.get(), stoff_.get());
+        TFrmMenue m(dm_, dok.path());
+        auto* suche = new TFrmSuche(dm_, stoff_, &m);
+        TechnikFensterVerbinden(&m, suche, dm_, stoff_);
         einheitenWaehlen(); // units chosen: no first-start units dialog
         m.show();
         QVERIFY(gruppeWaehlen(m, QStringLiteral("Verflüssigungssätze luftgekühlt")));
@@ -198,9 +176,9 @@ private slots:
     // A units change and back, and a language switch: the operating point and its values stay.
     void unitsAndLanguageKeepTheOperatingPoint() {
         QTemporaryDir dok;
-        TFrmMenue m(dm_.get(), dok.path());
-        auto* suche = new TFrmSuche(dm_.get(), stoff_.get(), &m);
-        TechnikFensterVerbinden(&m, suche, dm_.get(), stoff_.get());
+        TFrmMenue m(dm_, dok.path());
+        auto* suche = new TFrmSuche(dm_, stoff_, &m);
+        TechnikFensterVerbinden(&m, suche, dm_, stoff_);
         einheitenWaehlen(); // units chosen: no first-start units dialog
         m.show();
         QVERIFY(gruppeWaehlen(m, QStringLiteral("einstufig")));
@@ -253,16 +231,20 @@ private slots:
     // The pole switch: the slow winding gives 51 % (current 50 %); picking another article of the
     // list on the slow winding opens the picked article on its normal winding.
     void poleSwitchAndArticleChange() {
+        const std::vector<TTestArtikel> polumschaltbar =
+            ArtikelSuchen(*dm_, TArtikelArt().Gruppe(45).Teil("8/4").Basis(false));
+        QVERIFY(polumschaltbar.size() >= 2);
+        const TTestArtikel &erster = polumschaltbar[0], &zweiter = polumschaltbar[1];
         TTechnikAufruf a;
-        a.Typen = {{QStringLiteral("QN4/400-8/4"), 106}, {QStringLiteral("QN4/441-8/4"), 108}};
-        a.Typ = QStringLiteral("QN4/400-8/4");
+        a.Typen = {{erster.bezeichnung, erster.id}, {zweiter.bezeichnung, zweiter.id}};
+        a.Typ = erster.bezeichnung;
         a.Kaeltemittel = QStringLiteral("R404A, R507");
         a.T0 = QStringLiteral("-10");
         a.Tc = QStringLiteral("40");
         a.Tsaug = QStringLiteral("20");
         a.Tu = QStringLiteral("0");
         a.Frequenz = QStringLiteral("50");
-        TFrmTechnik f(dm_.get(), stoff_.get());
+        TFrmTechnik f(dm_, stoff_);
         f.Oeffnen(a);
         f.show();
         QVERIFY(f.pol->isVisible());
@@ -276,7 +258,7 @@ private slots:
         f.pol->click();
         QVERIFY(!f.Zustand().VierPolig);
         QVERIFY(f.pol->text().endsWith(QLatin1Char('4')));
-        QCOMPARE(f.ComboBox1->currentText(), QStringLiteral("QNX4/400-4/8"));
+        QCOMPARE(f.ComboBox1->currentText(), XForm(erster.bezeichnung).replace("8/4", "4/8"));
         QCOMPARE(zahl(f.Q2), std::round(q2 / 1.960784314 * 100) / 100);
         QCOMPARE(zahl(f.pan), std::round(pan / 1.960784314 * 100) / 100);
         QCOMPARE(zahl(f.strom), std::round(strom / 2 * 100) / 100);
@@ -285,8 +267,8 @@ private slots:
         // Another article picked while on the slow winding.
         f.ComboBox1->setCurrentIndex(1);
         f.ComboBox1Change();
-        QCOMPARE(f.Zustand().AktArtikelID, 108);
-        QVERIFY(f.ComboBox1->currentText().startsWith(QStringLiteral("QNX4/441")));
+        QCOMPARE(f.Zustand().AktArtikelID, zweiter.id);
+        QVERIFY(f.ComboBox1->currentText().startsWith(XForm(zweiter.bezeichnung).section('-', 0, 0)));
         QVERIFY(f.Zustand().VierPolig);
         QVERIFY(f.pol->text().endsWith(QLatin1Char('8')));
 
@@ -325,12 +307,19 @@ private slots:
             {"condensing unit 57", 57, "", false},
             {"base-article set", 0, "", true},
         };
-        TFrmTechnik f(dm_.get(), stoff_.get());
+        TFrmTechnik f(dm_, stoff_);
         f.resize(1000, 700);
         f.show();
         for (const Art& art : arten) {
-            const auto [id, name, gruppe] = artikelSuchen(art.gruppe, art.teil, art.basis);
-            QVERIFY2(id != 0, art.name);
+            // The first article of the group whose designation contains `teil`, or (basis) the first
+            // one sold with another article's data that is no condensing unit.
+            const TTestArtikel gefunden =
+                art.basis ? ArtikelFinden(
+                                *dm_, TArtikelArt().OhneGruppe(55).OhneGruppe(57).Teil(art.teil).Basis(true))
+                          : ArtikelFinden(*dm_, TArtikelArt().Gruppe(art.gruppe).Teil(art.teil));
+            QVERIFY2(gefunden, art.name);
+            const int id = gefunden.id, gruppe = gefunden.gruppe;
+            const QString name = gefunden.bezeichnung;
             const int k = ProduktArt(gruppe);
             TTechnikAufruf a;
             a.Typ = k == 14 || k == 15 ? "U" + name : name;
@@ -374,22 +363,6 @@ private slots:
     }
 
 private:
-    // The first article of a group whose designation contains `teil`, or (basis) the first one
-    // sold with another article's data that is no condensing unit: ID, designation and group.
-    std::tuple<int, QString, int> artikelSuchen(int gruppe, const char* teil, bool basis) {
-        TTable& t = dm_->Oeffnen(dm_->TBArtikel);
-        for (t.First(); !t.Eof(); t.Next()) {
-            const QString b = t.AsString("Basisartikel").trimmed();
-            const bool mitBasis = !b.isEmpty() && b != "0" && t.AsBoolean("UseBaseArticleSelkonData");
-            const int g = t.AsInteger("Produktgruppe");
-            if (basis ? !mitBasis : g != gruppe) continue;
-            const QString name = t.AsString("Bezeichnung1");
-            if (!name.contains(QLatin1String(teil))) continue;
-            if (basis && (g == 55 || g == 57)) continue;
-            return {t.AsInteger("ID"), name, g};
-        }
-        return {0, QString(), 0};
-    }
     // Every declared control against the window: "" when each exists and shows as the record says.
     static QString sichtbarkeitPruefen(TFrmTechnik& f) {
         QStringList fehler;
@@ -419,12 +392,7 @@ private:
         }
         return fehler.join(", ");
     }
-    static void einheitenWaehlen() {
-        Einheiten.SelectCapacity(0);
-        Einheiten.SelectPower(0);
-        Einheiten.SelectTemperature(0);
-        Einheiten.Commit();
-    }
+    static void einheitenWaehlen() { EinheitenKwCelsius(); }
     static QStringList menueTitel(const TFrmMenue& m) {
         QStringList t;
         for (QAction* a : m.menuBar()->actions())
@@ -440,9 +408,10 @@ private:
         return m.Seiten->currentWidget() == m.Gruppenseite;
     }
 
-    std::unique_ptr<QTemporaryDir> prog_, ini_;
-    std::unique_ptr<TDataModule1> dm_;
-    std::unique_ptr<TStoff> stoff_;
+    std::unique_ptr<TTestProgramm> prog_;
+    std::unique_ptr<QTemporaryDir> ini_;
+    TDataModule1* dm_ = nullptr;
+    TStoff* stoff_ = nullptr;
 };
 
 QTEST_MAIN(TstTechnik)

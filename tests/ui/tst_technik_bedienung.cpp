@@ -13,6 +13,7 @@
 #include "Suche.h"
 #include "SucheKern.h"
 #include "Technik.h"
+#include "TestProgramm.h"
 #include "Unit2.h"
 
 #include <QComboBox>
@@ -34,14 +35,6 @@
 #include <QtTest>
 
 namespace {
-
-void InstallationKopieren(const QString& prog) {
-    const QString quelle = QStringLiteral(SELKON_DIR);
-    QDir().mkpath(prog + "/Daten");
-    QFile::copy(quelle + "/ASEREP32.so", prog + "/ASEREP32.so");
-    for (const QString& f : QDir(quelle + "/Daten").entryList({"*.cds", "Stand.dat"}))
-        QFile::copy(quelle + "/Daten/" + f, prog + "/Daten/" + f);
-}
 
 // Closes every message box that opens, as a user does with Return, and keeps its text.
 struct Boxenwaechter {
@@ -65,21 +58,15 @@ class TstTechnikBedienung : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() {
-        QVERIFY2(QFile::exists(QStringLiteral(SELKON_DIR "/Daten/Stand.dat")),
-                 "the demo installation is built");
-        ResetGlobals();
-        prog_ = std::make_unique<QTemporaryDir>();
-        InstallationKopieren(prog_->path());
-        ProgVerz = prog_->path();
-        dm_ = std::make_unique<TDataModule1>(ProgVerz);
-        dm_->StartTabellenOeffnen();
-        stoff_ = std::make_unique<TStoff>(ProgVerz + "/ASEREP32.so", QStringLiteral(SELKON_FLUIDS),
-                                          [this](const QString& m) { stoffMeldungen_ << m; });
+        prog_ = std::make_unique<TTestProgramm>(
+            /*fluide=*/false, [this](const QString& m) { stoffMeldungen_ << m; });
+        dm_ = prog_->dm();
+        stoff_ = prog_->stoff();
         init();
         // A hand-over of the result list: the first compressor for R404A at -10/45 °C.
         QWidget bereich;
         bereich.resize(900, 600);
-        TFrmSuche s(dm_.get(), stoff_.get(), nullptr, &bereich);
+        TFrmSuche s(dm_, stoff_, nullptr, &bereich);
         bereich.show();
         s.rbVerdichter->click();
         s.KMListe->setCurrentItem(s.KMListe->findItems("R404A, R507", Qt::MatchExactly).value(0));
@@ -96,21 +83,15 @@ private slots:
         Vorgaben = TVorgaben();
         ini_ = std::make_unique<QTemporaryDir>();
         IniVerz = ini_->path();
-        Einheiten.SelectCapacity(0);
-        Einheiten.SelectPower(0);
-        Einheiten.SelectTemperature(0);
-        Einheiten.Commit();
+        EinheitenKwCelsius();
         stoffMeldungen_.clear();
     }
-    void cleanupTestCase() {
-        stoff_.reset();
-        dm_.reset();
-    }
+    void cleanupTestCase() { prog_.reset(); }
 
     // An emptied t0 and Return: one box. The release of the Return that closed it, and the focus
     // leaving the field with the same value, start no new check; a new Return does.
     void oneMessagePerActionAtTheKeyboard() {
-        TFrmTechnik f(dm_.get(), stoff_.get());
+        TFrmTechnik f(dm_, stoff_);
         f.Oeffnen(aufruf_);
         f.show();
         f.activateWindow();
@@ -146,7 +127,7 @@ private slots:
     // Subcooling and superheat refuse the minus key; t0 takes it. A value handed over is limited
     // by the window's rules, and a state the library refuses is one message naming it.
     void subcoolingRefusesTheMinusKey() {
-        TFrmTechnik f(dm_.get(), stoff_.get());
+        TFrmTechnik f(dm_, stoff_);
         f.Oeffnen(aufruf_);
         f.show();
         f.activateWindow();
@@ -186,11 +167,11 @@ private slots:
             ini.setValue("Technik/Groesse", QSize(4000, 3000));
         }
         QTemporaryDir dok;
-        TFrmMenue m(dm_.get(), dok.path());
-        auto* suche = new TFrmSuche(dm_.get(), stoff_.get(), &m);
-        TechnikFensterVerbinden(&m, suche, dm_.get(), stoff_.get());
+        TFrmMenue m(dm_, dok.path());
+        auto* suche = new TFrmSuche(dm_, stoff_, &m);
+        TechnikFensterVerbinden(&m, suche, dm_, stoff_);
         m.show();
-        TechnikFensterOeffnen(&m, suche, dm_.get(), stoff_.get(), aufruf_);
+        TechnikFensterOeffnen(&m, suche, dm_, stoff_, aufruf_);
         TFrmTechnik* f = TechnikFensterAlle(&m).at(0);
         f->btnUnlock->click();
         QVERIFY(f->isWindow() && f->isVisible());
@@ -220,11 +201,11 @@ private slots:
     // window, from the settings folder.
     void theLayoutIsRemembered() {
         QTemporaryDir dok;
-        TFrmMenue m(dm_.get(), dok.path());
-        auto* suche = new TFrmSuche(dm_.get(), stoff_.get(), &m);
-        TechnikFensterVerbinden(&m, suche, dm_.get(), stoff_.get());
+        TFrmMenue m(dm_, dok.path());
+        auto* suche = new TFrmSuche(dm_, stoff_, &m);
+        TechnikFensterVerbinden(&m, suche, dm_, stoff_);
         m.show();
-        TechnikFensterOeffnen(&m, suche, dm_.get(), stoff_.get(), aufruf_);
+        TechnikFensterOeffnen(&m, suche, dm_, stoff_, aufruf_);
         TFrmTechnik* f = TechnikFensterAlle(&m).at(0);
         f->btnUnlock->click();
         f->resize(f->minimumSizeHint() + QSize(60, 40));
@@ -237,7 +218,7 @@ private slots:
         QCOMPARE(ini.value("Technik/Groesse").toSize(), gelassen);
         QCOMPARE(ini.value("Technik/Maximiert").toBool(), false);
 
-        TechnikFensterOeffnen(&m, suche, dm_.get(), stoff_.get(), aufruf_);
+        TechnikFensterOeffnen(&m, suche, dm_, stoff_, aufruf_);
         TFrmTechnik* g = TechnikFensterAlle(&m).at(0);
         QCOMPARE(g->PageControl1->currentWidget(), g->Seite("TabSheet3"));
         g->btnUnlock->click();
@@ -245,7 +226,7 @@ private slots:
         g->showMaximized();
         g->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        TechnikFensterOeffnen(&m, suche, dm_.get(), stoff_.get(), aufruf_);
+        TechnikFensterOeffnen(&m, suche, dm_, stoff_, aufruf_);
         TFrmTechnik* h = TechnikFensterAlle(&m).at(0);
         h->btnUnlock->click();
         QVERIFY(h->windowState() & Qt::WindowMaximized);
@@ -300,9 +281,10 @@ private slots:
     }
 
 private:
-    std::unique_ptr<QTemporaryDir> prog_, ini_;
-    std::unique_ptr<TDataModule1> dm_;
-    std::unique_ptr<TStoff> stoff_;
+    std::unique_ptr<TTestProgramm> prog_;
+    std::unique_ptr<QTemporaryDir> ini_;
+    TDataModule1* dm_ = nullptr;
+    TStoff* stoff_ = nullptr;
     QStringList stoffMeldungen_;
     TTechnikAufruf aufruf_;
 };

@@ -11,6 +11,7 @@
 #include "OEdit.h"
 #include "Technik.h"
 #include "TechnikSeiten.h"
+#include "TestProgramm.h"
 #include "Zahlen.h"
 
 #include <QAction>
@@ -31,19 +32,10 @@
 
 namespace {
 
-void InstallationKopieren(const QString& prog) {
-    const QString quelle = QStringLiteral(SELKON_DIR);
-    QDir().mkpath(prog + "/Daten");
-    QFile::copy(quelle + "/ASEREP32.so", prog + "/ASEREP32.so");
-    for (const QString& f : QDir(quelle + "/Daten").entryList({"*.cds", "Stand.dat"}))
-        QFile::copy(quelle + "/Daten/" + f, prog + "/Daten/" + f);
-}
-
-// Compressor 188 and condensing unit 356 of the demo catalogue, as the result list hands them over.
-TTechnikAufruf Aufruf(TDataModule1& dm, int artikel, bool aggregat) {
-    dm.Oeffnen(dm.TBArtikel).Locate({artikel});
+// A compressor or a condensing unit of the demo catalogue, as the result list hands it over.
+TTechnikAufruf Aufruf(const TTestArtikel& artikel, bool aggregat) {
     TTechnikAufruf a;
-    a.Typen = {{dm.TBArtikel.AsString("Bezeichnung1"), artikel}};
+    a.Typen = {{artikel.bezeichnung, artikel.id}};
     a.Typ = a.Typen.front().Typ;
     a.Kaeltemittel = "R404A, R507";
     a.T0 = "-10";
@@ -81,37 +73,28 @@ class TstTechnikDiagramm : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() {
-        QVERIFY2(QFile::exists(QStringLiteral(SELKON_DIR "/Daten/Stand.dat")),
-                 "the demo installation is built");
-        ResetGlobals();
-        prog_ = std::make_unique<QTemporaryDir>();
-        InstallationKopieren(prog_->path());
-        ProgVerz = prog_->path();
-        dm_ = std::make_unique<TDataModule1>(ProgVerz);
-        dm_->StartTabellenOeffnen();
-        stoff_ = std::make_unique<TStoff>(ProgVerz + "/ASEREP32.so", QStringLiteral(SELKON_FLUIDS),
-                                          [](const QString& m) { qWarning("%s", qPrintable(m)); });
+        prog_ = std::make_unique<TTestProgramm>();
+        dm_ = prog_->dm();
+        stoff_ = prog_->stoff();
+        // An air-cooled compressor with its own data (its R404A envelope holds -10/45 in the dashed
+        // band only), and an air-cooled condensing unit.
+        verdichter_ = prog_->Artikel(TArtikelArt().Gruppe(24).Basis(false));
+        aggregat_ = prog_->Artikel(TArtikelArt().Gruppe(55).Basis(true));
     }
     void init() {
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
         ini_ = std::make_unique<QTemporaryDir>();
         IniVerz = ini_->path();
         SprachCode = "De";
-        Einheiten.SelectCapacity(0);
-        Einheiten.SelectPower(0);
-        Einheiten.SelectTemperature(0);
-        Einheiten.Commit();
+        EinheitenKwCelsius();
     }
-    void cleanupTestCase() {
-        stoff_.reset();
-        dm_.reset();
-    }
+    void cleanupTestCase() { prog_.reset(); }
 
     void theDiagramAndTheTableOfACompressor() {
-        TFrmTechnik f(dm_.get(), stoff_.get());
+        TFrmTechnik f(dm_, stoff_);
         f.resize(900, 700);
         f.show();
-        f.Oeffnen(Aufruf(*dm_, 188, false));
+        f.Oeffnen(Aufruf(verdichter_, false));
         QVERIFY2(f.Zustand().Gueltig, qPrintable(f.Zustand().Meldung));
         QWidget* s3 = f.Seite("TabSheet3");
         QWidget* s7 = f.Seite("TabSheet7");
@@ -132,7 +115,7 @@ private slots:
 
         // The refresh set the evaporating and condensing fields to the envelope's bounds.
         auto spin = [&](const char* n) { return Kind<QDoubleSpinBox>(s7, n); };
-        dm_->LeistungSuchen("R404A", 188);
+        dm_->LeistungSuchen("R404A", verdichter_.id);
         const EnvelopeResult g = EnvelopeBounds(*dm_);
         QCOMPARE(spin("SpinEdit1")->value(), std::trunc(g.T0Min));
         QCOMPARE(spin("SpinEdit2")->value(), std::trunc(g.T0Max));
@@ -232,8 +215,8 @@ private slots:
 
     void tabIniGoesWithTheWindowAndComesWithTheNext() {
         {
-            TFrmTechnik f(dm_.get(), stoff_.get());
-            f.Oeffnen(Aufruf(*dm_, 188, false));
+            TFrmTechnik f(dm_, stoff_);
+            f.Oeffnen(Aufruf(verdichter_, false));
             QWidget* s7 = f.Seite("TabSheet7");
             Kind<QDoubleSpinBox>(s7, "SpinEdit3")->setValue(7);
             Kind<QDoubleSpinBox>(s7, "SpinEdit6")->setValue(4);
@@ -243,7 +226,7 @@ private slots:
         QCOMPARE(ini.value("Tabelle/TOS").toString(), QStringLiteral("7"));
         QCOMPARE(ini.value("Tabelle/TCS").toString(), QStringLiteral("4"));
         {
-            TFrmTechnik f(dm_.get(), stoff_.get());
+            TFrmTechnik f(dm_, stoff_);
             QCOMPARE(Kind<QDoubleSpinBox>(f.Seite("TabSheet7"), "SpinEdit3")->value(), 7.0);
             QCOMPARE(Kind<QDoubleSpinBox>(f.Seite("TabSheet7"), "SpinEdit6")->value(), 4.0);
             // At the program's end a docked window goes without being closed: it writes too.
@@ -254,8 +237,8 @@ private slots:
     }
 
     void aUnitsChangeConvertsTheRanges() {
-        TFrmTechnik f(dm_.get(), stoff_.get());
-        f.Oeffnen(Aufruf(*dm_, 188, false));
+        TFrmTechnik f(dm_, stoff_);
+        f.Oeffnen(Aufruf(verdichter_, false));
         QWidget* s7 = f.Seite("TabSheet7");
         auto spin = [&](const char* n) { return Kind<QDoubleSpinBox>(s7, n); };
         spin("SpinEdit8")->setValue(42);
@@ -269,7 +252,7 @@ private slots:
         QCOMPARE(spin("SpinEdit8")->text(), QStringLiteral("107,6"));
         QCOMPARE(spin("SpinEdit6")->value(), 36.0);
         QCOMPARE(spin("SpinEdit9")->value(), 9.0);
-        dm_->LeistungSuchen("R404A", 188);
+        dm_->LeistungSuchen("R404A", verdichter_.id);
         QCOMPARE(spin("SpinEdit1")->value(), std::trunc(CelsiusToFahrenheit(EnvelopeBounds(*dm_).T0Min)));
         QCOMPARE(Kind<QLabel>(s7, "Label55")->text(), Einheiten.LabelText(5).value_or(""));
         Einheiten.SelectTemperature(0);
@@ -281,10 +264,10 @@ private slots:
     }
 
     void aCondensingUnitsTableRunsOverTheAirInlet() {
-        TFrmTechnik f(dm_.get(), stoff_.get());
+        TFrmTechnik f(dm_, stoff_);
         f.resize(900, 700);
         f.show();
-        f.Oeffnen(Aufruf(*dm_, 356, true));
+        f.Oeffnen(Aufruf(aggregat_, true));
         QVERIFY2(f.Zustand().Gueltig, qPrintable(f.Zustand().Meldung));
         QVERIFY(f.Zustand().LuftGekuehlt);
         QWidget* s7 = f.Seite("TabSheet7");
@@ -294,7 +277,7 @@ private slots:
         QCOMPARE(grid->item(5, 2)->text(), QStringLiteral("tc [°C]"));
         QVERIFY(Kind<QWidget>(s7, "Panel6")->isHidden());
         QVERIFY(!Kind<QWidget>(s7, "Panel7")->isHidden());
-        dm_->LeistungSuchen("R404A", f.Zustand().DatenArtikelID ? f.Zustand().DatenArtikelID : 356);
+        dm_->LeistungSuchen("R404A", f.Zustand().DatenArtikelID ? f.Zustand().DatenArtikelID : aggregat_.id);
         const EnvelopeResult g = EnvelopeBounds(*dm_);
         int zeile = -1, spalte = -1;
         for (int r = 2; r < grid->rowCount() && zeile < 0; r += 4)
@@ -318,9 +301,11 @@ private slots:
     }
 
 private:
-    std::unique_ptr<QTemporaryDir> prog_, ini_;
-    std::unique_ptr<TDataModule1> dm_;
-    std::unique_ptr<TStoff> stoff_;
+    std::unique_ptr<TTestProgramm> prog_;
+    std::unique_ptr<QTemporaryDir> ini_;
+    TDataModule1* dm_ = nullptr;
+    TStoff* stoff_ = nullptr;
+    TTestArtikel verdichter_, aggregat_;
 };
 
 QTEST_MAIN(TstTechnikDiagramm)

@@ -13,6 +13,8 @@
 #include "Sprache.h"
 #include "Technik.h"
 #include "TechnikBeschreibung.h"
+#include "TechnikSeite.h"
+#include "TestProgramm.h"
 
 #include <QDir>
 #include <QFile>
@@ -28,23 +30,10 @@
 
 namespace {
 
-// The tables and the property library of the demo installation, and the pictures of QN3/236-4 and
-// the certificate logos only.
-void InstallationKopieren(const QString& prog) {
-    const QString quelle = QStringLiteral(SELKON_DIR);
-    QDir().mkpath(prog + "/Daten");
-    QDir().mkpath(prog + "/Pics");
-    QFile::copy(quelle + "/ASEREP32.so", prog + "/ASEREP32.so");
-    for (const QString& f : QDir(quelle + "/Daten").entryList({"*.cds", "Stand.dat"}))
-        QFile::copy(quelle + "/Daten/" + f, prog + "/Daten/" + f);
-    for (const QString& f : QDir(quelle + "/Pics").entryList({"Zert_*.jpg", "M_QN3.jpg", "QN3-236-4.jpg"}))
-        QFile::copy(quelle + "/Pics/" + f, prog + "/Pics/" + f);
-}
-
-TTechnikAufruf Aufruf(const QString& typ, int id) {
+TTechnikAufruf Aufruf(const TTestArtikel& artikel) {
     TTechnikAufruf a;
-    a.Typen = {{typ, id}};
-    a.Typ = typ;
+    a.Typen = {{artikel.bezeichnung, artikel.id}};
+    a.Typ = artikel.bezeichnung;
     a.Kaeltemittel = QStringLiteral("R404A, R507");
     a.T0 = "-10";
     a.Tc = "45";
@@ -71,36 +60,33 @@ class TstTechnikSeiten : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() {
-        QVERIFY2(QFile::exists(QStringLiteral(SELKON_DIR "/Daten/Stand.dat")),
-                 "the demo installation is built");
-        ResetGlobals();
-        prog_ = std::make_unique<QTemporaryDir>();
-        InstallationKopieren(prog_->path());
-        ProgVerz = prog_->path();
-        dm_ = std::make_unique<TDataModule1>(ProgVerz);
-        dm_->StartTabellenOeffnen();
-        stoff_ = std::make_unique<TStoff>(ProgVerz + "/ASEREP32.so", QStringLiteral(SELKON_FLUIDS),
-                                          [](const QString& m) { qWarning("%s", qPrintable(m)); });
+        prog_ = std::make_unique<TTestProgramm>();
+        dm_ = prog_->dm();
+        stoff_ = prog_->stoff();
+        // A single-stage compressor with its photo and drawing, and the certificate logos; a second
+        // one whose pictures are not in this installation.
+        artikel_ = prog_->Artikel(TArtikelArt().Gruppe(25).Basis(false));
+        ohneBilder_ = prog_->Artikel(
+            TArtikelArt().Gruppe(25).Basis(false).Und([this](TDataModule1&, const TTestArtikel& a) {
+                return BildName(a.bild) != BildName(artikel_.bild) &&
+                       BildName(a.zeichnung) != BildName(artikel_.zeichnung);
+            }));
+        prog_->BilderKopieren(artikel_);
+        prog_->BilderKopieren(QStringList{"Zert_*.jpg"});
     }
     void init() {
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
         ini_ = std::make_unique<QTemporaryDir>();
         IniVerz = ini_->path();
-        Einheiten.SelectCapacity(0);
-        Einheiten.SelectPower(0);
-        Einheiten.SelectTemperature(0);
-        Einheiten.Commit();
+        EinheitenKwCelsius();
     }
-    void cleanupTestCase() {
-        stoff_.reset();
-        dm_.reset();
-    }
+    void cleanupTestCase() { prog_.reset(); }
 
     void thePagesShowTheArticleAndFillWhenShown() {
-        TFrmTechnik f(dm_.get(), stoff_.get());
+        TFrmTechnik f(dm_, stoff_);
         auto* seiten = f.findChild<TBeschreibungsSeiten*>();
         QVERIFY(seiten);
-        f.Oeffnen(Aufruf("QN3/236-4", 24));
+        f.Oeffnen(Aufruf(artikel_));
         f.show();
         QVERIFY2(f.Zustand().Gueltig, qPrintable(f.Zustand().Meldung));
 
@@ -118,7 +104,7 @@ private slots:
         // The scope of delivery fills when the user shows its page.
         QVERIFY(MemoTexte(seiten->ScrollBox1, "21").isEmpty());
         f.PageControl1->setCurrentWidget(f.Seite("TabSheet6"));
-        QCOMPARE(MemoTexte(seiten->ScrollBox1, "21"), LieferumfangHolen(*dm_, 24, "De"));
+        QCOMPARE(MemoTexte(seiten->ScrollBox1, "21"), LieferumfangHolen(*dm_, artikel_.id, "De"));
         QVERIFY(!MemoTexte(seiten->ScrollBox1, "21").isEmpty());
 
         // Drawing, connections and photo, whatever page is shown; the photo at its shown size.
@@ -138,7 +124,7 @@ private slots:
         // The tender text names the article and carries the capacity as Q2 shows it.
         f.PageControl1->setCurrentWidget(f.Seite("TabSheet8"));
         const QString text = seiten->BRichEdit1->toPlainText();
-        QVERIFY2(text.contains("Typ: QNX3/236-4"), qPrintable(text));
+        QVERIFY2(text.contains("Typ: " + XForm(artikel_.bezeichnung)), qPrintable(text));
         QVERIFY(!f.Q2->text().isEmpty());
         QVERIFY2(text.contains(f.Q2->text() + " kW"), qPrintable(text));
 
@@ -150,17 +136,17 @@ private slots:
     }
 
     void aMissingPhotoHidesItsPageAndTheValuesShowInstead() {
-        TFrmTechnik f(dm_.get(), stoff_.get());
-        f.Oeffnen(Aufruf("QN3/236-4", 24));
+        TFrmTechnik f(dm_, stoff_);
+        f.Oeffnen(Aufruf(artikel_));
         f.show();
         f.PageControl1->setCurrentWidget(f.Seite("TabSheet1"));
         QVERIFY(TabSichtbar(&f, "TabSheet1"));
         // Only the current page shows: no other page lies over it.
         for (const char* andere : {"TabSheet2", "TabSheet4", "TabSheet6", "TabSheet8"})
             QVERIFY2(!f.Seite(andere)->isVisible(), andere);
-        // QN1/48-4: neither its photo nor its drawing is in this installation.
-        TTechnikAufruf a = Aufruf("QN1/48-4", 1);
-        a.Typen.push_back({"QN3/236-4", 24});
+        // Neither its photo nor its drawing is in this installation.
+        TTechnikAufruf a = Aufruf(ohneBilder_);
+        a.Typen.push_back({artikel_.bezeichnung, artikel_.id});
         f.Oeffnen(a);
         QVERIFY(!TabSichtbar(&f, "TabSheet1"));
         QVERIFY(!TabSichtbar(&f, "TabSheet4"));
@@ -171,9 +157,9 @@ private slots:
     }
 
     void zuWordWritesANewFileForEachExport() {
-        TFrmTechnik f(dm_.get(), stoff_.get());
+        TFrmTechnik f(dm_, stoff_);
         auto* seiten = f.findChild<TBeschreibungsSeiten*>();
-        f.Oeffnen(Aufruf("QN3/236-4", 24));
+        f.Oeffnen(Aufruf(artikel_));
         f.show();
         f.PageControl1->setCurrentWidget(f.Seite("TabSheet8"));
         QList<QUrl> geoeffnet;
@@ -188,7 +174,7 @@ private slots:
         QFile datei(erste);
         QVERIFY(datei.open(QIODevice::ReadOnly));
         const RtfInhalt gelesen = RtfLesen(datei.readAll());
-        QVERIFY(gelesen.text().contains("Typ: QNX3/236-4"));
+        QVERIFY(gelesen.text().contains("Typ: " + XForm(artikel_.bezeichnung)));
         QCOMPARE(gelesen.text(), seiten->BRichEdit1->toPlainText());
 
         QTest::mouseClick(seiten->BitBtn2, Qt::LeftButton);
@@ -206,9 +192,9 @@ private slots:
     }
 
     void aLanguageSwitchFillsThePagesInTheNewLanguage() {
-        TFrmTechnik f(dm_.get(), stoff_.get());
+        TFrmTechnik f(dm_, stoff_);
         auto* seiten = f.findChild<TBeschreibungsSeiten*>();
-        f.Oeffnen(Aufruf("QN3/236-4", 24));
+        f.Oeffnen(Aufruf(artikel_));
         f.show();
         const QString deutsch = seiten->StringGrid1->item(0, 0)->text();
         f.PageControl1->setCurrentWidget(f.Seite("TabSheet8"));
@@ -222,7 +208,7 @@ private slots:
         QVERIFY2(text.contains("Scope of supply:") && text.contains("Technical data"), qPrintable(text));
         f.PageControl1->setCurrentWidget(f.Seite("TabSheet2"));
         QCOMPARE(seiten->StringGrid1->item(0, 0)->text(),
-                 QString(TechnDatenHolen(*dm_, 24, "En").zeilen[0].beschreibung));
+                 QString(TechnDatenHolen(*dm_, artikel_.id, "En").zeilen[0].beschreibung));
         QVERIFY(seiten->StringGrid1->item(0, 0)->text() != deutsch);
         SpracheSetzen(1);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
@@ -230,9 +216,11 @@ private slots:
     }
 
 private:
-    std::unique_ptr<QTemporaryDir> prog_, ini_;
-    std::unique_ptr<TDataModule1> dm_;
-    std::unique_ptr<TStoff> stoff_;
+    std::unique_ptr<TTestProgramm> prog_;
+    std::unique_ptr<QTemporaryDir> ini_;
+    TDataModule1* dm_ = nullptr;
+    TStoff* stoff_ = nullptr;
+    TTestArtikel artikel_, ohneBilder_;
 };
 
 QTEST_MAIN(TstTechnikSeiten)
