@@ -478,10 +478,16 @@ void Markieren(const QString& pfad) {
 
 } // namespace
 
-// The 24 tables and Stand.dat change as one step. Whether the rebuild fails at one replacement,
-// fails from one on (the old files cannot be put back either), or dies there: once the tables are
-// opened again every file is the complete old one, and no temporary file is left.
-TEST_F(TabellenwechselTest, ReplacementIsAllOrNothingWhereverItStops) {
+// How a rebuild is stopped at one of its renames: it fails at that one, fails from that one on
+// (the old files cannot be put back either), or dies there.
+enum class Stopp { Einmal, AbDa, Tod };
+
+class TabellenwechselStopp : public TabellenwechselTest, public testing::WithParamInterface<Stopp> {};
+
+// The 24 tables and Stand.dat change as one step. Wherever and however the rebuild stops: once the
+// tables are opened again every file is the complete old one, and no temporary file is left. One
+// test per kind of stop, so that the three run side by side.
+TEST_P(TabellenwechselStopp, ReplacementIsAllOrNothingWhereverItStops) {
     DBNeuAufbauen(daten, {}, 45000.25);
     for (const TabellenDef& d : DBZuordnungErstellen())
         Markieren(daten + "/" + d.datei());
@@ -506,8 +512,8 @@ TEST_F(TabellenwechselTest, ReplacementIsAllOrNothingWhereverItStops) {
     EXPECT_EQ(Uebrige(), QStringList{});
     EXPECT_DOUBLE_EQ(GespeicherterStempel(daten), 45001.5);
 
-    enum class Art { Einmal, AbDa, Tod };
-    for (Art art : {Art::Einmal, Art::AbDa, Art::Tod}) {
+    using Art = Stopp;
+    for (Art art : {GetParam()}) {
         for (int k = 1; k <= schritte; ++k) {
             SCOPED_TRACE(testing::Message() << (art == Art::Einmal ? "fails once"
                                                 : art == Art::AbDa ? "fails from"
@@ -542,6 +548,14 @@ TEST_F(TabellenwechselTest, ReplacementIsAllOrNothingWhereverItStops) {
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Stopps, TabellenwechselStopp,
+                         testing::Values(Stopp::Einmal, Stopp::AbDa, Stopp::Tod),
+                         [](const testing::TestParamInfo<Stopp>& i) {
+                             return i.param == Stopp::Einmal ? "FailsOnce"
+                                    : i.param == Stopp::AbDa ? "FailsFromThere"
+                                                             : "Dies";
+                         });
 
 // What an interrupted rebuild leaves is removed at the next opening; a journal that cannot be
 // trusted stops the opening and touches nothing.
