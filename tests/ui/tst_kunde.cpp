@@ -8,6 +8,7 @@
 #include "Drucker.h"
 #include "Einheiten.h"
 #include "Ergebnisliste.h"
+#include "FensterVerbund.h"
 #include "ILKStoffNeu.h"
 #include "Kunde.h"
 #include "KundenDateien.h"
@@ -362,6 +363,7 @@ private slots:
         Einheiten.SelectTemperature(0);
         Einheiten.Commit();
         TFrmTechnik f(&dm, &stoff);
+        DatenblattVerbinden(&f); // as the main window joins its technical-data windows
         TTechnikAufruf a;
         a.Typen = {{"QN3/236-4", 24}};
         a.Typ = "QN3/236-4";

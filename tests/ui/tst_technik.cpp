@@ -4,6 +4,7 @@
 #include "DM.h"
 #include "Defs.h"
 #include "Einheiten.h"
+#include "FensterVerbund.h"
 #include "ILKStoffNeu.h"
 #include "OEdit.h"
 #include "SpinKnopf.h"
@@ -126,7 +127,7 @@ private slots:
     void browserFloatAttachBackAndClose() {
         QTemporaryDir dok;
         TFrmMenue m(dm_.get(), dok.path());
-        auto* suche = new TFrmSuche(dm_.get(), stoff_.get(), &m);
+        auto* suche = SucheEinsetzen(&m, dm_.get(), stoff_.get());
         TechnikFensterVerbinden(&m, suche, dm_.get(), stoff_.get());
         einheitenWaehlen(); // units chosen: no first-start units dialog
         m.show();
@@ -199,7 +200,7 @@ private slots:
     void unitsAndLanguageKeepTheOperatingPoint() {
         QTemporaryDir dok;
         TFrmMenue m(dm_.get(), dok.path());
-        auto* suche = new TFrmSuche(dm_.get(), stoff_.get(), &m);
+        auto* suche = SucheEinsetzen(&m, dm_.get(), stoff_.get());
         TechnikFensterVerbinden(&m, suche, dm_.get(), stoff_.get());
         einheitenWaehlen(); // units chosen: no first-start units dialog
         m.show();

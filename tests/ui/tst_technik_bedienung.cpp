@@ -5,6 +5,7 @@
 #include "DatenblattQuelle.h"
 #include "Defs.h"
 #include "Einheiten.h"
+#include "FensterVerbund.h"
 #include "Hilfe.h"
 #include "ILKStoffNeu.h"
 #include "Kunde.h"
@@ -187,7 +188,7 @@ private slots:
         }
         QTemporaryDir dok;
         TFrmMenue m(dm_.get(), dok.path());
-        auto* suche = new TFrmSuche(dm_.get(), stoff_.get(), &m);
+        auto* suche = SucheEinsetzen(&m, dm_.get(), stoff_.get());
         TechnikFensterVerbinden(&m, suche, dm_.get(), stoff_.get());
         m.show();
         TechnikFensterOeffnen(&m, suche, dm_.get(), stoff_.get(), aufruf_);
@@ -221,7 +222,7 @@ private slots:
     void theLayoutIsRemembered() {
         QTemporaryDir dok;
         TFrmMenue m(dm_.get(), dok.path());
-        auto* suche = new TFrmSuche(dm_.get(), stoff_.get(), &m);
+        auto* suche = SucheEinsetzen(&m, dm_.get(), stoff_.get());
         TechnikFensterVerbinden(&m, suche, dm_.get(), stoff_.get());
         m.show();
         TechnikFensterOeffnen(&m, suche, dm_.get(), stoff_.get(), aufruf_);
