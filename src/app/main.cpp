@@ -3,6 +3,7 @@
 #include "DM.h"
 #include "Defs.h"
 #include "Einheiten.h"
+#include "FensterVerbund.h"
 #include "ILKStoffNeu.h"
 #include "SelkonApp.h"
 #include "Start.h"
@@ -121,7 +122,7 @@ int main(int argc, char** argv) {
     // The search page: its creation runs the data-state check (rebuilding the tables when the
     // exports are of a later day) and builds the condensing-unit tables. It lives in the main
     // window's search area.
-    auto* suche = new TFrmSuche(dm.get(), stoff.get(), &menue);
+    TFrmSuche* suche = SucheEinsetzen(&menue, dm.get(), stoff.get());
     // A result or a browser article opens the technical-data window in the search area.
     TechnikFensterVerbinden(&menue, suche, dm.get(), stoff.get());
     if (suche->TabellenNeuAufgebaut()) tabellenFehler.clear(); // the rebuild mended the tables

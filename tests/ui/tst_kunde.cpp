@@ -8,6 +8,7 @@
 #include "Drucker.h"
 #include "Einheiten.h"
 #include "Ergebnisliste.h"
+#include "FensterVerbund.h"
 #include "ILKStoffNeu.h"
 #include "Kunde.h"
 #include "KundenDateien.h"
@@ -348,6 +349,7 @@ private slots:
         prog.BilderKopieren(artikel);
         EinheitenKwCelsius();
         TFrmTechnik f(prog.dm(), prog.stoff());
+        DatenblattVerbinden(&f); // as the main window joins its technical-data windows
         TTechnikAufruf a;
         a.Typen = {{artikel.bezeichnung, artikel.id}};
         a.Typ = artikel.bezeichnung;

@@ -5,6 +5,7 @@
 #include "Einheiten.h"
 #include "EinheitenDialog.h"
 #include "Ergebnisliste.h"
+#include "FensterVerbund.h"
 #include "ILKStoffNeu.h"
 #include "OEdit.h"
 #include "OSpinEdit.h"
@@ -526,7 +527,7 @@ private slots:
         units.write("0\n0\n0\n");
         units.close();
         TFrmMenue m(dm_, dok.path());
-        auto* s = new TFrmSuche(dm_, stoff_, &m);
+        auto* s = SucheEinsetzen(&m, dm_, stoff_);
         QCOMPARE(s->parentWidget(), m.Suchbereich);
         m.show();
         QVERIFY(!s->isVisible());

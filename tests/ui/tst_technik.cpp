@@ -4,6 +4,7 @@
 #include "DM.h"
 #include "Defs.h"
 #include "Einheiten.h"
+#include "FensterVerbund.h"
 #include "ILKStoffNeu.h"
 #include "OEdit.h"
 #include "SpinKnopf.h"
@@ -104,7 +105,7 @@ private slots:
     void browserFloatAttachBackAndClose() {
         QTemporaryDir dok;
         TFrmMenue m(dm_, dok.path());
-        auto* suche = new TFrmSuche(dm_, stoff_, &m);
+        auto* suche = SucheEinsetzen(&m, dm_, stoff_);
         TechnikFensterVerbinden(&m, suche, dm_, stoff_);
         einheitenWaehlen(); // units chosen: no first-start units dialog
         m.show();
@@ -177,7 +178,7 @@ private slots:
     void unitsAndLanguageKeepTheOperatingPoint() {
         QTemporaryDir dok;
         TFrmMenue m(dm_, dok.path());
-        auto* suche = new TFrmSuche(dm_, stoff_, &m);
+        auto* suche = SucheEinsetzen(&m, dm_, stoff_);
         TechnikFensterVerbinden(&m, suche, dm_, stoff_);
         einheitenWaehlen(); // units chosen: no first-start units dialog
         m.show();

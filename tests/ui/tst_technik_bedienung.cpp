@@ -5,6 +5,7 @@
 #include "DatenblattQuelle.h"
 #include "Defs.h"
 #include "Einheiten.h"
+#include "FensterVerbund.h"
 #include "Hilfe.h"
 #include "ILKStoffNeu.h"
 #include "Kunde.h"
@@ -168,7 +169,7 @@ private slots:
         }
         QTemporaryDir dok;
         TFrmMenue m(dm_, dok.path());
-        auto* suche = new TFrmSuche(dm_, stoff_, &m);
+        auto* suche = SucheEinsetzen(&m, dm_, stoff_);
         TechnikFensterVerbinden(&m, suche, dm_, stoff_);
         m.show();
         TechnikFensterOeffnen(&m, suche, dm_, stoff_, aufruf_);
@@ -202,7 +203,7 @@ private slots:
     void theLayoutIsRemembered() {
         QTemporaryDir dok;
         TFrmMenue m(dm_, dok.path());
-        auto* suche = new TFrmSuche(dm_, stoff_, &m);
+        auto* suche = SucheEinsetzen(&m, dm_, stoff_);
         TechnikFensterVerbinden(&m, suche, dm_, stoff_);
         m.show();
         TechnikFensterOeffnen(&m, suche, dm_, stoff_, aufruf_);

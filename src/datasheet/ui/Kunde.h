@@ -1,8 +1,8 @@
 // The customer-data form "Kundenadresse": the letter part of a data sheet (sender, recipient, date,
 // person responsible, subject, free text) and the choice of its sections, then printing, the print
-// preview or a PDF. The technical-data window opens it modally from its data-sheet button; the
-// form asks the window for its snapshot (DatenblattQuelle.h) and lays the sheet out with
-// Datenblatt.h. The letter is kept in files and the choice of sections in Selkon.ini
+// preview or a PDF. It is opened modally for a technical-data window's data-sheet button; the
+// form asks its source (`Quelle`) for the window's snapshot (DatenblattQuelle.h) and lays the
+// sheet out with Datenblatt.h. The letter is kept in files and the choice of sections in Selkon.ini
 // (KundenDateien.h), both in the settings folder.
 #pragma once
 
@@ -19,7 +19,6 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPrinter;
 class QPushButton;
-class TFrmTechnik;
 
 class TFrmKunde : public TODialog {
     Q_OBJECT
@@ -86,14 +85,3 @@ private:
     bool geladen_ = false;
     TFensterTexte texte_{"TFrmKunde"};
 };
-
-// The data-sheet button of a technical-data window: the form for that window, modally; it goes
-// when it closes.
-void DatenblattFormular(TFrmTechnik* fenster);
-
-// The snapshot of a technical-data window for the ticked sections: its pages of those sections
-// refreshed (the performance table first, so that the diagram drawn after it shows the operating
-// point), the shown page back in front, then the snapshot of what it shows, to which the pages
-// add the diagram and the table (TFrmTechnik::Haken.Datenblatt).
-TDatenblattQuelle TechnikDatenblattQuelle(TFrmTechnik* fenster,
-                                          const std::array<bool, kDatenblattAbschnitte>& abschnitte);

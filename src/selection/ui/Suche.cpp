@@ -1,11 +1,11 @@
 #include "Suche.h"
 #include "Speichern.h"
 
-#include "DBInfo.h"
+#include "DBErstell.h"
 #include "DM.h"
 #include "Defs.h"
+#include "EinhLabels.h"
 #include "Einheiten.h"
-#include "EinheitenDialog.h"
 #include "Fehler.h"
 #include "GridDelegate.h"
 #include "Hilfe.h"
@@ -13,7 +13,6 @@
 #include "OEdit.h"
 #include "OSpinEdit.h"
 #include "SpinKnopf.h"
-#include "Start.h"
 #include "SuchBericht.h"
 #include "SuchDruck.h"
 #include "SucheKern.h"
@@ -56,17 +55,20 @@ const char* const kTyp = QT_TRANSLATE_NOOP("TFrmSuche", "Typ");
 
 } // namespace
 
-TFrmSuche::TFrmSuche(TDataModule1* dm, TStoff* stoff, TFrmMenue* menue, QWidget* parent)
-    : TOForm(parent  ? parent
-             : menue ? menue->Suchbereich
-                     : nullptr),
-      dm_(dm), stoff_(stoff), menue_(menue) {
+TFrmSuche::TFrmSuche(TDataModule1* dm, TStoff* stoff, const TSuchOrt* ort, QWidget* parent)
+    : TOForm(parent ? parent
+             : ort  ? ort->bereich
+                    : nullptr),
+      dm_(dm), stoff_(stoff), bereich_(ort ? ort->bereich : nullptr) {
     setObjectName(QStringLiteral("FrmSuche"));
     setProperty("HelpContext", kHilfeThema);
     if (dm_) {
         // Data state: the tables are rebuilt when the capacity export is of a later day.
         try {
-            if (DatenstandPruefenMitFenster(DateiSuchen(ProgVerz, QStringLiteral("Daten")), menue)) {
+            const QString daten = DateiSuchen(ProgVerz, QStringLiteral("Daten"));
+            const bool neu =
+                ort && ort->DatenstandPruefen ? ort->DatenstandPruefen(daten) : DatenstandPruefen(daten);
+            if (neu) {
                 neuAufgebaut_ = true;
                 // The tables opened at start hold the old contents: read the new ones.
                 for (TTable* t : dm_->Tabellen())
@@ -90,10 +92,10 @@ TFrmSuche::TFrmSuche(TDataModule1* dm, TStoff* stoff, TFrmMenue* menue, QWidget*
     Panel10->hide();
     BitBtn3->setEnabled(false);
     feldEinheiten_ = Einheiten;
-    if (menue_) {
+    if (bereich_) {
         // Sized to the search area and following it.
-        menue_->Suchbereich->installEventFilter(this);
-        setGeometry(menue_->Suchbereich->rect());
+        bereich_->installEventFilter(this);
+        setGeometry(bereich_->rect());
         show();
     }
 }
@@ -149,9 +151,7 @@ void TFrmSuche::changeEvent(QEvent* e) {
 void TFrmSuche::showEvent(QShowEvent* e) {
     TOForm::showEvent(e);
     if (e->spontaneous()) return;
-    if (menue_ && menue_->FrmEinheiten())
-        connect(menue_->FrmEinheiten(), &TFrmEinheiten::EinheitenGeaendert, this,
-                &TFrmSuche::EinheitenWechsel, Qt::UniqueConnection);
+    angezeigt_ = true;
     Ausfuehren(this, [this] { Anzeigen(); });
     (rbSatz->isChecked() ? rbSatz : rbVerdichter)->setFocus();
 }
@@ -174,6 +174,10 @@ void TFrmSuche::EinheitenWechsel() {
         // The results are kept in kW and °C: shown again, they are in the new units.
         if (Panel1->isVisible()) Sortieren();
     });
+}
+
+void TFrmSuche::EinheitenGeaendert() {
+    if (angezeigt_) EinheitenWechsel();
 }
 
 void TFrmSuche::ErgebnisseLoeschen() {
@@ -253,8 +257,8 @@ void TFrmSuche::keyPressEvent(QKeyEvent* e) {
 }
 
 bool TFrmSuche::eventFilter(QObject* o, QEvent* e) {
-    if (menue_ && o == menue_->Suchbereich && e->type() == QEvent::Resize) {
-        setGeometry(menue_->Suchbereich->rect());
+    if (bereich_ && o == bereich_ && e->type() == QEvent::Resize) {
+        setGeometry(bereich_->rect());
     } else if (o == stgSuche->viewport() && e->type() == QEvent::MouseButtonPress) {
         if (static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) klick_ = true;
     } else if (o == stgSuche->viewport() && e->type() == QEvent::MouseButtonRelease) {
@@ -544,7 +548,7 @@ void TFrmSuche::CancelBtnClick() {
     // The results go out of sight, and with them what could be printed.
     Panel1->hide();
     BitBtn3->setEnabled(false);
-    if (menue_) menue_->SuchbereichVerlassen();
+    emit Verlassen();
 }
 
 void TFrmSuche::BitBtn1Click() {

@@ -25,7 +25,6 @@ class QRadioButton;
 class QTableWidget;
 class QToolButton;
 class TDataModule1;
-class TFrmMenue;
 class TOEdit;
 class TOSpinEdit;
 class TSpinKnopf;
@@ -33,13 +32,21 @@ class TStoff;
 enum class SuchFeld;
 struct TFamilien;
 
+// Where the page lives, as the main window gives it: the area the page fills (and follows in
+// size), and the data-state check with the progress window the program shows while it rebuilds
+// the tables (true when it rebuilt).
+struct TSuchOrt {
+    QWidget* bereich = nullptr;
+    std::function<bool(const QString& datenVerz)> DatenstandPruefen;
+};
+
 class TFrmSuche : public TOForm {
     Q_OBJECT
 public:
     // Runs the data-state check (the tables are rebuilt and reopened when the exports are newer)
-    // and builds the condenser and condensing-unit tables; then places itself in the main
-    // window's search area. Without a main window it stands alone (tests).
-    TFrmSuche(TDataModule1* dm, TStoff* stoff, TFrmMenue* menue, QWidget* parent = nullptr);
+    // and builds the condenser and condensing-unit tables; then places itself in the area of
+    // `ort`. Without a place it stands alone and checks without a progress window (tests).
+    TFrmSuche(TDataModule1* dm, TStoff* stoff, const TSuchOrt* ort, QWidget* parent = nullptr);
     ~TFrmSuche() override;
 
     // Outcome of the start-up work: tables rebuilt (and reopened), and the error that stopped it.
@@ -98,7 +105,7 @@ public:
     // Set until a technical-data window has been opened from the list; the window sets it again
     // when it goes.
     bool FensterNeu = true;
-    // Opens the technical-data window for a result; set by that window's code.
+    // Opens the technical-data window for a result; set by the main window.
     std::function<void(const TTechnikAufruf&)> TechnikFensterOeffnen;
 
     // Handlers.
@@ -123,6 +130,10 @@ public:
     // The units were changed in the units dialog: the fields are written in the new units, the
     // results shown in them again, then the unit labels follow.
     void EinheitenWechsel();
+    // The units dialog committed new units (connected by the main window): the page follows once
+    // it has been shown; before that its fields hold nothing to convert, and its first showing
+    // writes them in the units then in force.
+    void EinheitenGeaendert();
     // A changed mode or family makes the results of the last search stale: they go with their notes.
     void ErgebnisseLoeschen();
     // The grid's header and result rows as text (TabellenText); "" without results.
@@ -134,6 +145,10 @@ public:
     // The selected refrigerant item ("" when none).
     QString Kaeltemittel() const;
 
+signals:
+    // Back (CancelBtn, Escape): the main window shows its browser again.
+    void Verlassen();
+
 protected:
     void showEvent(QShowEvent* e) override;
     void changeEvent(QEvent* e) override;
@@ -144,6 +159,11 @@ private:
     void anlegen();
     void anlegenFamilien(QVBoxLayout* links);
     void anlegenBedingungen(QVBoxLayout* mitte);
+    void anlegenKaeltemittel(QVBoxLayout* mitte);
+    void anlegenFelder(QVBoxLayout* mitte);
+    void anlegenFrequenz(QVBoxLayout* mitte);
+    void anlegenDrehzahl(QVBoxLayout* mitte);
+    void anlegenHinweise(QVBoxLayout* mitte);
     void anlegenErgebnisse(QHBoxLayout* spalten);
     void anlegenKnoepfe(QVBoxLayout* haupt);
     QFont fett() const;
@@ -164,7 +184,8 @@ private:
 
     TDataModule1* dm_;
     TStoff* stoff_;
-    TFrmMenue* menue_;
+    QWidget* bereich_ = nullptr; // the area the page fills (none when it stands alone)
+    bool angezeigt_ = false;     // shown at least once
     bool neuAufgebaut_ = false;
     QString startFehler_;
     bool klick_ = false;        // a left mouse press on the grid

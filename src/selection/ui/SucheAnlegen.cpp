@@ -183,6 +183,18 @@ void TFrmSuche::anlegenFamilien(QVBoxLayout* links) {
 
 // Middle: refrigerant, operating conditions, frequency or speed, notes.
 void TFrmSuche::anlegenBedingungen(QVBoxLayout* mitte) {
+    anlegenKaeltemittel(mitte);
+    mitte->addSpacing(6);
+    anlegenFelder(mitte);
+    anlegenFrequenz(mitte);
+    anlegenDrehzahl(mitte);
+    mitte->addSpacing(4);
+    anlegenHinweise(mitte);
+    mitte->addStretch();
+}
+
+// The refrigerant list.
+void TFrmSuche::anlegenKaeltemittel(QVBoxLayout* mitte) {
     LabelKaeltemittel = Benannt(new QLabel(this), "LabelKaeltemittel");
     texte_.Text(LabelKaeltemittel, QT_TRANSLATE_NOOP("TFrmSuche", "Kältemittel:"));
     LabelKaeltemittel->setFont(fett());
@@ -199,8 +211,10 @@ void TFrmSuche::anlegenBedingungen(QVBoxLayout* mitte) {
     KMListe->setFixedSize(256, 4 * 19 + 6);
     mitte->addWidget(KMListe);
     connect(KMListe, &QListWidget::itemSelectionChanged, this, Aktion(this, &TFrmSuche::KMListeClick));
-    mitte->addSpacing(6);
+}
 
+// The capacity and the operating conditions: caption, field, spin button and unit in a row.
+void TFrmSuche::anlegenFelder(QVBoxLayout* mitte) {
     auto* felder = new QGridLayout;
     felder->setHorizontalSpacing(4);
     felder->setVerticalSpacing(5);
@@ -270,7 +284,10 @@ void TFrmSuche::anlegenBedingungen(QVBoxLayout* mitte) {
     connect(t0, &QLineEdit::textChanged, this, Aktion(this, &TFrmSuche::t0Change));
     connect(tc, &QLineEdit::textChanged, this, Aktion(this, &TFrmSuche::tcChange));
     tc->installEventFilter(this);
+}
 
+// The mains frequency, 50 or 60 Hz.
+void TFrmSuche::anlegenFrequenz(QVBoxLayout* mitte) {
     Panel3 = Benannt(new TPanel(this), "Panel3");
     TagSetzen(Panel3, FarbeFensterblau);
     auto* p3 = new QHBoxLayout(Panel3);
@@ -285,7 +302,10 @@ void TFrmSuche::anlegenBedingungen(QVBoxLayout* mitte) {
     p3->addWidget(rb60Hz);
     p3->addStretch();
     mitte->addWidget(Panel3);
+}
 
+// The speed in 1/min.
+void TFrmSuche::anlegenDrehzahl(QVBoxLayout* mitte) {
     Panel4 = Benannt(new TPanel(this), "Panel4");
     TagSetzen(Panel4, FarbeFensterblau);
     auto* p4 = new QHBoxLayout(Panel4);
@@ -303,7 +323,10 @@ void TFrmSuche::anlegenBedingungen(QVBoxLayout* mitte) {
     p4->addStretch();
     mitte->addWidget(Panel4);
     connect(SpinN, &QSpinBox::valueChanged, this, Aktion(this, &TFrmSuche::SpinNChange));
+}
 
+// The two notes under the conditions (capacity too large, condensing temperature below 20 °C).
+void TFrmSuche::anlegenHinweise(QVBoxLayout* mitte) {
     auto hinweisPanel = [&](TPanel*& panel, const char* name, QLabel*& zeile1, QLabel*& zeile2,
                             const char* text1, const char* text2) {
         panel = Benannt(new TPanel(this), name);
@@ -326,14 +349,12 @@ void TFrmSuche::anlegenBedingungen(QVBoxLayout* mitte) {
         panel->setSizePolicy(sp);
         mitte->addWidget(panel);
     };
-    mitte->addSpacing(4);
     hinweisPanel(Panel10, "Panel10", Panel10Zeile1, Panel10Zeile2,
                  QT_TRANSLATE_NOOP("TFrmSuche", "Für Verflüssigungstemperaturen unterhalb 20 °C"),
                  QT_TRANSLATE_NOOP("TFrmSuche", "Leistungsdaten bitte anfragen."));
     hinweisPanel(Panel8, "Panel8", Panel8Zeile1, Panel8Zeile2,
                  QT_TRANSLATE_NOOP("TFrmSuche", "Kälteleistung zu groß"),
                  QT_TRANSLATE_NOOP("TFrmSuche", "Kein größerer Verdichter verfügbar"));
-    mitte->addStretch();
 }
 
 // Right: the results.

@@ -80,8 +80,8 @@ public:
     // Opens the technical-data window for the articles behind a grid cell; shows the "no data"
     // box when there are none.
     void ArtikelAnzeigen(const QString& text, double wert);
-    // The hand-over to the technical-data window; set by that window's code. Without it the
-    // list is kept for the caller to see.
+    // The hand-over to the technical-data window; set where the windows are joined
+    // (FensterVerbund.h). Without it the list is kept for the caller to see.
     std::function<void(const std::vector<ArtikelEintrag>&)> TechnikFensterOeffnen;
     const std::vector<ArtikelEintrag>& LetzteArtikel() const { return letzteArtikel_; }
     // The hover picture for the tree node under a point of the tree's viewport.
@@ -115,6 +115,11 @@ protected:
 private:
     void menuesAnlegen();
     void browserAnlegen();
+    void anlegenKopf(QWidget* zentral);
+    void anlegenBaum(QWidget* zentral);
+    void anlegenStartseite();
+    void anlegenGruppenseite();
+    void anlegenLeiste(QWidget* zentral);
     void baumFuellen();
     void retranslateUi();
     void layoutAnpassen();

@@ -47,7 +47,23 @@ void TFrmMenue::browserAnlegen() {
     auto* zentral = new QWidget(this);
     zentral->setObjectName(QStringLiteral("Zentral"));
     setCentralWidget(zentral);
+    // In this order, which is the order the parts lie over each other.
+    anlegenKopf(zentral);
+    anlegenBaum(zentral);
+    Seiten = new QStackedWidget(zentral);
+    Seiten->setObjectName(QStringLiteral("Seiten"));
+    anlegenStartseite();
+    anlegenGruppenseite();
+    // Search area: the search page or a docked technical-data window.
+    Suchbereich = new QWidget;
+    Suchbereich->setObjectName(QStringLiteral("Suchbereich"));
+    Seiten->addWidget(Suchbereich);
+    anlegenLeiste(zentral);
+    Seiten->setCurrentWidget(Startseite);
+}
 
+// The header picture across the top.
+void TFrmMenue::anlegenKopf(QWidget* zentral) {
     Image1 = new QLabel(zentral);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -59,7 +75,10 @@ void TFrmMenue::browserAnlegen() {
     Image1->setStyleSheet(QStringLiteral(
         "QLabel { background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 rgb(14,34,69),"
         " stop:1 rgb(0,189,242)); color: white; font: bold 26px Arial; padding-left: 16px; }"));
+}
 
+// The product tree on the left.
+void TFrmMenue::anlegenBaum(QWidget* zentral) {
     TV1 = new QTreeWidget(zentral);
     TV1->setObjectName(QStringLiteral("TV1"));
     TV1->setHeaderHidden(true);
@@ -71,11 +90,10 @@ void TFrmMenue::browserAnlegen() {
     TV1->setPalette(tp);
     baumFuellen();
     connect(TV1, &QTreeWidget::itemClicked, this, Aktion(this, [this] { TV1Click(); }));
+}
 
-    Seiten = new QStackedWidget(zentral);
-    Seiten->setObjectName(QStringLiteral("Seiten"));
-
-    // Start page: collage or the hover picture, and the version.
+// The start page: the collage or the hover picture, and the version.
+void TFrmMenue::anlegenStartseite() {
     Startseite = new QWidget;
     Startseite->setObjectName(QStringLiteral("Startseite"));
     Collage = new QLabel(Startseite);
@@ -102,8 +120,10 @@ void TFrmMenue::browserAnlegen() {
     vf.setBold(true);
     LblVersion->setFont(vf);
     Seiten->addWidget(Startseite);
+}
 
-    // Group page.
+// The group page: headers, the size and article grid, the description and the group's picture.
+void TFrmMenue::anlegenGruppenseite() {
     Gruppenseite = new QWidget;
     Gruppenseite->setObjectName(QStringLiteral("Gruppenseite"));
     KopfLinks = new QLabel(Gruppenseite);
@@ -165,12 +185,10 @@ void TFrmMenue::browserAnlegen() {
         l->hide();
     }
     Seiten->addWidget(Gruppenseite);
+}
 
-    // Search area: the search page or a docked technical-data window.
-    Suchbereich = new QWidget;
-    Suchbereich->setObjectName(QStringLiteral("Suchbereich"));
-    Seiten->addWidget(Suchbereich);
-
+// The back button over the pages and the address strip at the bottom.
+void TFrmMenue::anlegenLeiste(QWidget* zentral) {
     RueckBtn = new QPushButton(zentral);
     RueckBtn->setObjectName(QStringLiteral("RueckBtn"));
     RueckBtn->setText(QStringLiteral("◀"));
@@ -194,7 +212,6 @@ void TFrmMenue::browserAnlegen() {
     }
     LblAdresse->setText(InstallationsAdresse(QStringLiteral("Adresse")));
     LblMail->setText(InstallationsAdresse(QStringLiteral("Mail")));
-    Seiten->setCurrentWidget(Startseite);
 }
 
 void TFrmMenue::baumFuellen() {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "Aufbau.h"
+#include "Datenblatt.h"
 #include "OForm.h"
 #include "TechnikSeite.h"
 
@@ -13,6 +14,7 @@
 #include <QRect>
 #include <QSize>
 #include <QStringList>
+#include <array>
 #include <functional>
 #include <map>
 #include <vector>
@@ -28,12 +30,9 @@ class QTabWidget;
 class QToolButton;
 class TDataModule1;
 class TFrmHinweise;
-class TFrmMenue;
-class TFrmSuche;
 class TOEdit;
 class TSpinKnopf;
 class TStoff;
-struct TDatenblattQuelle;
 struct TTechnikAufruf;
 
 class TFrmTechnik : public TOForm {
@@ -97,7 +96,8 @@ public:
     TStoff* Stoff() const { return stoff_; }
     void NeuRechnen();
 
-    // Set by the opener: back to the search (CancelBtn) and detaching (btnUnlock) / attaching (btnLock).
+    // Set by the opener (the main window): back to the search (CancelBtn) and detaching
+    // (btnUnlock) / attaching (btnLock).
     std::function<void(TFrmTechnik*)> Zurueck, Ausklinken, Einklinken;
     bool Angedockt() const { return angedockt_; }
     // Docked in the main window's search area or floating: frame buttons, menu items and menu bar.
@@ -137,6 +137,11 @@ public:
     QSize GemerkteGroesse() const { return gemerkteGroesse_; }
     bool GemerktMaximiert() const { return gemerktMaximiert_; }
 
+signals:
+    // The user asked for the data sheet (BitBtn3, "Drucken"): the main window opens the customer
+    // form for this window.
+    void DatenblattGewuenscht();
+
 protected:
     void changeEvent(QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
@@ -169,16 +174,15 @@ private:
     TFensterTexte texte_{"TFrmTechnik"};
 };
 
-// Opens a hand-over of the result list or of the product browser: in the window docked in the main window's
-// search area (a new one when the search page asks for it), which covers the search page until it goes.
-TFrmTechnik* TechnikFensterOeffnen(TFrmMenue* menue, TFrmSuche* suche, TDataModule1* dm, TStoff* stoff,
-                                   const TTechnikAufruf& aufruf);
-
-// Connects the result list and the product browser to the technical-data windows, and the main
-// window's closing to theirs.
-void TechnikFensterVerbinden(TFrmMenue* menue, TFrmSuche* suche, TDataModule1* dm, TStoff* stoff);
-
 // Every technical-data window of the main window, docked and floating.
 std::vector<TFrmTechnik*> TechnikFensterAlle(QWidget* hauptfenster);
 // Closes them all (each writes its settings as it goes): the main window does this before it closes.
 void TechnikFensterSchliessen(QWidget* hauptfenster);
+
+// The snapshot of a technical-data window for the ticked sections of a data sheet: its pages of
+// those sections refreshed (the performance table first, so that the diagram drawn after it shows
+// the operating point), the shown page back in front, then the snapshot of what it shows, to which
+// the pages add the diagram and the table (TFrmTechnik::Haken.Datenblatt). Throws SelkonError when
+// the window's last refresh could not compute its point.
+TDatenblattQuelle TechnikDatenblattQuelle(TFrmTechnik* fenster,
+                                          const std::array<bool, kDatenblattAbschnitte>& abschnitte);

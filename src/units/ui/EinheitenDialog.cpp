@@ -197,14 +197,3 @@ void TFrmEinheiten::reject() {
     }
     TODialog::reject();
 }
-
-void EinhLabelsSetzen(QWidget* fenster) {
-    if (!fenster) return;
-    QList<QLabel*> labels = fenster->findChildren<QLabel*>();
-    if (auto* l = qobject_cast<QLabel*>(fenster)) labels << l;
-    for (QLabel* l : labels) {
-        const QVariant tag = l->property("Tag");
-        if (!tag.isValid()) continue;
-        if (const auto text = Einheiten.LabelText(tag.toInt())) l->setText(*text);
-    }
-}

@@ -1,6 +1,7 @@
 // The units dialog: the user's choice of capacity, power and temperature units.
 #pragma once
 
+#include "EinhLabels.h"
 #include "OForm.h"
 
 class QButtonGroup;
@@ -44,7 +45,3 @@ private:
     void knoepfeSetzen();
     QButtonGroup *kap_, *leist_, *temp_;
 };
-
-// Relabels the unit labels of one window by their "Tag" property: 3 capacity, 4 power,
-// 5 temperature, 6 temperature difference.
-void EinhLabelsSetzen(QWidget* fenster);
