@@ -12,10 +12,12 @@
 #include "TechnikSeite.h"
 #include "TestSupport.h"
 
+#include <QFile>
 #include <QLocale>
 #include <functional>
 #include <gtest/gtest.h>
 #include <map>
+#include <sqlite3.h>
 
 namespace {
 
@@ -587,4 +589,36 @@ TEST_F(TechnikRechnenTest, ARefusedStateIsNamedInTheDisplayUnits) {
         EXPECT_TRUE(x.message().contains(QStringLiteral("113.0 ") + grad)) << x.what(); // tc 45 °C
     }
     EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('\n').toStdString();
+}
+
+// A damaged suction-gas value of the capacity record ends the refresh as a point that cannot be
+// computed, naming the field, instead of escaping the refresh with the window half written.
+TEST(TechnikSchritte, ADamagedSuctionGasValueMakesTheRefreshFailWithItsName) {
+    QLocale::setDefault(QLocale::c());
+    ResetGlobals();
+    TestFolder tmp;
+    CopyFixture("calc", tmp.file("Daten"));
+    DBNeuAufbauen(tmp.file("Daten"));
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(tmp.file("Daten/CapacityData.cds")).constData(), &db),
+              SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db, "UPDATE CapacityData SET Sauggaswert = 1e300 WHERE ID = 100", nullptr, nullptr,
+                           nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+    TDataModule1 dm(tmp.path());
+    dm.StartTabellenOeffnen();
+    TStoff stoff(QStringLiteral(SELKON_DIR "/ASEREP32.so"), QStringLiteral(SELKON_FLUIDS),
+                 [](const QString&) {});
+    const TEinheiten e = TestEinheiten(0);
+    TTechnikFenster f;
+    FensterAnlegen(f, e);
+    f.AktArtikelID = 10;
+    f.Produktgruppe = 24;
+    f.F("ComboBox1").text = QStringLiteral("QM5/100-4");
+    f.F("KMListbox").text = QStringLiteral("R404A, R507");
+    EXPECT_NO_THROW(NeuesBild(dm, stoff, e, f));
+    EXPECT_FALSE(f.Gueltig);
+    EXPECT_TRUE(f.Meldung.contains(QLatin1String("Sauggaswert"))) << f.Meldung.toStdString();
+    EXPECT_TRUE(f.F("Q2").text.isEmpty());
 }
