@@ -10,6 +10,7 @@
 #include "Motor.h"
 #include "Stil.h"
 #include "TechnikRechnen.h"
+#include "TechnikSchritte.h"
 #include "Zahlen.h"
 #include "Zugriff.h"
 
@@ -246,13 +247,10 @@ void AusgabenLeeren(TTechnikFenster& f) {
 }
 
 // Extremes of the dashed polygon (the blue one when it has no points) of the current record, °C.
-struct Huelle {
-    double t0min, tcmin, t0max, tcmax;
-};
-Huelle MinMaxTabLeistung(const TDataModule1& dm) {
+TTechnikHuelle MinMaxTabLeistung(const TDataModule1& dm) {
     KoordRec p = KoordinatenHolen(dm.TBLeistung, 2);
     if (p.count == 0) p = KoordinatenHolen(dm.TBLeistung, 1);
-    Huelle h{2147483647.0, 2147483647.0, -2147483648.0, -2147483648.0};
+    TTechnikHuelle h{2147483647.0, 2147483647.0, -2147483648.0, -2147483648.0};
     for (int i = 1; i <= p.count; ++i) {
         h.t0min = std::min(h.t0min, double(p.to[i]));
         h.t0max = std::max(h.t0max, double(p.to[i]));
@@ -686,14 +684,13 @@ void EinheitenGeaendert(TDataModule1& dm, TStoff& stoff, const TEinheiten& e, TT
     NeuesBild(dm, stoff, e, f);
 }
 
-namespace {
+bool TTechnikArtikel::Polumschaltbar() const {
+    return ProduktArt == 4 &&
+           (Bezeichnung1.contains(QLatin1String("8/4")) || Bezeichnung1.contains(QLatin1String("4/8")));
+}
 
-// What one refresh reads from the fields, in °C, K, Hz and 1/min.
-struct Eingaben {
-    double t0, tc, tsaug, tu, tue, tle, hz1, hz2, n;
-};
-
-std::optional<Eingaben> EingabenLesen(const TTechnikFenster& f, const TEinheiten& e, QString* fehler) {
+std::optional<TTechnikEingaben> EingabenLesen(const TTechnikFenster& f, const TEinheiten& e,
+                                              QString* fehler) {
     auto lies = [&](const char* feld, double* ziel) {
         const auto v = Zahl(f.F(QLatin1String(feld)).text);
         if (!v && fehler->isEmpty())
@@ -702,7 +699,7 @@ std::optional<Eingaben> EingabenLesen(const TTechnikFenster& f, const TEinheiten
         if (v) *ziel = *v;
         return v.has_value();
     };
-    Eingaben w{};
+    TTechnikEingaben w;
     bool ok = lies("t0", &w.t0) & lies("tc", &w.tc) & lies("tsaug", &w.tsaug) & lies("tu", &w.tu) &
               lies("tue", &w.tue) & lies("tle", &w.tle) & lies("ediHz", &w.hz1) & lies("ediN", &w.n);
     w.hz2 = 50;
@@ -717,130 +714,214 @@ std::optional<Eingaben> EingabenLesen(const TTechnikFenster& f, const TEinheiten
     return w;
 }
 
-} // namespace
+TTechnikArtikel ArtikelLesen(TDataModule1& dm, const TTechnikFenster& f) {
+    PunktPositionieren(dm, f.AktArtikelID, Ashrae(f.F("KMListbox").text));
+    TTable& A = dm.TBArtikel;
+    TTechnikArtikel a;
+    a.ProduktArt = ProduktArtHolen(A);
+    a.Produktgruppe = f.Produktgruppe;
+    a.Bezeichnung = f.F("ComboBox1").text;
+    a.Bezeichnung1 = A.AsString(QStringLiteral("Bezeichnung1"));
+    a.Kaeltemittel = dm.TBKMittelS.IsEmpty() ? QString() : dm.TBKMittelS.AsString(QStringLiteral("Ashrae"));
+    a.MitMotor = !dm.TBMotorArtikel.IsEmpty();
+    if (a.MitMotor) dm.TBMotorArtikel.First();
+    a.Tandem = f.Tandem;
+    a.KondensatorNr = f.KondensatorNr;
+    // Condensing units balance tc with their condenser; one without condenser data has nothing to
+    // balance against and is computed at the tc entered.
+    const QString b1 = a.Bezeichnung1.toUpper();
+    const bool luko = ((b1.contains(QLatin1String(" L")) || b1.contains(QLatin1String(" SL"))) &&
+                       (b1.contains(QLatin1String("VQM")) || b1.contains(QLatin1String("VQN")))) ||
+                      a.Produktgruppe == 55 || a.Produktgruppe == 57 || f.AusLukoSuche;
+    a.LuftGekuehlt = luko && a.KondensatorNr != 0;
+    a.Huelle = MinMaxTabLeistung(dm);
+    a.Grenzen = EnvelopeBounds(dm);
+    a.nMin = A.AsInteger(QStringLiteral("nGrmin"));
+    a.nMax = A.AsInteger(QStringLiteral("nGrmax"));
+    a.MaxLeistung = A.AsFloat(QStringLiteral("MaximaleAntriebsleistung"));
+    return a;
+}
 
 namespace {
 
-void Neuberechnen(TDataModule1& dm, TStoff& stoff, const TEinheiten& e, TTechnikFenster& f) {
-    if (f.AktArtikelID == 0) return;
-    QString fehler;
-    const std::optional<Eingaben> gelesen = EingabenLesen(f, e, &fehler);
-    if (!gelesen) {
-        AusgabenLeeren(f);
-        f.Gueltig = false;
-        f.Meldung = fehler;
-        return;
+// The speed follows the frequency (a speed entered at 50 Hz scales with it); an open compressor
+// keeps to its speed limits, noting when it was beyond them; series WY runs at 1400 1/min at least.
+void DrehzahlBegrenzen(TTechnikBegrenzt& b, const TTechnikArtikel& a, double vorherigeFrequenz) {
+    double n = b.w.n;
+    if (vorherigeFrequenz != 0) n = n / ((vorherigeFrequenz - 50) * 0.02 + 1);
+    if (b.w.hz1 != 50) n = n * ((b.w.hz1 - 50) * 0.02 + 1);
+    if (!a.MitMotor) {
+        n = std::clamp(n, a.nMin - 50, a.nMax + 50);
+        b.nZuGross = n > a.nMax + 1;
+        b.nZuKlein = n < a.nMin - 1;
+        n = std::clamp(n, a.nMin, a.nMax);
     }
-    Eingaben w = *gelesen;
-    const QString kaeltemittel = f.F("KMListbox").text;
-    try {
-        PunktPositionieren(dm, f.AktArtikelID, Ashrae(kaeltemittel));
-    } catch (const SelkonError& x) {
-        AusgabenLeeren(f);
-        f.Gueltig = false;
-        f.Meldung = x.message();
-        return;
-    }
-    TTable& A = dm.TBArtikel;
-    f.ProduktArt = ProduktArtHolen(A);
-    const int art = f.ProduktArt;
-    const QString bezeichnung1 = A.AsString(QStringLiteral("Bezeichnung1"));
-    const QString designation = f.F("ComboBox1").text;
+    if (a.Bezeichnung.toUpper().startsWith(QLatin1String("WY")) && n < 1400) n = 1400;
+    b.w.n = n;
+}
 
-    // Limits: the dashed envelope's extremes ± 5 K. A value outside is taken to the nearer bound; an
-    // axis whose envelope has no extent is left alone (and noted below).
-    const Huelle h = MinMaxTabLeistung(dm);
-    const bool t0Flach = h.t0min == h.t0max, tcFlach = h.tcmin == h.tcmax;
-    if (!t0Flach && (w.t0 < h.t0min - 5 || w.t0 > h.t0max + 5)) {
+} // namespace
+
+TTechnikBegrenzt Begrenzen(const TTechnikEingaben& ein, const TTechnikArtikel& a, double vorherigeFrequenz) {
+    TTechnikBegrenzt b;
+    TTechnikEingaben& w = b.w;
+    w = ein;
+    // The fields: beyond the dashed envelope's extremes ± 5 K a value is taken to the nearer bound;
+    // an axis without extent is left alone (and noted). A condensing unit's tc is not entered.
+    const TTechnikHuelle& h = a.Huelle;
+    if (!a.T0Flach() && (w.t0 < h.t0min - 5 || w.t0 > h.t0max + 5)) {
         w.t0 = std::clamp(w.t0, h.t0min - 5, h.t0max + 5);
-        f.F("t0").text = Temperatur(e, w.t0);
+        b.t0Feld = true;
     }
-    if (!tcFlach && !f.LuftGekuehlt && (w.tc < h.tcmin - 5 || w.tc > h.tcmax + 5)) {
+    if (!a.TcFlach() && !a.LuftGekuehlt && (w.tc < h.tcmin - 5 || w.tc > h.tcmax + 5)) {
         w.tc = std::clamp(w.tc, h.tcmin - 5, h.tcmax + 5);
-        f.F("tc").text = Temperatur(e, w.tc);
+        b.tcFeld = true;
     }
-
-    // Recalculation.
-    const bool pol48 = art == 4 && (bezeichnung1.contains(QLatin1String("8/4")) ||
-                                    bezeichnung1.contains(QLatin1String("4/8")));
-    f.F("ediHz").aktiv = f.F("SpinButton2").aktiv = true;
-    if (pol48) {
-        f.F("ediHz").text = QStringLiteral("50");
+    // A pole-changing motor and a compressor without motor run at 50 Hz; group 26 offers 50 and
+    // 60 Hz only, any other frequency is computed and shown as 50.
+    if (a.Polumschaltbar() || !a.MitMotor || (a.Produktgruppe == 26 && w.hz1 != 50 && w.hz1 != 60)) {
         w.hz1 = 50;
-        f.F("ediHz").aktiv = f.F("SpinButton2").aktiv = false;
+        b.hzFeld = true;
     }
-    const bool offen = art == 5 || art == 6 || art == 7;
-    f.F("Label19").sichtbar = offen;
-    f.F("Label52").sichtbar = !offen;
-    const bool mitMotor = !dm.TBMotorArtikel.IsEmpty();
-    f.MitMotor = mitMotor;
-    if (mitMotor) dm.TBMotorArtikel.First();
-    Zeigen(f, {"Label11", "ediHz"}, mitMotor);
-    Zeigen(f, {"ediN"}, !mitMotor);
-    // The frequency's caption: one compressor's, or compressor 1's in a tandem.
-    f.F("Label10").sichtbar = mitMotor && !f.Tandem;
-    f.F("TntLabel21").sichtbar = mitMotor && f.Tandem;
-    if (!mitMotor) {
-        f.F("ediHz").text = QStringLiteral("50");
-        w.hz1 = 50;
-        f.F("ediHz").aktiv = f.F("SpinButton2").aktiv = false;
-    }
-    if (f.Produktgruppe == 26) {
-        // The drop-down offers 50 and 60 Hz only: any other frequency is computed and shown as 50.
-        if (w.hz1 != 50 && w.hz1 != 60) {
-            w.hz1 = 50;
-            f.F("ediHz").text = QStringLiteral("50");
-        }
-        Zeigen(f, {"ediHz"}, false);
-        f.F("cmbHZ").sichtbar = true;
-        f.F("cmbHZ").text = f.F("ediHz").text;
-    } else {
-        f.F("cmbHZ").sichtbar = false;
-    }
-
-    // Condensing units: tc from the balance with the unit's condenser.
-    const QString b1 = bezeichnung1.toUpper();
-    f.LuftGekuehlt = ((b1.contains(QLatin1String(" L")) || b1.contains(QLatin1String(" SL"))) &&
-                      (b1.contains(QLatin1String("VQM")) || b1.contains(QLatin1String("VQN")))) ||
-                     f.Produktgruppe == 55 || f.Produktgruppe == 57 || f.AusLukoSuche;
-    if (f.LuftGekuehlt && f.KondensatorNr == 0) f.LuftGekuehlt = false; // nothing to balance against
-    Zeigen(f, {"tc"}, !f.LuftGekuehlt);
-    Zeigen(f, {"tcle", "tle"}, f.LuftGekuehlt);
-
     if (w.tsaug > 30) {
         w.tsaug = 30;
-        f.F("tsaug").text = Temperatur(e, 30);
+        b.tsaugFeld = true;
     }
-    EnvelopeResult g = EnvelopeTest(dm, w.t0, w.tc, w.tsaug);
-    double t0r = w.t0, tcr = w.tc;
-    if (!t0Flach) t0r = std::clamp(t0r, g.T0Min - 5, g.T0Max + 5);
-    if (!tcFlach) tcr = std::clamp(tcr, g.TcMin - 5, g.TcMax + 5);
-    if (w.tu < -50) {
-        w.tu = -50;
-        f.F("tu").text = ZahlAllgemein(e.TempDiffFromKelvin(-50));
-    } else if (w.tu > 50) {
-        w.tu = 50;
-        f.F("tu").text = ZahlAllgemein(e.TempDiffFromKelvin(50));
+    // For the calculation t0 and tc lie within the envelope's bounds ± 5 K; the fields keep their text.
+    b.t0r = a.T0Flach() ? w.t0 : std::clamp(w.t0, a.Grenzen.T0Min - 5, a.Grenzen.T0Max + 5);
+    b.tcr = a.TcFlach() ? w.tc : std::clamp(w.tc, a.Grenzen.TcMin - 5, a.Grenzen.TcMax + 5);
+    if (w.tu < -50 || w.tu > 50) {
+        b.tu = w.tu < -50 ? TGrenze::Unten : TGrenze::Oben;
+        w.tu = std::clamp(w.tu, -50.0, 50.0);
     }
-    if (w.tue > 50) {
-        w.tue = 50;
-        f.F("tue").text = ZahlAllgemein(e.TempDiffFromKelvin(50));
-    } else if (w.tue < 0) {
-        w.tue = 0;
-        f.F("tue").text = QStringLiteral(" 0");
+    if (w.tue < 0 || w.tue > 50) {
+        b.tue = w.tue < 0 ? TGrenze::Unten : TGrenze::Oben;
+        w.tue = std::clamp(w.tue, 0.0, 50.0);
     }
-    if (t0r + w.tue > w.tsaug) {
-        w.tsaug = t0r + w.tue;
-        f.F("tsaug").text = Temperatur(e, w.tsaug);
+    if (b.t0r + w.tue > w.tsaug) {
+        w.tsaug = b.t0r + w.tue;
+        b.tsaugFeld = true;
     }
-    f.F("Button1").sichtbar = false;
+    if (a.LuftGekuehlt) w.tle = std::min(w.tle, 85.0);
+    DrehzahlBegrenzen(b, a, vorherigeFrequenz);
+    // With an intermediate cooler there is no subcooling.
+    if (a.Zwischenkuehler()) w.tu = 0;
+    return b;
+}
 
-    // One message for the whole refresh, however many property calls a refused state fails.
+void EingabenSchreiben(TTechnikFenster& f, const TEinheiten& e, const TTechnikArtikel& a,
+                       const TTechnikBegrenzt& b) {
+    const TTechnikEingaben& w = b.w;
+    f.ProduktArt = a.ProduktArt;
+    f.MitMotor = a.MitMotor;
+    f.LuftGekuehlt = a.LuftGekuehlt;
+    if (b.t0Feld) f.F("t0").text = Temperatur(e, w.t0);
+    if (b.tcFeld) f.F("tc").text = Temperatur(e, w.tc);
+    if (b.tsaugFeld) f.F("tsaug").text = Temperatur(e, w.tsaug);
+    if (b.tu != TGrenze::Keine) f.F("tu").text = ZahlAllgemein(e.TempDiffFromKelvin(w.tu));
+    if (a.Zwischenkuehler()) f.F("tu").text = QStringLiteral("0");
+    if (b.tue == TGrenze::Oben) f.F("tue").text = ZahlAllgemein(e.TempDiffFromKelvin(w.tue));
+    if (b.tue == TGrenze::Unten) f.F("tue").text = QStringLiteral(" 0");
+    f.F("ediN").text = ZahlAllgemein(w.n);
+    f.VorherigeFrequenz = w.hz1;
+
+    // An article with motors takes its mains frequency, one without its shaft speed.
+    const bool hzFest = a.Polumschaltbar() || !a.MitMotor;
+    f.F("ediHz").aktiv = f.F("SpinButton2").aktiv = !hzFest;
+    if (b.hzFeld) f.F("ediHz").text = QStringLiteral("50");
+    Zeigen(f, {"Label11", "ediHz"}, a.MitMotor);
+    Zeigen(f, {"ediN"}, !a.MitMotor);
+    // The frequency's caption: one compressor's, or compressor 1's in a tandem.
+    f.F("Label10").sichtbar = a.MitMotor && !a.Tandem;
+    f.F("TntLabel21").sichtbar = a.MitMotor && a.Tandem;
+    // Group 26 chooses 50 or 60 Hz from a drop-down in place of the field.
+    f.F("cmbHZ").sichtbar = a.Produktgruppe == 26;
+    if (a.Produktgruppe == 26) {
+        Zeigen(f, {"ediHz"}, false);
+        f.F("cmbHZ").text = f.F("ediHz").text;
+    }
+    Zeigen(f, {"tc"}, !a.LuftGekuehlt);
+    Zeigen(f, {"tcle", "tle"}, a.LuftGekuehlt);
+    Zeigen(f, {"tu"}, !a.Zwischenkuehler());
+    // Open compressors show their drive power, the others their power input.
+    f.F("Label19").sichtbar = a.Offen();
+    f.F("Label52").sichtbar = !a.Offen();
+}
+
+namespace {
+
+// The air inlet temperature of a condensing unit moves by 1 K, within -50..85 °C, until the
+// balanced tc lies in the envelope.
+void Bilanzieren(TDataModule1& dm, const TTechnikArtikel& a, const TTechnikBegrenzt& b, TTechnikErgebnis& r) {
+    const KondRec& k = KondensatorHolen(dm, a.KondensatorNr);
+    auto bilanz = [&] {
+        r.Tc = CalcBalancePoint(dm, k, b.t0r, r.Tle, b.w.hz1).Tc;
+        r.Huelle = EnvelopeTest(dm, b.t0r, r.Tc, b.w.tsaug);
+    };
+    bilanz();
+    for (int i = 0; r.Huelle.TcMin != 0 && r.Tc < r.Huelle.TcMin && i < 1001 && r.Tle + 1 <= 85; ++i) {
+        r.Tle += 1;
+        bilanz();
+    }
+    for (int i = 0; r.Huelle.TcMax != 0 && r.Tc > r.Huelle.TcMax && i < 1001 && r.Tle - 1 >= -50; ++i) {
+        r.Tle -= 1;
+        bilanz();
+    }
+}
+
+// Each compressor's cycle: the two-stage one for product kind 6, else one or, in a tandem, two
+// single-stage points (compressor 2 at its own frequency).
+void Kreislauf(TDataModule1& dm, TStoff& stoff, const TTechnikArtikel& a, const TTechnikBegrenzt& b,
+               TTechnikErgebnis& r) {
+    OperatingPoint p;
+    p.T0 = b.t0r;
+    p.Tc = r.Tc;
+    p.SuctionGasTemp = b.w.tsaug;
+    p.Subcooling = b.w.tu;
+    p.UsefulSuperheat = b.w.tue;
+    p.Speed = b.w.n;
+    r.P1 = r.P2 = p;
+    r.P1.Frequency = b.w.hz1;
+    r.P2.Frequency = b.w.hz2;
+    if (a.ProduktArt == 6) {
+        CalcOperatingPointTwoStage(dm, stoff, r.P1);
+        r.Massenstrom = r.P1.MassFlow;
+    } else {
+        if (a.Tandem) {
+            CalcOperatingPoint(dm, stoff, r.P2);
+            r.Massenstrom = r.P2.MassFlow;
+        }
+        CalcOperatingPoint(dm, stoff, r.P1);
+        r.Massenstrom += r.P1.MassFlow;
+    }
+    if (!a.Tandem) r.P2 = OperatingPoint{};
+}
+
+} // namespace
+
+TTechnikErgebnis Rechnen(TDataModule1& dm, TStoff& stoff, const TEinheiten& e, const TTechnikArtikel& a,
+                         const TTechnikBegrenzt& b) {
+    TTechnikErgebnis r;
+    r.Tc = b.tcr;
+    r.Tle = b.w.tle;
+    // One message for the whole calculation, however many property calls a refused state fails.
     const TStoffSammlung sammlung(stoff);
-    double t0Gerechnet = w.t0, tcGerechnet = w.tc;
-    auto stoffMeldung = [&] {
-        return PunktFehlerText(
-            *sammlung.Erster(), t0Gerechnet, tcGerechnet, w.tu,
+    try {
+        if (a.LuftGekuehlt) Bilanzieren(dm, a, b, r);
+        r.Huelle = EnvelopeTest(dm, b.t0r, r.Tc, b.w.tsaug);
+        Kreislauf(dm, stoff, a, b, r);
+        if (a.MitStrom() && !sammlung.Erster()) {
+            r.Strom1 = CalcCurrent(dm, b.t0r, r.Tc, b.w.n, b.w.hz1);
+            if (a.Tandem) r.Strom2 = CalcCurrent(dm, b.t0r, r.Tc, b.w.n, b.w.hz2);
+        }
+    } catch (const SelkonError&) {
+        // Stale values of a refused state may end the calculation on their own (a zero divisor):
+        // the state is the cause to name.
+        if (!sammlung.Erster()) throw;
+    }
+    if (const auto& fehler = sammlung.Erster())
+        throw SelkonError(PunktFehlerText(
+            *fehler, b.t0r, r.Tc, b.w.tu,
             [&](double c) {
                 return QLocale().toString(e.TemperatureFromCelsius(c), 'f', 1) + QLatin1Char(' ') +
                        e.LabelText(EinheitTemperatur).value_or(QString());
@@ -848,214 +929,176 @@ void Neuberechnen(TDataModule1& dm, TStoff& stoff, const TEinheiten& e, TTechnik
             [&](double k) {
                 return ZahlAllgemein(e.TempDiffFromKelvin(k)) + QLatin1Char(' ') +
                        e.LabelText(EinheitTempDifferenz).value_or(QString());
-            });
+            }));
+    return r;
+}
+
+QStringList HinweiseBestimmen(const TTechnikArtikel& a, const TTechnikBegrenzt& b, const TTechnikErgebnis& r,
+                              bool zusatzkBisher) {
+    const EnvelopeResult& g = r.Huelle;
+    // R717 keeps the additional-cooling note of the last point unless this one needs no note at all.
+    const bool zusatzk = !a.R717() || g.Code == 0 ? g.Code == 4 : zusatzkBisher;
+    const QString dg = a.Bezeichnung.toUpper();
+    const bool serieWN = dg.startsWith(QLatin1Char('W')) && !dg.startsWith(QLatin1String("WY")) &&
+                         dg.endsWith(QLatin1Char('N'));
+    const double maxP = a.MaxLeistung;
+    const std::pair<const char*, bool> hinweise[] = {
+        {"zusatzk", zusatzk},
+        {"anwendn1", b.nZuGross},
+        {"anwendn2", b.nZuKlein},
+        // The envelope with t0 and tc as computed.
+        {"anwendt01", !a.T0Flach() && b.t0r > g.T0Max},
+        {"anwendt02", !a.T0Flach() && b.t0r < g.T0Min},
+        {"anwendtc1", !a.TcFlach() && r.Tc > g.TcMax},
+        {"anwendtc2", !a.TcFlach() && r.Tc < g.TcMin},
+        {"Label25", (g.Code >= 11 && g.Code <= 99) || a.T0Flach() || a.TcFlach()},
+        {"Label26", g.Code > 100},
+        // Speed peaks of series W.
+        {"Label27", serieWN && b.w.n > 3000},
+        {"Label28", serieWN && b.w.n > 3000},
+        {"Label15", a.R717() && b.w.tsaug > b.t0r + 10},
+        {"LeistAufn", maxP > 0 && (r.P1.PowerInput > maxP || (a.Tandem && r.P2.PowerInput > maxP))},
+        {"Button1", zusatzk && a.R717()},
     };
-    auto scheitern = [&](const QString& grund) {
-        AusgabenLeeren(f);
-        f.Gueltig = false;
-        // Stale values of a refused state may end the calculation on their own (a zero divisor):
-        // the state is the cause to name.
-        f.Meldung = sammlung.Erster() ? stoffMeldung() : grund;
-    };
-    try {
-        if (f.LuftGekuehlt) {
-            const KondRec& k = KondensatorHolen(dm, f.KondensatorNr);
-            w.tle = std::min(w.tle, 85.0);
-            auto bilanz = [&] {
-                tcr = CalcBalancePoint(dm, k, t0r, w.tle, w.hz1).Tc;
-                g = EnvelopeTest(dm, t0r, tcr, w.tsaug);
-            };
-            bilanz();
-            // The air inlet moves by 1 K until tc lies in the envelope, within -50..85 °C.
-            for (int i = 0; g.TcMin != 0 && tcr < g.TcMin && i < 1001 && w.tle + 1 <= 85; ++i) {
-                w.tle += 1;
-                bilanz();
-            }
-            for (int i = 0; g.TcMax != 0 && tcr > g.TcMax && i < 1001 && w.tle - 1 >= -50; ++i) {
-                w.tle -= 1;
-                bilanz();
-            }
-            f.F("tcle").text = Temperatur(e, tcr);
-            f.F("tle").text = Temperatur(e, w.tle);
-            w.tc = tcr;
-        }
+    QStringList l;
+    for (const QString& name : HinweisNamen())
+        for (const auto& [n, sichtbar] : hinweise)
+            if (sichtbar && name == QLatin1String(n)) l << name;
+    return l;
+}
 
-        // Speed follows the frequency; limits for open compressors.
-        double n = w.n;
-        if (f.VorherigeFrequenz != 0) n = n / ((f.VorherigeFrequenz - 50) * 0.02 + 1);
-        if (w.hz1 != 50) n = n * ((w.hz1 - 50) * 0.02 + 1);
-        f.VorherigeFrequenz = w.hz1;
-        Zeigen(f, {"anwendn1", "anwendn2"}, false);
-        if (!mitMotor) {
-            const double nmin = A.AsInteger(QStringLiteral("nGrmin")),
-                         nmax = A.AsInteger(QStringLiteral("nGrmax"));
-            n = std::clamp(n, nmin - 50, nmax + 50);
-            f.F("anwendn1").sichtbar = n > nmax + 1;
-            f.F("anwendn2").sichtbar = n < nmin - 1;
-            n = std::clamp(n, nmin, nmax);
-        }
-        if (designation.toUpper().startsWith(QLatin1String("WY")) && n < 1400) n = 1400;
-        f.F("ediN").text = ZahlAllgemein(n);
-
-        const QString ashrae =
-            dm.TBKMittelS.IsEmpty() ? QString() : dm.TBKMittelS.AsString(QStringLiteral("Ashrae"));
-        const bool r717 = ashrae.toUpper() == QLatin1String("R717");
-        g = EnvelopeTest(dm, t0r, tcr, w.tsaug);
-        if (!r717 || g.Code == 0) f.F("zusatzk").sichtbar = g.Code == 4;
-        f.F("Label15").sichtbar = r717 && w.tsaug > t0r + 10;
-
-        // Groups 23 and 26 have an intermediate cooler: no subcooling, from the first calculation.
-        const bool zwischenkuehler = f.Produktgruppe == 23 || f.Produktgruppe == 26;
-        if (zwischenkuehler) {
-            w.tu = 0;
-            f.F("tu").text = QStringLiteral("0");
-        }
-
-        t0Gerechnet = t0r;
-        tcGerechnet = tcr;
-        OperatingPoint p1, p2;
-        for (OperatingPoint* p : {&p1, &p2}) {
-            p->T0 = t0r;
-            p->Tc = tcr;
-            p->SuctionGasTemp = w.tsaug;
-            p->Subcooling = w.tu;
-            p->UsefulSuperheat = w.tue;
-            p->Speed = n;
-        }
-        p1.Frequency = w.hz1;
-        p2.Frequency = w.hz2;
-        double massenstrom = 0;
-        if (art == 6) {
-            CalcOperatingPointTwoStage(dm, stoff, p1);
-            massenstrom = p1.MassFlow;
-        } else {
-            if (f.Tandem) {
-                CalcOperatingPoint(dm, stoff, p2);
-                massenstrom = p2.MassFlow;
-            }
-            CalcOperatingPoint(dm, stoff, p1);
-            massenstrom += p1.MassFlow;
-        }
-        if (sammlung.Erster()) {
-            scheitern(QString());
-            return;
-        }
-        const double maxP = A.AsFloat(QStringLiteral("MaximaleAntriebsleistung"));
-        f.F("LeistAufn").sichtbar = maxP > 0 && (p1.PowerInput > maxP || (f.Tandem && p2.PowerInput > maxP));
-        f.F("LeistAufn2").sichtbar = false;
-        Zeigen(f, {"Panel13", "Panel16"}, zwischenkuehler);
-        Zeigen(f, {"tu"}, !zwischenkuehler);
-        if (zwischenkuehler)
-            f.F("tFUA").text =
-                ZahlMitNachKomma(e.TemperatureFromCelsius(0.68800003 * t0r + 15.8600022 + 0.29799997 * tcr +
-                                                          0.000066666 * t0r * tcr),
-                                 2);
-        f.F("Button1").sichtbar = f.F("zusatzk").sichtbar && r717;
-
-        // Torque of open compressors; current of compressors with their own motor.
-        const bool drehmoment = offen;
-        Zeigen(f, {"spannung", "drehmomenttext", "DrehmomentText2"}, drehmoment);
-        if (drehmoment)
-            f.F("spannung").text =
-                n > 0 ? ZahlMitNachKomma(Fuenfhundertstel(p1.PowerInput * 1000 * 60 / n / 2 / M_PI), 2)
-                      : kDash;
-        double strom1 = 0, strom2 = 0;
-        const bool mitStrom = mitMotor && !offen;
-        if (mitStrom) {
-            strom1 = CalcCurrent(dm, t0r, tcr, n, w.hz1);
-            f.F("strom").text = strom1 <= 0.1 ? kDash : ZahlMitNachKomma(strom1, 2);
-            if (strom1 <= 0.1) strom1 = 0;
-            f.F("StromV1").text = f.F("strom").text;
-            if (f.Tandem) {
-                strom2 = CalcCurrent(dm, t0r, tcr, n, w.hz2);
-                f.F("StromV2").text = strom2 <= 0.1 ? kDash : ZahlMitNachKomma(strom2, 2);
-                if (strom2 <= 0.1) strom2 = 0;
-                f.F("strom").text = ZahlMitNachKomma(strom1 + strom2, 2);
-            }
-        }
-        Zeigen(f, {"strom", "stromtext", "StromText2", "Panel15"}, mitStrom);
-
-        // Notes of the envelope, with t0 and tc as used.
-        Zeigen(
-            f,
-            {"anwendt01", "anwendt02", "anwendtc1", "anwendtc2", "Label25", "Label26", "Label27", "Label28"},
-            false);
-        const QString dg = designation.toUpper();
-        if (dg.startsWith(QLatin1Char('W')) && !dg.startsWith(QLatin1String("WY")) &&
-            dg.endsWith(QLatin1Char('N')) && n > 3000)
-            Zeigen(f, {"Label27", "Label28"}, true);
-        if (!tcFlach) {
-            f.F("anwendtc1").sichtbar = tcr > g.TcMax;
-            f.F("anwendtc2").sichtbar = tcr < g.TcMin;
-        }
-        if (!t0Flach) {
-            f.F("anwendt01").sichtbar = t0r > g.T0Max;
-            f.F("anwendt02").sichtbar = t0r < g.T0Min;
-        }
-        f.F("Label25").sichtbar = (g.Code >= 11 && g.Code <= 99) || t0Flach || tcFlach;
-        f.F("Label26").sichtbar = g.Code > 100;
-
-        // Outputs.
-        // The slow winding of a pole-changing motor runs at half the speed: capacity, power input
-        // and mass flow, and with them the condenser capacity, fall alike; the COP stays.
-        const double faktor = f.VierPolig ? 1.0 : 1 / 1.960784314;
-        auto qc = [&](const OperatingPoint& p) {
-            return Fuenfhundertstel((p.Q0 + (art == 3 ? 0.85 : 1.0) * p.PowerInput) * faktor);
-        };
-        const double qc1 = qc(p1), qc2 = f.Tandem ? qc(p2) : 0.0;
-        for (OperatingPoint* p : {&p1, &p2}) {
-            p->PowerInput = Hundertstel(p->PowerInput);
-            p->Q0 = Hundertstel(p->Q0);
-            p->Q0Useful = Fuenfhundertstel(p->Q0Useful);
-        }
-        if (!f.Tandem) p2 = OperatingPoint{};
-        const double summeP = p1.PowerInput + p2.PowerInput;
-        f.F("Q2").text = ZahlMitTausendern(e.CapacityFromKW(p1.Q0 + p2.Q0) * faktor, 2);
-        f.F("Q3").text = ZahlMitTausendern(e.CapacityFromKW(p1.Q0Useful + p2.Q0Useful) * faktor, 2);
-        f.F("pan").text = ZahlMitTausendern(e.PowerFromKW(summeP) * faktor, 2);
-        f.F("Edit5").text = ZahlMitTausendern(massenstrom * faktor, 3);
-        f.F("Edit7").text = ZahlMitTausendern(e.CapacityFromKW(qc1 + qc2), 2);
-        f.F("Edit4").text = summeP > 0 ? ZahlMitNachKomma((p1.Q0 + p2.Q0) / summeP, 2) : kDash;
-        f.F("Q2V1").text = ZahlMitNachKomma(e.CapacityFromKW(p1.Q0), 2);
-        f.F("Q3V1").text = ZahlMitNachKomma(e.CapacityFromKW(p1.Q0Useful), 2);
-        f.F("panV1").text = ZahlMitNachKomma(e.PowerFromKW(p1.PowerInput), 2);
-        f.F("Q2V2").text = f.Tandem ? ZahlMitNachKomma(e.CapacityFromKW(p2.Q0), 2) : QString();
-        f.F("Q3V2").text = f.Tandem ? ZahlMitNachKomma(e.CapacityFromKW(p2.Q0Useful), 2) : QString();
-        f.F("panV2").text = f.Tandem ? ZahlMitNachKomma(e.PowerFromKW(p2.PowerInput), 2) : QString();
-        if (!f.VierPolig && mitStrom && strom1 + strom2 > 0)
-            f.F("strom").text = ZahlMitNachKomma((strom1 + strom2) / 2, 2);
-
-        // The motor's voltage text: the last motor for the chosen frequency, else the last motor
-        // with a text at all (an article may offer a motor for another mains frequency too).
-        QString motor, motorBeiHz;
-        TTable& ma = dm.TBMotorArtikel;
-        for (ma.First(); !ma.Eof(); ma.Next()) {
-            if (dm.TBMotoren.IsEmpty()) continue;
-            const QString spannung = dm.TBMotoren.AsString(QStringLiteral("Spannung"));
-            if (spannung.isEmpty()) continue;
-            motor = MarkupUmwandeln(spannung);
-            if (MotorFrequenz(spannung) == w.hz1) motorBeiHz = motor;
-        }
-        if (!motorBeiHz.isEmpty()) motor = motorBeiHz;
-        if (mitMotor) ma.First();
-        f.F("MotorCombo").text = motor;
-        f.F("MotorComboText").sichtbar = !motor.isEmpty();
-
-        // The current is shown for 50 and 60 Hz only.
-        const QString hz = f.F("ediHz").text.trimmed();
-        if ((hz != QLatin1String("50") && hz != QLatin1String("60")) ||
-            (f.Tandem && w.hz2 != 50 && w.hz2 != 60))
-            Zeigen(f, {"stromtext", "strom", "StromText2", "Panel15"}, false);
-    } catch (const SelkonError& x) {
-        scheitern(x.message());
-        return;
+QString MotorSpannung(TDataModule1& dm, double hz) {
+    QString motor, motorBeiHz;
+    TTable& ma = dm.TBMotorArtikel;
+    for (ma.First(); !ma.Eof(); ma.Next()) {
+        if (dm.TBMotoren.IsEmpty()) continue;
+        const QString spannung = dm.TBMotoren.AsString(QStringLiteral("Spannung"));
+        if (spannung.isEmpty()) continue;
+        motor = MarkupUmwandeln(spannung);
+        if (MotorFrequenz(spannung) == hz) motorBeiHz = motor;
     }
+    ma.First();
+    return motorBeiHz.isEmpty() ? motor : motorBeiHz;
+}
+
+namespace {
+
+// Capacities, power input, mass flow, condenser capacity and COP. The slow winding of a
+// pole-changing motor runs at half the speed: capacity, power input and mass flow, and with them
+// the condenser capacity, fall alike; the COP stays.
+void LeistungSchreiben(TTechnikFenster& f, const TEinheiten& e, const TTechnikArtikel& a,
+                       const TTechnikErgebnis& r) {
+    const double faktor = f.VierPolig ? 1.0 : 1 / 1.960784314;
+    auto qc = [&](const OperatingPoint& p) {
+        return Fuenfhundertstel((p.Q0 + (a.ProduktArt == 3 ? 0.85 : 1.0) * p.PowerInput) * faktor);
+    };
+    const double qc1 = qc(r.P1), qc2 = a.Tandem ? qc(r.P2) : 0.0;
+    OperatingPoint p1 = r.P1, p2 = r.P2;
+    for (OperatingPoint* p : {&p1, &p2}) {
+        p->PowerInput = Hundertstel(p->PowerInput);
+        p->Q0 = Hundertstel(p->Q0);
+        p->Q0Useful = Fuenfhundertstel(p->Q0Useful);
+    }
+    const double summeP = p1.PowerInput + p2.PowerInput;
+    f.F("Q2").text = ZahlMitTausendern(e.CapacityFromKW(p1.Q0 + p2.Q0) * faktor, 2);
+    f.F("Q3").text = ZahlMitTausendern(e.CapacityFromKW(p1.Q0Useful + p2.Q0Useful) * faktor, 2);
+    f.F("pan").text = ZahlMitTausendern(e.PowerFromKW(summeP) * faktor, 2);
+    f.F("Edit5").text = ZahlMitTausendern(r.Massenstrom * faktor, 3);
+    f.F("Edit7").text = ZahlMitTausendern(e.CapacityFromKW(qc1 + qc2), 2);
+    f.F("Edit4").text = summeP > 0 ? ZahlMitNachKomma((p1.Q0 + p2.Q0) / summeP, 2) : kDash;
+    f.F("Q2V1").text = ZahlMitNachKomma(e.CapacityFromKW(p1.Q0), 2);
+    f.F("Q3V1").text = ZahlMitNachKomma(e.CapacityFromKW(p1.Q0Useful), 2);
+    f.F("panV1").text = ZahlMitNachKomma(e.PowerFromKW(p1.PowerInput), 2);
+    f.F("Q2V2").text = a.Tandem ? ZahlMitNachKomma(e.CapacityFromKW(p2.Q0), 2) : QString();
+    f.F("Q3V2").text = a.Tandem ? ZahlMitNachKomma(e.CapacityFromKW(p2.Q0Useful), 2) : QString();
+    f.F("panV2").text = a.Tandem ? ZahlMitNachKomma(e.PowerFromKW(p2.PowerInput), 2) : QString();
+}
+
+// Torque of open compressors; current of compressors with their own motor, shown for 50 and 60 Hz
+// only. A current of 0.1 A or less is a dash and counts as 0 in the total; the slow winding draws
+// half the current.
+void AntriebSchreiben(TTechnikFenster& f, const TTechnikArtikel& a, const TTechnikBegrenzt& b,
+                      const TTechnikErgebnis& r) {
+    Zeigen(f, {"spannung", "drehmomenttext", "DrehmomentText2"}, a.Offen());
+    if (a.Offen())
+        f.F("spannung").text =
+            b.w.n > 0 ? ZahlMitNachKomma(Fuenfhundertstel(r.P1.PowerInput * 1000 * 60 / b.w.n / 2 / M_PI), 2)
+                      : kDash;
+    if (a.MitStrom()) {
+        auto text = [](double strom) { return strom <= 0.1 ? kDash : ZahlMitNachKomma(strom, 2); };
+        const double strom1 = r.Strom1 <= 0.1 ? 0 : r.Strom1;
+        const double strom2 = a.Tandem && r.Strom2 > 0.1 ? r.Strom2 : 0;
+        f.F("strom").text = f.F("StromV1").text = text(r.Strom1);
+        if (a.Tandem) {
+            f.F("StromV2").text = text(r.Strom2);
+            f.F("strom").text = ZahlMitNachKomma(strom1 + strom2, 2);
+        }
+        if (!f.VierPolig && strom1 + strom2 > 0)
+            f.F("strom").text = ZahlMitNachKomma((strom1 + strom2) / 2, 2);
+    }
+    const QString hz = f.F("ediHz").text.trimmed();
+    const bool hzMitStrom = (hz == QLatin1String("50") || hz == QLatin1String("60")) &&
+                            (!a.Tandem || b.w.hz2 == 50 || b.w.hz2 == 60);
+    Zeigen(f, {"strom", "stromtext", "StromText2", "Panel15"}, a.MitStrom() && hzMitStrom);
+}
+
+} // namespace
+
+void AusgabenSchreiben(TTechnikFenster& f, const TEinheiten& e, const TTechnikArtikel& a,
+                       const TTechnikBegrenzt& b, const TTechnikErgebnis& r, const QString& motor) {
+    LeistungSchreiben(f, e, a, r);
+    AntriebSchreiben(f, a, b, r);
+    if (a.LuftGekuehlt) {
+        f.F("tcle").text = Temperatur(e, r.Tc);
+        f.F("tle").text = Temperatur(e, r.Tle);
+    }
+    Zeigen(f, {"Panel13", "Panel16"}, a.Zwischenkuehler());
+    if (a.Zwischenkuehler())
+        f.F("tFUA").text =
+            ZahlMitNachKomma(e.TemperatureFromCelsius(0.68800003 * b.t0r + 15.8600022 + 0.29799997 * r.Tc +
+                                                      0.000066666 * b.t0r * r.Tc),
+                             2);
+    f.F("MotorCombo").text = motor;
+    f.F("MotorComboText").sichtbar = !motor.isEmpty();
     // In °F the subcooling, the superheat and the suction gas temperature are written back as
     // whole numbers.
     if (Fahrenheit(e)) {
-        f.F("tu").text = ZahlFormatieren(0, 0, KelvinToRankine(w.tu));
-        f.F("tue").text = ZahlFormatieren(0, 0, KelvinToRankine(w.tue));
-        f.F("tsaug").text = ZahlFormatieren(0, 0, CelsiusToFahrenheit(w.tsaug));
+        f.F("tu").text = ZahlFormatieren(0, 0, KelvinToRankine(b.w.tu));
+        f.F("tue").text = ZahlFormatieren(0, 0, KelvinToRankine(b.w.tue));
+        f.F("tsaug").text = ZahlFormatieren(0, 0, CelsiusToFahrenheit(b.w.tsaug));
+    }
+}
+
+namespace {
+
+// A refresh that cannot compute blanks the results and says why; the inputs it could not use and
+// the notes of the last point stay.
+void Scheitern(TTechnikFenster& f, const QString& meldung) {
+    AusgabenLeeren(f);
+    f.Gueltig = false;
+    f.Meldung = meldung;
+}
+
+void HinweiseSetzen(TTechnikFenster& f, const QStringList& sichtbar) {
+    for (const QString& name : HinweisNamen())
+        f.F(name).sichtbar = sichtbar.contains(name);
+}
+
+// The refresh: read the inputs, limit them, compute, set the notes, write the outputs.
+void Neuberechnen(TDataModule1& dm, TStoff& stoff, const TEinheiten& e, TTechnikFenster& f) {
+    if (f.AktArtikelID == 0) return;
+    QString fehler;
+    const std::optional<TTechnikEingaben> eingaben = EingabenLesen(f, e, &fehler);
+    if (!eingaben) return Scheitern(f, fehler);
+    try {
+        const TTechnikArtikel a = ArtikelLesen(dm, f);
+        const TTechnikBegrenzt b = Begrenzen(*eingaben, a, f.VorherigeFrequenz);
+        EingabenSchreiben(f, e, a, b);
+        const TTechnikErgebnis r = Rechnen(dm, stoff, e, a, b);
+        HinweiseSetzen(f, HinweiseBestimmen(a, b, r, f.F("zusatzk").sichtbar));
+        AusgabenSchreiben(f, e, a, b, r, MotorSpannung(dm, b.w.hz1));
+    } catch (const SelkonError& x) {
+        return Scheitern(f, x.message());
     }
     f.Gueltig = true;
     f.Meldung.clear();

@@ -159,7 +159,8 @@ void PolUmschalten(TDataModule1& dm, const TEinheiten& einheiten, TTechnikFenste
 // Frequency limits of the compressor series (a value ≤ 0 becomes 1): the checked value as text.
 QString HertzPruefen(const QString& bezeichnung, const QString& text);
 
-// The refresh: limits of t0 and tc, recalculation, outputs, pole step.
+// The refresh: the steps of TechnikSchritte.h in their order (read the inputs, limit them,
+// compute, set the notes, write the outputs), then the visibility that follows from them.
 void NeuesBild(TDataModule1& dm, TStoff& stoff, const TEinheiten& einheiten, TTechnikFenster& f);
 
 // The display units changed from `alteTemperatur` (committed index before): the temperature
