@@ -358,16 +358,8 @@ std::vector<QStringList> TabellenBedingungen(const TTechnikFenster& f) {
     std::vector<QStringList> z;
     z.push_back({QCoreApplication::translate("TFrmTechnik", "Typ"), f.F("ComboBox1").text.trimmed()});
     z.push_back({TechnikBeschriftung(QStringLiteral("Label29")), f.F("KMListbox").text.trimmed()});
-    // A compressor with a motor runs at a mains frequency (a tandem's two), an open one at a shaft
-    // speed, whichever captions the window's layout shows.
-    if (f.Tandem) {
-        z.push_back(zeile("TntLabel21", "ediHz", "Label11"));
-        z.push_back(zeile("TntLabel19", "ediHZ2", "TntLabel20"));
-    } else if (f.MitMotor) {
-        z.push_back(zeile("Label10", "ediHz", "Label11"));
-    } else {
-        z.push_back(zeile("Label21", "ediN", "Label9"));
-    }
+    for (const TFrequenzZeile& r : FrequenzZeilen(f))
+        z.push_back(zeile(r.beschriftung, r.wert, r.einheit));
     z.push_back(zeile("Label8", "tsaug", "Label14"));
     if (sichtbar("tu")) z.push_back(zeile("Label4", "tu", "Label12"));
     z.push_back(zeile("Label5", "tue", "Label13"));

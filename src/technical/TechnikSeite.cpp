@@ -141,17 +141,9 @@ const std::vector<TSteuerelement> kSteuerelemente = [] {
         {"Image3", A::Symbol, nullptr, "what the intermediate cooler's temperature is"},
         {"MotorComboText", A::Beschriftung, nullptr, "Motor"},
         {"MotorCombo", A::Text, nullptr, "voltage text of the article's motor"},
-        // Pages; the last one only carries texts for the data sheet and never shows its tab.
-        {"TabSheet2", A::Seite, nullptr, "Techn. Daten"},
-        {"TabSheet6", A::Seite, nullptr, "Lieferumfang"},
-        {"TabSheet5", A::Seite, nullptr, "Zubehör"},
-        {"TabSheet4", A::Seite, nullptr, "Maße"},
-        {"TabSheet1", A::Seite, nullptr, "Produktfoto"},
-        {"TabSheet3", A::Seite, nullptr, "Einsatzgrenzen"},
-        {"TabSheet7", A::Seite, nullptr, "Leistungstabelle"},
-        {"TabSheet8", A::Seite, nullptr, "Ausschreibungstext"},
-        {"TntTabSheet1", A::Seite, nullptr, "texts of the data sheet"},
     };
+    for (const TSeitenName& s : TechnikSeitenNamen())
+        l.push_back({s.name, A::Seite, nullptr, s.titel});
     for (const HinweisEintrag& h : kHinweise)
         l.push_back({h.name, A::Hinweis, nullptr, "note of the warnings window"});
     return l;
@@ -264,6 +256,38 @@ Huelle MinMaxTabLeistung(const TDataModule1& dm) {
 }
 
 } // namespace
+
+const std::vector<TSeitenName>& TechnikSeitenNamen() {
+    using S = TSeitenSichtbarkeit;
+    static const std::vector<TSeitenName> seiten = {
+        {"TabSheet2", QT_TRANSLATE_NOOP("TFrmTechnik", "Techn. Daten")},
+        {"TabSheet6", QT_TRANSLATE_NOOP("TFrmTechnik", "Lieferumfang")},
+        {"TabSheet5", QT_TRANSLATE_NOOP("TFrmTechnik", "Zubehör")},
+        {"TabSheet4", QT_TRANSLATE_NOOP("TFrmTechnik", "Maße und Anschlüsse"), S::MitZeichnung},
+        {"TabSheet1", QT_TRANSLATE_NOOP("TFrmTechnik", "Produktfoto"), S::MitFoto},
+        {"TabSheet3", QT_TRANSLATE_NOOP("TFrmTechnik", "Einsatzgrenzen")},
+        {"TabSheet7", QT_TRANSLATE_NOOP("TFrmTechnik", "Tabelle Leistungsdaten")},
+        {"TabSheet8", QT_TRANSLATE_NOOP("TFrmTechnik", "Ausschreibungstexte"), S::MitAusschreibung},
+        {"TntTabSheet1", "", S::Nie},
+    };
+    return seiten;
+}
+
+const char* TechnikSeitenTitel(const char* name) {
+    for (const TSeitenName& s : TechnikSeitenNamen())
+        if (qstrcmp(s.name, name) == 0) return s.titel;
+    return "";
+}
+
+std::vector<TFrequenzZeile> FrequenzZeilen(const TTechnikFenster& f) {
+    if (f.Tandem) return {{"TntLabel21", "ediHz", "Label11"}, {"TntLabel19", "ediHZ2", "TntLabel20"}};
+    return {FrequenzZeile(f.MitMotor)};
+}
+
+TFrequenzZeile FrequenzZeile(bool mitMotor) {
+    return mitMotor ? TFrequenzZeile{"Label10", "ediHz", "Label11"}
+                    : TFrequenzZeile{"Label21", "ediN", "Label9"};
+}
 
 const std::vector<TSteuerelement>& Steuerelemente() {
     return kSteuerelemente;
@@ -428,8 +452,8 @@ void FensterAnlegen(TTechnikFenster& f, const TEinheiten& e) {
     setze("lblSumme", QStringLiteral("1+2:"));
     setze("lblVerdichter1", QStringLiteral("1:"));
     setze("lblVerdichter2", QStringLiteral("2:"));
-    // The page that only carries texts for the data sheet never shows its tab.
-    setze("TntTabSheet1", QString(), false);
+    for (const TSeitenName& s : TechnikSeitenNamen())
+        if (s.sichtbar == TSeitenSichtbarkeit::Nie) setze(s.name, QString(), false);
     f.Seitenmarken.clear();
     for (const char* n : {"Label19", "drehmomenttext", "spannung", "TntLabel21"})
         setze(n, QString(), false);
