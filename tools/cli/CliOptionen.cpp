@@ -1,5 +1,6 @@
 #include "CliOptionen.h"
 
+#include "Sprachen.h"
 #include "SuchKaeltemittel.h"
 
 #include <algorithm>
@@ -15,7 +16,12 @@ const QStringList kKaeltemittel = [] {
         l << QString::fromLatin1(k.Name);
     return l;
 }();
-const QStringList kSprachen = {"De", "En", "Fr", "It", "Pt", "Es", "Ru", "Pl", "Cn", "Ko"};
+const QStringList kSprachen = [] {
+    QStringList l;
+    for (const TSprachDaten& s : kSprachTabelle)
+        l << QString::fromLatin1(s.Code);
+    return l;
+}();
 const QStringList kFamilien = {"RBQM", "RBQN", "RB84",   "rbQNW",  "RBUQM",  "RBUQN",  "RBJ",
                                "RBW",  "RBWY", "RBVQML", "RBVQNL", "RBVQMR", "RBVQNR", "RBJRX"};
 

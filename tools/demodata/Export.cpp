@@ -71,7 +71,7 @@ std::map<const DBZuordnung*, QString> Aufloesen(const TabellenDef& def, const Sa
     for (const Satz::Sprachwert& sw : s.SprachWerte()) {
         int gefunden = 0;
         for (int i = 0; i < kSprachen; ++i) {
-            const QString code = QLatin1String(kSprachCodes[i]);
+            const QString code = QLatin1String(SprachCodeAn(i));
             const DBZuordnung* z = Eintrag(def, sw.basis + code);
             if (!z) z = Eintrag(def, sw.basis + QLatin1Char('_') + code);
             if (!z && i == kEn) z = Eintrag(def, sw.basis);
