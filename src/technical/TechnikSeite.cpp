@@ -622,7 +622,7 @@ void AusErgebnislisteOeffnen(TDataModule1& dm, TStoff& stoff, const TEinheiten& 
                              const TTechnikAufruf& a) {
     f.Items.clear();
     f.Items2.clear();
-    for (const TTechnikTyp& t : a.Typen) {
+    for (const TArtikelTyp& t : a.Typen) {
         f.Items << t.Typ;
         f.Items2.push_back(t.ArtikelID);
     }
@@ -650,19 +650,17 @@ void AusErgebnislisteOeffnen(TDataModule1& dm, TStoff& stoff, const TEinheiten& 
     }
 }
 
-TTechnikAufruf BrowserAufruf(const std::vector<std::pair<QString, int>>& artikel, int gruppe,
-                             const TVorgaben& v, const TEinheiten& e) {
+TTechnikAufruf BrowserAufruf(const std::vector<TArtikelTyp>& artikel, int gruppe, const TVorgaben& v,
+                             const TEinheiten& e) {
     TTechnikAufruf a;
     a.AusBrowser = true;
     // A duplex (two compressors on one record) is named with a leading "U", as the result list
     // names it: the "U" opens the window with the tandem columns and both compressors' totals.
     const int art = ProduktArt(gruppe);
     const bool duplex = art == 14 || art == 15;
-    for (const auto& [bezeichnung, id] : artikel)
-        a.Typen.push_back({duplex && !bezeichnung.startsWith(QLatin1Char('U'))
-                               ? QLatin1Char('U') + bezeichnung
-                               : bezeichnung,
-                           id});
+    for (const TArtikelTyp& t : artikel)
+        a.Typen.push_back(
+            {duplex && !t.Typ.startsWith(QLatin1Char('U')) ? QLatin1Char('U') + t.Typ : t.Typ, t.ArtikelID});
     if (!a.Typen.empty()) a.Typ = a.Typen.front().Typ;
     QString km = v.Kaeltemittel.isEmpty() ? QStringLiteral("R134a") : v.Kaeltemittel;
     if (km.contains(QLatin1String("R404A"))) km = QStringLiteral("R404A, R507");

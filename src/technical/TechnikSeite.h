@@ -9,6 +9,7 @@
 // inputs of one point with the results of another).
 #pragma once
 
+#include "ArtikelTyp.h"
 #include "Einheiten.h"
 
 #include <QString>
@@ -170,7 +171,7 @@ void AusErgebnislisteOeffnen(TDataModule1& dm, TStoff& stoff, const TEinheiten& 
 // the shared refrigerant ("R134a" when there is none) and operating values in the display units;
 // groups 55 and 57 open in condensing-unit mode. AusErgebnislisteOeffnen then opens it as the
 // browser does (with the frequency check after the article change).
-TTechnikAufruf BrowserAufruf(const std::vector<std::pair<QString, int>>& artikel, int gruppe,
+TTechnikAufruf BrowserAufruf(const std::vector<TArtikelTyp>& artikel, int gruppe,
                              const struct TVorgaben& vorgaben, const TEinheiten& einheiten);
 
 // The two forms of a designation at its first digit 1..9: with an "X" before it, and without.
