@@ -91,9 +91,9 @@ constexpr qsizetype kZahlTextGrenze = 1024;
 // The characters a field keeps of its element's text: its declared length for texts.
 qsizetype FeldGrenze(const DBZuordnung& z) {
     switch (z.typ) {
-    case 1:
+    case FeldTyp::Text:
         return z.groesse;
-    case 4:
+    case FeldTyp::LongText:
         return 2000;
     default:
         return kZahlTextGrenze;
@@ -107,30 +107,29 @@ QStringView Vorne(QStringView text, qsizetype n) {
     return text.left(n);
 }
 
-// Converts a source text by the entry's type code; returns false when the field stays empty.
+// Converts a source text by the entry's type; returns false when the field stays empty.
 // Texts are copied into the value's own buffer, which keeps its capacity from record to record,
 // and cut to the field's declared length.
 bool Umwandeln(QStringView text, const DBZuordnung& z, Feldwert* w) {
-    const int typ = z.typ;
     w->istText = false;
-    switch (typ) {
-    case 2: {
+    switch (z.typ) {
+    case FeldTyp::Integer: {
         int i = 0;
         if (!ZahlLesen(text, &i)) return false;
         w->zahl = i;
         return true;
     }
-    case 3: {
+    case FeldTyp::Float: {
         // "." is the decimal point whatever the locale; exponents are allowed.
         double d = 0;
         if (!ZahlLesen(text, &d) || !std::isfinite(d)) return false;
         w->zahl = d;
         return true;
     }
-    case 5:
+    case FeldTyp::Timestamp:
         w->istText = true;
         return ZeitstempelLesen(text.toString(), &w->text);
-    case 6:
+    case FeldTyp::Boolean:
         w->zahl = text.trimmed().compare(QLatin1String("TRUE"), Qt::CaseInsensitive) == 0 ? 1 : 0;
         return true;
     default:
@@ -195,7 +194,7 @@ public:
         const QByteArray q = sql.toUtf8();
         if (sqlite3_prepare_v2(db_, q.constData(), -1, &st_, nullptr) != SQLITE_OK) fehler();
     }
-    void einfuegen(const std::vector<Feldwert>& werte, const std::vector<int>& typen) {
+    void einfuegen(const std::vector<Feldwert>& werte, const std::vector<FeldTyp>& typen) {
         for (std::size_t i = 0; i < werte.size(); ++i) {
             const int k = static_cast<int>(i) + 1;
             const Feldwert& w = werte[i];
@@ -204,7 +203,7 @@ public:
             } else if (w.istText) {
                 sqlite3_bind_text16(st_, k, w.text.utf16(), static_cast<int>(w.text.size() * 2),
                                     SQLITE_STATIC);
-            } else if (typen[i] == 3) {
+            } else if (typen[i] == FeldTyp::Float) {
                 sqlite3_bind_double(st_, k, w.zahl);
             } else {
                 sqlite3_bind_int64(st_, k, static_cast<sqlite3_int64>(w.zahl));
@@ -250,19 +249,20 @@ const TabellenDef* TabellenDefSuchen(const QString& stamm) {
 
 QString SpaltenTyp(const DBZuordnung& z) {
     switch (z.typ) {
-    case 2:
+    case FeldTyp::Integer:
         return QStringLiteral("INTEGER");
-    case 3:
+    case FeldTyp::Float:
         return QStringLiteral("REAL");
-    case 4:
+    case FeldTyp::LongText:
         return QStringLiteral("TEXT(2000)");
-    case 5:
+    case FeldTyp::Timestamp:
         return QStringLiteral("TIMESTAMP");
-    case 6:
+    case FeldTyp::Boolean:
         return QStringLiteral("BOOLEAN");
-    default:
-        return QStringLiteral("TEXT(%1)").arg(z.groesse);
+    case FeldTyp::Text:
+        break;
     }
+    return QStringLiteral("TEXT(%1)").arg(z.groesse);
 }
 
 namespace {
@@ -290,7 +290,7 @@ int TabelleFuellen(QIODevice& geraet, const QString& name, SqlDatei& db, const T
     const int n = static_cast<int>(def.liste.size());
 
     QStringList spalten, platz;
-    std::vector<int> typen;
+    std::vector<FeldTyp> typen;
     for (const DBZuordnung& z : def.liste) {
         spalten << SqlName(QString::fromLatin1(z.feldname)) + QLatin1Char(' ') + SpaltenTyp(z);
         platz << QStringLiteral("?");

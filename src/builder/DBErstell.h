@@ -2,6 +2,8 @@
 // decides when to do so (data-state check).
 #pragma once
 
+#include "Table.h"
+
 #include <QString>
 #include <functional>
 #include <optional>
@@ -12,10 +14,10 @@ class QIODevice;
 // One field of a table file and the source element that fills it.
 struct DBZuordnung {
     const char* feldname; // name of the table field
-    int typ;              // 1 text, 2 integer, 3 float, 4 long text, 5 timestamp, 6 boolean
-    int groesse;          // characters, for type 1 (2000 for long text)
-    int ordinal;          // position in the list; not used by the builder
-    const char* element;  // local name of the source element (compared without regard to case)
+    FeldTyp typ;
+    int groesse;         // characters, for FeldTyp::Text (long text holds 2000)
+    int ordinal;         // position in the list; not used by the builder
+    const char* element; // local name of the source element (compared without regard to case)
 };
 
 // One export and the table file made from it.

@@ -1,4 +1,5 @@
 #include "Datenblatt.h"
+#include "Leistungstabelle.h"
 
 #include "Stil.h"
 
@@ -423,7 +424,7 @@ const TBerichtRaender kDatenblattRaender{40 * kEinheit, 40 * kEinheit, 50 * kEin
 TTabellenZeile TDatenblattTabelle::Art(std::size_t zeile) const {
     if (zeile < arten.size()) return arten[zeile];
     if (!arten.empty()) return TTabellenZeile::Werte;
-    return zeile < 2 ? TTabellenZeile::Kopf : TTabellenZeile::Werte;
+    return zeile < static_cast<std::size_t>(kKopfZeilen) ? TTabellenZeile::Kopf : TTabellenZeile::Werte;
 }
 
 std::vector<int> DatenblattGedruckt(const TDatenblattQuelle& q, const TBrief& brief) {

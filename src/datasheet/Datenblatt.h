@@ -70,7 +70,7 @@ enum class TTabellenZeile { Kopf, Werte };
 struct TDatenblattTabelle {
     // The grid's cells, row by row, column 0 included (it is not printed).
     std::vector<QStringList> zellen;
-    // The kind of each row; when empty the grid's first two rows are the heading.
+    // The kind of each row; when empty the grid's heading rows (kKopfZeilen) are the heading.
     std::vector<TTabellenZeile> arten;
     // Width of a value column (the grid's column 3) and height of a row (its row 2), window pixels.
     double spaltenBreite = 64;

@@ -50,9 +50,8 @@ const char* const kSeiten[kDatenblattAbschnitte] = {"",          "TabSheet2", "T
                                                     "TabSheet5", "TabSheet4", "TabSheet1", "TabSheet7"};
 
 QString SeitenTitel(const char* name) {
-    for (const TSeitenName& s : TechnikSeitenNamen())
-        if (qstrcmp(s.name, name) == 0) return QCoreApplication::translate("TFrmTechnik", s.titel);
-    return {};
+    const char* titel = TechnikSeitenTitel(name);
+    return *titel ? QCoreApplication::translate("TFrmTechnik", titel) : QString();
 }
 
 // A picture file as it is, at its own resolution; null when it is missing or unreadable.
@@ -81,20 +80,6 @@ QString TechnikBeschriftung(const QString& name) {
     return {};
 }
 
-namespace {
-
-TDatenblattWert FrequenzZeile(const TTechnikFenster& f, const TBeschriftung& beschriftung) {
-    // A compressor with its own motor runs at a mains frequency, an open one at a shaft speed;
-    // which captions the window's layout shows (a tandem's differ) does not decide it.
-    if (!f.MitMotor)
-        return {beschriftung(QStringLiteral("Label21")), f.F(QStringLiteral("ediN")).text.trimmed(),
-                f.F(QStringLiteral("Label9")).text};
-    return {beschriftung(QStringLiteral("Label10")), f.F(QStringLiteral("ediHz")).text.trimmed(),
-            f.F(QStringLiteral("Label11")).text};
-}
-
-} // namespace
-
 void BetriebspunktZeilen(const TTechnikFenster& f, const TBeschriftung& beschriftung,
                          std::array<TDatenblattWert, 8>& links, std::array<TDatenblattWert, 8>& rechts) {
     const auto zeile = [&](const char* text, const char* wert, const char* einheit) {
@@ -106,20 +91,14 @@ void BetriebspunktZeilen(const TTechnikFenster& f, const TBeschriftung& beschrif
     rechts.fill({});
 
     if (sichtbar("MotorComboText")) links[0] = zeile("MotorComboText", "MotorCombo", nullptr);
-    const TDatenblattWert frequenz = FrequenzZeile(f, beschriftung);
     const char* tc = sichtbar("tc") ? "tc" : "tcle";
-    if (f.Tandem) {
-        // Two compressors: the second one's frequency under the first one's.
-        links[1] = {beschriftung(QStringLiteral("TntLabel21")), frequenz.wert, frequenz.einheit};
-        links[2] = zeile("TntLabel19", "ediHZ2", "TntLabel20");
-        links[3] = zeile("Label7", "t0", "Label3");
-        links[4] = zeile("Label6", tc, "Label2");
-    } else {
-        links[1] = frequenz;
-        links[2] = zeile("Label7", "t0", "Label3");
-        links[3] = zeile("Label6", tc, "Label2");
-        if (sichtbar("tletxt")) links[4] = zeile("tletxt", "tle", "tletxt2");
-    }
+    // A tandem's second frequency stands under the first one's.
+    std::size_t i = 1;
+    for (const TFrequenzZeile& r : FrequenzZeilen(f))
+        links[i++] = zeile(r.beschriftung, r.wert, r.einheit);
+    links[i++] = zeile("Label7", "t0", "Label3");
+    links[i++] = zeile("Label6", tc, "Label2");
+    if (!f.Tandem && sichtbar("tletxt")) links[i] = zeile("tletxt", "tle", "tletxt2");
     if (sichtbar("tu")) links[5] = zeile("Label4", "tu", "Label12");
     links[6] = zeile("Label8", "tsaug", "Label14");
     links[7] = zeile("Label5", "tue", "Label13");
@@ -199,7 +178,8 @@ TDatenblattQuelle DatenblattQuelleBauen(TDataModule1& dm, const TTechnikFenster&
         return TDatenblattWert{beschriftung(QLatin1String(text)), f.F(QLatin1String(wert)).text.trimmed(),
                                f.F(QLatin1String(einheit)).text};
     };
-    q.tabellenBedingungen = {FrequenzZeile(f, beschriftung), zeile("Label4", "tu", "Label12"),
-                             zeile("Label8", "tsaug", "Label14")};
+    const TFrequenzZeile frequenz = FrequenzZeile(f.MitMotor);
+    q.tabellenBedingungen = {zeile(frequenz.beschriftung, frequenz.wert, frequenz.einheit),
+                             zeile("Label4", "tu", "Label12"), zeile("Label8", "tsaug", "Label14")};
     return q;
 }

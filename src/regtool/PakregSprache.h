@@ -1,5 +1,7 @@
 // The language of Pakreg: chosen from the user's locale through the window's (hidden) language
-// list, translated with the program's own translation files.
+// list, translated with the program's own translation files. The numbers, codes and names of the
+// languages are a copy of the program's table: the utility must run without the program's
+// libraries. A test holds the copy equal to the program's.
 #pragma once
 
 #include <QLocale>

@@ -5,6 +5,7 @@
 // row 1; `vd::Row` holds that number.
 #pragma once
 
+#include "ArtikelTyp.h"
 #include "SucheKern.h"
 
 #include <QString>
@@ -53,13 +54,9 @@ QString LeistungsKopf(const TEinheiten& einheiten);
 QString LeistungFormatieren(double wert);
 
 // What the technical-data window gets when a result is opened.
-struct TTechnikTyp {
-    QString Typ;
-    int ArtikelID = 0;
-};
 struct TTechnikAufruf {
     bool NeuesFenster = false;      // create the window (else reuse the docked one)
-    std::vector<TTechnikTyp> Typen; // the results whose article exists, in list order
+    std::vector<TArtikelTyp> Typen; // the results whose article exists, in list order
     QString Typ;                    // the designation of the selected row
     QString Kaeltemittel;           // refrigerant of the selected result ("R404A" as "R404A, R507")
     QString T0, Tc, Tsaug, Tu, Tue; // from Vorgaben, in the display unit

@@ -112,13 +112,35 @@ std::optional<bool> LufteintrittNachAggregatFamilien(const TFamilien& f) {
     return std::nullopt;
 }
 
+QString KaeltemittelEintrag(SuchKaeltemittel k) {
+    return QString::fromLatin1(kSuchKaeltemittel[static_cast<std::size_t>(k)].Eintrag);
+}
+
+QStringList KaeltemittelEintraege() {
+    QStringList l;
+    for (const TSuchKaeltemittel& k : kSuchKaeltemittel)
+        l << QString::fromLatin1(k.Eintrag);
+    return l;
+}
+
+QString KaeltemittelEintragFinden(const QString& text) {
+    const QString n = NameNormieren(text);
+    for (const TSuchKaeltemittel& k : kSuchKaeltemittel)
+        if (NameNormieren(QString::fromLatin1(k.Eintrag)) == n ||
+            NameNormieren(QString::fromLatin1(k.Name)) == n)
+            return QString::fromLatin1(k.Eintrag);
+    return {};
+}
+
 QStringList KaeltemittelGrundliste(bool aggregate) {
-    if (aggregate) return {"R134a", "R22", "R404A, R507", "R407C", "R717"};
-    return {"R134a", "R22", "R404A, R507", "R407C", "R410A", "R717"};
+    QStringList l;
+    for (const TSuchKaeltemittel& k : kSuchKaeltemittel)
+        if (aggregate ? k.AggregatStart : k.VerdichterStart) l << QString::fromLatin1(k.Eintrag);
+    return l;
 }
 
 QString KaeltemittelNachModuswechsel(const QStringList& liste, const QString& gemerkt) {
-    return liste.contains(gemerkt) ? gemerkt : QStringLiteral("R404A, R507");
+    return liste.contains(gemerkt) ? gemerkt : KaeltemittelEintrag(SuchKaeltemittel::R404A);
 }
 
 QStringList KaeltemittelListe(const TSeitenAuswahl& a) {
@@ -130,13 +152,14 @@ QStringList KaeltemittelListe(const TSeitenAuswahl& a) {
         C({&TFamilien::RBQN, &TFamilien::RB84, &TFamilien::RBUQN, &TFamilien::RBJ, &TFamilien::RBW}) ||
         U({&TFamilien::RBVQNR, &TFamilien::RBVQNL, &TFamilien::RBJRX});
     const bool r22 = c ? EinerAus(f, kVerdichterKaestchen) : EinerAus(f, kAggregatKaestchen);
+    using K = SuchKaeltemittel;
     QStringList l;
-    if (r134) l << QStringLiteral("R134a") << QStringLiteral("R407C");
-    if (r22) l << QStringLiteral("R22");
-    if (C({&TFamilien::RBQN, &TFamilien::rbQNW, &TFamilien::RBWY})) l << QStringLiteral("R410A");
-    if (r22) l << QStringLiteral("R404A, R507");
-    if (C({&TFamilien::RBJ}) || U({&TFamilien::RBJRX})) l << QStringLiteral("R717");
-    if (C({&TFamilien::RBQN})) l << QStringLiteral("R744");
+    if (r134) l << KaeltemittelEintrag(K::R134a) << KaeltemittelEintrag(K::R407C);
+    if (r22) l << KaeltemittelEintrag(K::R22);
+    if (C({&TFamilien::RBQN, &TFamilien::rbQNW, &TFamilien::RBWY})) l << KaeltemittelEintrag(K::R410A);
+    if (r22) l << KaeltemittelEintrag(K::R404A);
+    if (C({&TFamilien::RBJ}) || U({&TFamilien::RBJRX})) l << KaeltemittelEintrag(K::R717);
+    if (C({&TFamilien::RBQN})) l << KaeltemittelEintrag(K::R744);
     return l;
 }
 

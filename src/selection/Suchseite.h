@@ -3,6 +3,7 @@
 // and the conversion of the field texts to and from what "search.ini" keeps (°C, K, kW).
 #pragma once
 
+#include "SuchKaeltemittel.h"
 #include "SucheKern.h"
 #include "Suchwerte.h"
 
@@ -33,6 +34,14 @@ void AggregatFamilieGeklickt(TFamilien& f, bool TFamilien::*kaestchen);
 // Which caption the second temperature gets after the units families changed: true for the air
 // inlet temperature, false for the condensing temperature, nothing when it stays.
 std::optional<bool> LufteintrittNachAggregatFamilien(const TFamilien& f);
+
+// The item of a refrigerant of the search table.
+QString KaeltemittelEintrag(SuchKaeltemittel k);
+// Every item in table order.
+QStringList KaeltemittelEintraege();
+// The item a user's text names: the item itself or the refrigerant it searches ("r404a" gives
+// "R404A, R507"), compared as designations are (case and spaces ignored); "" when none.
+QString KaeltemittelEintragFinden(const QString& text);
 
 // The list the mode switch starts from, and the item it selects in a list: the remembered one when
 // the list has it, else "R404A, R507".

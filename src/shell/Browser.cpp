@@ -296,9 +296,9 @@ QString ArtikelFilter(int gruppe, const QString& text, double wert, bool artikel
     return f;
 }
 
-std::vector<ArtikelEintrag> ArtikelSuchen(TDataModule1& dm, int gruppe, const QString& text, double wert,
-                                          bool artikelebene) {
-    std::vector<ArtikelEintrag> liste;
+std::vector<TArtikelTyp> ArtikelSuchen(TDataModule1& dm, int gruppe, const QString& text, double wert,
+                                       bool artikelebene) {
+    std::vector<TArtikelTyp> liste;
     TTable& s = dm.Oeffnen(dm.STBArtikel);
     s.SetFilter(ArtikelFilter(gruppe, text, wert, artikelebene));
     s.SetOrder({QStringLiteral("Bezeichnung1"), QStringLiteral("Hubvolumen")});

@@ -2,6 +2,8 @@
 // the size grid and the article grid of a group, and the article list behind a grid cell.
 #pragma once
 
+#include "ArtikelTyp.h"
+
 #include <QString>
 #include <QStringList>
 #include <vector>
@@ -55,10 +57,6 @@ double ZellenWert(const QString& zelle);
 // The filter of the articles behind a grid cell: `text` is the size (first level) or the
 // designation (second level), `wert` the clicked value or 0. Texts are quoted safely.
 QString ArtikelFilter(int gruppe, const QString& text, double wert, bool artikelebene);
-struct ArtikelEintrag {
-    QString bezeichnung;
-    int id;
-};
 // The articles the filter selects, ordered by designation and volume.
-std::vector<ArtikelEintrag> ArtikelSuchen(TDataModule1& dm, int gruppe, const QString& text, double wert,
-                                          bool artikelebene);
+std::vector<TArtikelTyp> ArtikelSuchen(TDataModule1& dm, int gruppe, const QString& text, double wert,
+                                       bool artikelebene);

@@ -1,6 +1,7 @@
 #include "Defs.h"
 
 #include "Einheiten.h"
+#include "Sprachen.h"
 #include "SucheKern.h"
 
 #include <QDir>
@@ -19,13 +20,9 @@ TEinheiten Einheiten;
 TErgebnisse Ergebnisse;
 bool LukoGruppe = false;
 
-namespace {
-const char* const kCodes[10] = {"De", "En", "Fr", "It", "Pt", "Es", "Ru", "Pl", "Cn", "Ko"};
-}
-
 QString SprachCodeFuerNummer(int nummer) {
-    if (nummer < 1 || nummer > 10) return {};
-    return QString::fromLatin1(kCodes[nummer - 1]);
+    const TSprachDaten* s = SprachDaten(nummer);
+    return s ? QString::fromLatin1(s->Code) : QString();
 }
 
 void ResetGlobals() {
@@ -42,28 +39,9 @@ void ResetGlobals() {
 }
 
 QLocale SprachLocale(int nummer) {
-    switch (nummer) {
-    case 2:
-        return QLocale(QLocale::English, QLocale::UnitedKingdom);
-    case 3:
-        return QLocale(QLocale::French, QLocale::France);
-    case 4:
-        return QLocale(QLocale::Italian, QLocale::Italy);
-    case 5:
-        return QLocale(QLocale::Portuguese, QLocale::Portugal);
-    case 6:
-        return QLocale(QLocale::Spanish, QLocale::Spain);
-    case 7:
-        return QLocale(QLocale::Russian, QLocale::Russia);
-    case 8:
-        return QLocale(QLocale::Polish, QLocale::Poland);
-    case 9:
-        return QLocale(QLocale::Chinese, QLocale::China);
-    case 10:
-        return QLocale(QLocale::Korean, QLocale::SouthKorea);
-    default:
-        return QLocale(QLocale::German, QLocale::Germany);
-    }
+    const TSprachDaten* s = SprachDaten(nummer);
+    if (!s) s = SprachDaten(1);
+    return QLocale(s->Sprache, s->Land);
 }
 
 QString PfadVerbinden(const QString& folder, const QString& name) {

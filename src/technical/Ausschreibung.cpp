@@ -93,12 +93,6 @@ void Abschnitt(Schreiber& s, const char* seitenTitel, const QStringList& texte) 
         s.Zeile(t);
 }
 
-const char* SeitenTitel(const char* name) {
-    for (const TSeitenName& s : TechnikSeitenNamen())
-        if (qstrcmp(s.name, name) == 0) return s.titel;
-    return "";
-}
-
 } // namespace
 
 double ArialBreite(const QString& text) {
@@ -149,7 +143,7 @@ RtfInhalt AusschreibungHolen(TDataModule1& dm, const TTechnikFenster& f, const Q
         if (res.FeldIndex(feld) >= 0 && !res.IsNull(feld)) s.Zeile(MarkupUmwandeln(res.AsString(feld)));
     }
 
-    Abschnitt(s, SeitenTitel("TabSheet6"), LieferumfangHolen(dm, id, sprache));
+    Abschnitt(s, TechnikSeitenTitel("TabSheet6"), LieferumfangHolen(dm, id, sprache));
 
     // Technical data.
     if (!gruppenText.isEmpty()) s.Zeile(gruppenText);
@@ -213,7 +207,7 @@ RtfInhalt AusschreibungHolen(TDataModule1& dm, const TTechnikFenster& f, const Q
             s.Zeile(n.text);
     }
 
-    Abschnitt(s, SeitenTitel("TabSheet5"), ZubehoerHolen(dm, id, sprache));
+    Abschnitt(s, TechnikSeitenTitel("TabSheet5"), ZubehoerHolen(dm, id, sprache));
     return s.Ergebnis();
 }
 

@@ -92,21 +92,6 @@ QString Ashrae(const QString& kaeltemittel) {
 
 } // namespace
 
-const std::vector<TSeitenName>& TechnikSeitenNamen() {
-    static const std::vector<TSeitenName> seiten = {
-        {"TabSheet2", QT_TRANSLATE_NOOP("TFrmTechnik", "Techn. Daten")},
-        {"TabSheet6", QT_TRANSLATE_NOOP("TFrmTechnik", "Lieferumfang")},
-        {"TabSheet5", QT_TRANSLATE_NOOP("TFrmTechnik", "Zubehör")},
-        {"TabSheet4", QT_TRANSLATE_NOOP("TFrmTechnik", "Maße und Anschlüsse")},
-        {"TabSheet1", QT_TRANSLATE_NOOP("TFrmTechnik", "Produktfoto")},
-        {"TabSheet3", QT_TRANSLATE_NOOP("TFrmTechnik", "Einsatzgrenzen")},
-        {"TabSheet7", QT_TRANSLATE_NOOP("TFrmTechnik", "Tabelle Leistungsdaten")},
-        {"TabSheet8", QT_TRANSLATE_NOOP("TFrmTechnik", "Ausschreibungstexte")},
-        {"TntTabSheet1", ""},
-    };
-    return seiten;
-}
-
 TTechnDaten TechnDatenHolen(TDataModule1& dm, int artikelID, const QString& sprache) {
     ZeigerMerken zeiger(dm);
     TTechnDaten d;

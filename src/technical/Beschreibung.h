@@ -16,14 +16,6 @@
 
 class TDataModule1;
 
-// The pages of the window by name with their German captions (translated in the context
-// "TFrmTechnik"), in the order of the tabs; the last one never shows its tab.
-struct TSeitenName {
-    const char* name;
-    const char* titel;
-};
-const std::vector<TSeitenName>& TechnikSeitenNamen();
-
 // One row of the technical values grid: the description with its footnote number ("Gewicht    1)")
 // and the value with its unit ("  38  kg").
 struct TTechnWert {

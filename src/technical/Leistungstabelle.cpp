@@ -247,7 +247,8 @@ TLeistungstabelle LeistungstabelleRechnen(TDataModule1& dm, TStoff& stoff, const
     // Headings.
     const bool fahrenheit = e.CommittedTemperatureIndex() == 1;
     const QString einheit = fahrenheit ? QStringLiteral("[°F]") : QStringLiteral("[°C]");
-    t.Zellen.assign(static_cast<std::size_t>(2 + 4 * gruppen.size()), QStringList(spalten + 3, QString()));
+    t.Zellen.assign(static_cast<std::size_t>(kKopfZeilen) + kGruppenZeilen * gruppen.size(),
+                    QStringList(spalten + 3, QString()));
     auto zelle = [&](int zeile, int spalte) -> QString& {
         return t.Zellen[static_cast<std::size_t>(zeile)][spalte];
     };
@@ -263,12 +264,14 @@ TLeistungstabelle LeistungstabelleRechnen(TDataModule1& dm, TStoff& stoff, const
     }
     const int kap = e.CommittedCapacityIndex();
     for (std::size_t k = 0; k < gruppen.size(); ++k) {
-        const int r = 2 + 4 * static_cast<int>(k);
+        using Z = TGruppenZeile;
+        const int r = TabellenZeile(k, Z::Kaelteleistung);
         zelle(r, 1) = Zahl(4, 1, gruppen[k]);
         zelle(r, 2) = QLatin1String(KapazitaetsText(kap));
-        zelle(r + 1, 2) = QLatin1String(LeistungsText(e.CommittedPowerIndex()));
-        if (b.strom) zelle(r + 2, 2) = QStringLiteral("I [A]");
-        if (t.Luko) zelle(r + 3, 2) = QStringLiteral("tc ") + einheit;
+        zelle(TabellenZeile(k, Z::Leistungsaufnahme), 2) =
+            QLatin1String(LeistungsText(e.CommittedPowerIndex()));
+        if (b.strom) zelle(TabellenZeile(k, Z::Strom), 2) = QStringLiteral("I [A]");
+        if (t.Luko) zelle(TabellenZeile(k, Z::Verflussigung), 2) = QStringLiteral("tc ") + einheit;
         TLeistungstabelle::Gruppe g;
         wertAnzeige.push_back(ZahlTolerant(zelle(r, 1)));
         g.Wert = e.TemperatureToCelsius(wertAnzeige.back());
@@ -327,21 +330,23 @@ TLeistungstabelle LeistungstabelleRechnen(TDataModule1& dm, TStoff& stoff, const
             leistung *= pol;
             if (!b.vierPolig) strom /= 2;
 
-            const int r = 2 + 4 * static_cast<int>(k);
+            using Z = TGruppenZeile;
             const std::size_t i = static_cast<std::size_t>(c);
             g.Q0[i] = q0;
             g.P[i] = leistung;
             // The capacity row is labelled in W when the unit is kW.
             const double kapazitaet = e.CapacityFromKW(q0) * (kap == 0 ? 1000 : 1);
-            zelle(r, c + 3) = ZahlMitTausendern(kapazitaet, kap == 2 ? 2 : 0);
-            zelle(r + 1, c + 3) = ZahlMitTausendern(e.PowerFromKW(leistung), 2);
+            zelle(TabellenZeile(k, Z::Kaelteleistung), c + 3) =
+                ZahlMitTausendern(kapazitaet, kap == 2 ? 2 : 0);
+            zelle(TabellenZeile(k, Z::Leistungsaufnahme), c + 3) =
+                ZahlMitTausendern(e.PowerFromKW(leistung), 2);
             if (b.strom) {
                 g.I[i] = strom;
-                zelle(r + 2, c + 3) = Zahl(7, 2, strom);
+                zelle(TabellenZeile(k, Z::Strom), c + 3) = Zahl(7, 2, strom);
             }
             if (t.Luko) {
                 g.Tc[i] = tc;
-                zelle(r + 3, c + 3) = Zahl(7, 2, e.TemperatureFromCelsius(tc));
+                zelle(TabellenZeile(k, Z::Verflussigung), c + 3) = Zahl(7, 2, e.TemperatureFromCelsius(tc));
             }
         }
     }
@@ -358,16 +363,8 @@ std::vector<QStringList> TabellenBedingungen(const TTechnikFenster& f) {
     std::vector<QStringList> z;
     z.push_back({QCoreApplication::translate("TFrmTechnik", "Typ"), f.F("ComboBox1").text.trimmed()});
     z.push_back({TechnikBeschriftung(QStringLiteral("Label29")), f.F("KMListbox").text.trimmed()});
-    // A compressor with a motor runs at a mains frequency (a tandem's two), an open one at a shaft
-    // speed, whichever captions the window's layout shows.
-    if (f.Tandem) {
-        z.push_back(zeile("TntLabel21", "ediHz", "Label11"));
-        z.push_back(zeile("TntLabel19", "ediHZ2", "TntLabel20"));
-    } else if (f.MitMotor) {
-        z.push_back(zeile("Label10", "ediHz", "Label11"));
-    } else {
-        z.push_back(zeile("Label21", "ediN", "Label9"));
-    }
+    for (const TFrequenzZeile& r : FrequenzZeilen(f))
+        z.push_back(zeile(r.beschriftung, r.wert, r.einheit));
     z.push_back(zeile("Label8", "tsaug", "Label14"));
     if (sichtbar("tu")) z.push_back(zeile("Label4", "tu", "Label12"));
     z.push_back(zeile("Label5", "tue", "Label13"));
@@ -375,12 +372,13 @@ std::vector<QStringList> TabellenBedingungen(const TTechnikFenster& f) {
 }
 
 std::optional<TTabellenPunkt> TabellenPunkt(const TLeistungstabelle& t, int zeile, int spalte) {
-    if (zeile < 2 || spalte < 3 || zeile >= t.Zeilen() || spalte >= t.Spalten()) return std::nullopt;
+    if (zeile < kKopfZeilen || spalte < 3 || zeile >= t.Zeilen() || spalte >= t.Spalten())
+        return std::nullopt;
     TTabellenPunkt p;
     p.T0 = ZahlTolerant(t.Zellen[1][spalte]);
     // The group's value stands in its first row; the rows below it leave the column empty.
     int z = zeile;
-    while (z > 2 && t.Zellen[static_cast<std::size_t>(z)][1].isEmpty())
+    while (z > kKopfZeilen && t.Zellen[static_cast<std::size_t>(z)][1].isEmpty())
         --z;
     p.Wert = ZahlTolerant(t.Zellen[static_cast<std::size_t>(z)][1]);
     return p;

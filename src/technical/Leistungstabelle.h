@@ -92,6 +92,19 @@ TBereichsGrenzen BereicheZuruecksetzen(TTabellenBereiche& bereiche, const Envelo
 // steps of all three ranges are converted.
 void BereicheUmrechnen(TTabellenBereiche& bereiche, int vorher, int neu);
 
+// The grid's rows: two heading rows (the evaporating temperatures and their unit), then one group
+// of rows per condensing (air inlet) temperature. A group has a row of each kind, in this order;
+// the current row stays empty where no current is shown, the condensing-temperature row for a
+// compressor. The group's temperature stands in the first row's column 1.
+enum class TGruppenZeile { Kaelteleistung, Leistungsaufnahme, Strom, Verflussigung };
+constexpr int kGruppenZeilen = 4;
+static_assert(static_cast<int>(TGruppenZeile::Verflussigung) + 1 == kGruppenZeilen);
+constexpr int kKopfZeilen = 2;
+// The grid row of a row kind of group `gruppe`.
+constexpr int TabellenZeile(std::size_t gruppe, TGruppenZeile art) {
+    return kKopfZeilen + kGruppenZeilen * static_cast<int>(gruppe) + static_cast<int>(art);
+}
+
 // The computed table.
 struct TLeistungstabelle {
     bool Luko = false; // the rows are air inlet temperatures of a condensing unit

@@ -142,17 +142,9 @@ const std::vector<TSteuerelement> kSteuerelemente = [] {
         {"Image3", A::Symbol, nullptr, "what the intermediate cooler's temperature is"},
         {"MotorComboText", A::Beschriftung, nullptr, "Motor"},
         {"MotorCombo", A::Text, nullptr, "voltage text of the article's motor"},
-        // Pages; the last one only carries texts for the data sheet and never shows its tab.
-        {"TabSheet2", A::Seite, nullptr, "Techn. Daten"},
-        {"TabSheet6", A::Seite, nullptr, "Lieferumfang"},
-        {"TabSheet5", A::Seite, nullptr, "Zubehör"},
-        {"TabSheet4", A::Seite, nullptr, "Maße"},
-        {"TabSheet1", A::Seite, nullptr, "Produktfoto"},
-        {"TabSheet3", A::Seite, nullptr, "Einsatzgrenzen"},
-        {"TabSheet7", A::Seite, nullptr, "Leistungstabelle"},
-        {"TabSheet8", A::Seite, nullptr, "Ausschreibungstext"},
-        {"TntTabSheet1", A::Seite, nullptr, "texts of the data sheet"},
     };
+    for (const TSeitenName& s : TechnikSeitenNamen())
+        l.push_back({s.name, A::Seite, nullptr, s.titel});
     for (const HinweisEintrag& h : kHinweise)
         l.push_back({h.name, A::Hinweis, nullptr, "note of the warnings window"});
     return l;
@@ -262,6 +254,38 @@ TTechnikHuelle MinMaxTabLeistung(const TDataModule1& dm) {
 }
 
 } // namespace
+
+const std::vector<TSeitenName>& TechnikSeitenNamen() {
+    using S = TSeitenSichtbarkeit;
+    static const std::vector<TSeitenName> seiten = {
+        {"TabSheet2", QT_TRANSLATE_NOOP("TFrmTechnik", "Techn. Daten")},
+        {"TabSheet6", QT_TRANSLATE_NOOP("TFrmTechnik", "Lieferumfang")},
+        {"TabSheet5", QT_TRANSLATE_NOOP("TFrmTechnik", "Zubehör")},
+        {"TabSheet4", QT_TRANSLATE_NOOP("TFrmTechnik", "Maße und Anschlüsse"), S::MitZeichnung},
+        {"TabSheet1", QT_TRANSLATE_NOOP("TFrmTechnik", "Produktfoto"), S::MitFoto},
+        {"TabSheet3", QT_TRANSLATE_NOOP("TFrmTechnik", "Einsatzgrenzen")},
+        {"TabSheet7", QT_TRANSLATE_NOOP("TFrmTechnik", "Tabelle Leistungsdaten")},
+        {"TabSheet8", QT_TRANSLATE_NOOP("TFrmTechnik", "Ausschreibungstexte"), S::MitAusschreibung},
+        {"TntTabSheet1", "", S::Nie},
+    };
+    return seiten;
+}
+
+const char* TechnikSeitenTitel(const char* name) {
+    for (const TSeitenName& s : TechnikSeitenNamen())
+        if (qstrcmp(s.name, name) == 0) return s.titel;
+    return "";
+}
+
+std::vector<TFrequenzZeile> FrequenzZeilen(const TTechnikFenster& f) {
+    if (f.Tandem) return {{"TntLabel21", "ediHz", "Label11"}, {"TntLabel19", "ediHZ2", "TntLabel20"}};
+    return {FrequenzZeile(f.MitMotor)};
+}
+
+TFrequenzZeile FrequenzZeile(bool mitMotor) {
+    return mitMotor ? TFrequenzZeile{"Label10", "ediHz", "Label11"}
+                    : TFrequenzZeile{"Label21", "ediN", "Label9"};
+}
 
 const std::vector<TSteuerelement>& Steuerelemente() {
     return kSteuerelemente;
@@ -426,8 +450,8 @@ void FensterAnlegen(TTechnikFenster& f, const TEinheiten& e) {
     setze("lblSumme", QStringLiteral("1+2:"));
     setze("lblVerdichter1", QStringLiteral("1:"));
     setze("lblVerdichter2", QStringLiteral("2:"));
-    // The page that only carries texts for the data sheet never shows its tab.
-    setze("TntTabSheet1", QString(), false);
+    for (const TSeitenName& s : TechnikSeitenNamen())
+        if (s.sichtbar == TSeitenSichtbarkeit::Nie) setze(s.name, QString(), false);
     f.Seitenmarken.clear();
     for (const char* n : {"Label19", "drehmomenttext", "spannung", "TntLabel21"})
         setze(n, QString(), false);
@@ -596,7 +620,7 @@ void AusErgebnislisteOeffnen(TDataModule1& dm, TStoff& stoff, const TEinheiten& 
                              const TTechnikAufruf& a) {
     f.Items.clear();
     f.Items2.clear();
-    for (const TTechnikTyp& t : a.Typen) {
+    for (const TArtikelTyp& t : a.Typen) {
         f.Items << t.Typ;
         f.Items2.push_back(t.ArtikelID);
     }
@@ -624,19 +648,17 @@ void AusErgebnislisteOeffnen(TDataModule1& dm, TStoff& stoff, const TEinheiten& 
     }
 }
 
-TTechnikAufruf BrowserAufruf(const std::vector<std::pair<QString, int>>& artikel, int gruppe,
-                             const TVorgaben& v, const TEinheiten& e) {
+TTechnikAufruf BrowserAufruf(const std::vector<TArtikelTyp>& artikel, int gruppe, const TVorgaben& v,
+                             const TEinheiten& e) {
     TTechnikAufruf a;
     a.AusBrowser = true;
     // A duplex (two compressors on one record) is named with a leading "U", as the result list
     // names it: the "U" opens the window with the tandem columns and both compressors' totals.
     const int art = ProduktArt(gruppe);
     const bool duplex = art == 14 || art == 15;
-    for (const auto& [bezeichnung, id] : artikel)
-        a.Typen.push_back({duplex && !bezeichnung.startsWith(QLatin1Char('U'))
-                               ? QLatin1Char('U') + bezeichnung
-                               : bezeichnung,
-                           id});
+    for (const TArtikelTyp& t : artikel)
+        a.Typen.push_back(
+            {duplex && !t.Typ.startsWith(QLatin1Char('U')) ? QLatin1Char('U') + t.Typ : t.Typ, t.ArtikelID});
     if (!a.Typen.empty()) a.Typ = a.Typen.front().Typ;
     QString km = v.Kaeltemittel.isEmpty() ? QStringLiteral("R134a") : v.Kaeltemittel;
     if (km.contains(QLatin1String("R404A"))) km = QStringLiteral("R404A, R507");

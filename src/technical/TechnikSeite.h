@@ -9,6 +9,7 @@
 // inputs of one point with the results of another).
 #pragma once
 
+#include "ArtikelTyp.h"
 #include "Einheiten.h"
 
 #include <QString>
@@ -56,6 +57,26 @@ struct TSteuerelement {
 // The declared controls, the only names a record knows.
 const std::vector<TSteuerelement>& Steuerelemente();
 const TSteuerelement* Steuerelement(const QString& name);
+
+// The pages of PageControl1, once for the window, the record, the command line, the data sheet and
+// the tender text: the page's name, its German caption (translated in the context "TFrmTechnik"),
+// in the order of the tabs, and when its tab shows. The rules that need data are applied where the
+// data are read (the article change, the picture pages); the table says which page has which.
+enum class TSeitenSichtbarkeit {
+    Immer,            // every article
+    MitZeichnung,     // only when the article has a dimension drawing
+    MitFoto,          // only when it has a product photo
+    MitAusschreibung, // not for series W, which has no tender text
+    Nie,              // carries the texts the data sheet takes in the window's language; no tab
+};
+struct TSeitenName {
+    const char* name;
+    const char* titel;
+    TSeitenSichtbarkeit sichtbar = TSeitenSichtbarkeit::Immer;
+};
+const std::vector<TSeitenName>& TechnikSeitenNamen();
+// A page's German caption, "" for a name that is no page.
+const char* TechnikSeitenTitel(const char* name);
 
 // The panels of the window's layout by the names the rules use, with the controls they hold; a
 // panel inside another is shown only when that one is too. The window has no panel controls:
@@ -119,6 +140,20 @@ struct TTechnikFenster {
 // end of every operation that changes visibility (the operations below do it themselves).
 void SichtbarkeitAbleiten(TTechnikFenster& f);
 
+// The rows that say how the compressor runs, by the names of their caption, value and unit
+// controls: a tandem's two mains frequencies, else the frequency of a compressor with a motor, else
+// the shaft speed of an open one. The flags decide, not the captions the window's layout shows.
+// The data sheet and the performance table's conditions print them.
+struct TFrequenzZeile {
+    const char* beschriftung;
+    const char* wert;
+    const char* einheit;
+};
+std::vector<TFrequenzZeile> FrequenzZeilen(const TTechnikFenster& f);
+// The one row of a single compressor (the data sheet's table conditions name only this): its mains
+// frequency when it has a motor, else its shaft speed.
+TFrequenzZeile FrequenzZeile(bool mitMotor);
+
 // The names of the notes of the warnings window, in their order there.
 const QStringList& HinweisNamen();
 // A note's German text (translated by the window or the command line).
@@ -136,7 +171,7 @@ void AusErgebnislisteOeffnen(TDataModule1& dm, TStoff& stoff, const TEinheiten& 
 // the shared refrigerant ("R134a" when there is none) and operating values in the display units;
 // groups 55 and 57 open in condensing-unit mode. AusErgebnislisteOeffnen then opens it as the
 // browser does (with the frequency check after the article change).
-TTechnikAufruf BrowserAufruf(const std::vector<std::pair<QString, int>>& artikel, int gruppe,
+TTechnikAufruf BrowserAufruf(const std::vector<TArtikelTyp>& artikel, int gruppe,
                              const struct TVorgaben& vorgaben, const TEinheiten& einheiten);
 
 // The two forms of a designation at its first digit 1..9: with an "X" before it, and without.

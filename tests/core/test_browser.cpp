@@ -78,10 +78,10 @@ TEST_F(BrowserTest, ArticlesOfASize) {
 }
 
 TEST_F(BrowserTest, ArticlesBehindACell) {
-    auto ids = [](const std::vector<ArtikelEintrag>& l) {
+    auto ids = [](const std::vector<TArtikelTyp>& l) {
         std::vector<int> v;
         for (const auto& e : l)
-            v.push_back(e.id);
+            v.push_back(e.ArtikelID);
         return v;
     };
     // All designations that begin with the size, not the ghost, only of the group.

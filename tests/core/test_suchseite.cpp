@@ -426,6 +426,28 @@ TEST_F(SeitenregelnTest, RefrigerantsFollowModeAndFamilies) {
     EXPECT_EQ(KaeltemittelNachModuswechsel(KaeltemittelGrundliste(false), "R410A"), "R410A");
 }
 
+TEST_F(SeitenregelnTest, ModeSwitchStartListsAndItemsNamedByText) {
+    EXPECT_EQ(KaeltemittelGrundliste(false),
+              QStringList({"R134a", "R22", "R404A, R507", "R407C", "R410A", "R717"}));
+    EXPECT_EQ(KaeltemittelGrundliste(true), QStringList({"R134a", "R22", "R404A, R507", "R407C", "R717"}));
+
+    // What the command line accepts for an item: the item, or the refrigerant it searches.
+    const struct {
+        const char* text;
+        const char* eintrag;
+    } faelle[] = {
+        {"R404A, R507", "R404A, R507"},
+        {"r404a", "R404A, R507"},
+        {"R 134A", "R134a"},
+        {"R744", "R744"},
+        {"R507", ""},
+        {"R999", ""},
+        {"", ""},
+    };
+    for (const auto& f : faelle)
+        EXPECT_EQ(KaeltemittelEintragFinden(f.text), f.eintrag) << f.text;
+}
+
 TEST_F(SeitenregelnTest, PanelsAndSpeedRange) {
     auto nur = [](bool aggregate, std::initializer_list<bool TFamilien::*> k) {
         TSeitenAuswahl a;

@@ -1,6 +1,7 @@
 // The language of Pakreg: the locale's language chooses an entry of the hidden list, the entry a
 // language number of the program, and the number one of the program's translation files.
 #include "PakregSprache.h"
+#include "Sprachen.h"
 
 #include <QCoreApplication>
 #include <gtest/gtest.h>
@@ -60,6 +61,22 @@ TEST(PakregSprache, ListEntriesCarryTheProgramsNumbers) {
     for (std::size_t i = 0; i < liste.size(); ++i) {
         EXPECT_STREQ(liste[i].caption, erwartet[i].first);
         EXPECT_EQ(PakregSprachnummer(static_cast<int>(i)), erwartet[i].second) << erwartet[i].first;
+    }
+}
+
+// Pakreg carries its own copy of the program's language table; it has to say what the program says.
+TEST(PakregSprache, CopyAgreesWithTheProgramsLanguageTable) {
+    for (const TSprachDaten& s : kSprachTabelle) {
+        SCOPED_TRACE(s.Code);
+        EXPECT_EQ(PakregSprachCode(s.Nummer), QString::fromLatin1(s.Code));
+        // A locale that chooses an entry chooses the entry of its own language.
+        const int eintrag = PakregEintragFuerSprache(s.Sprache);
+        if (eintrag >= 0) EXPECT_EQ(PakregSprachnummer(eintrag), s.Nummer);
+    }
+    for (const PakregEintrag& e : PakregSprachliste()) {
+        const TSprachDaten* s = SprachDaten(e.nummer);
+        ASSERT_NE(s, nullptr) << e.caption;
+        EXPECT_STREQ(e.caption, s->Name);
     }
 }
 

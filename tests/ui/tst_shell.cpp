@@ -188,7 +188,7 @@ private slots:
         // A volume cell with a thousands separator still finds its article.
         m.StringGrid1Click(1, 1);
         QCOMPARE(m.LetzteArtikel().size(), size_t(1));
-        QCOMPARE(m.LetzteArtikel()[0].id, 106);
+        QCOMPARE(m.LetzteArtikel()[0].ArtikelID, 106);
         // Two-stage groups keep row 0 empty under the "LP/HP" strip.
         m.TV1->setCurrentItem(qn->child(1));
         m.TV1Click();

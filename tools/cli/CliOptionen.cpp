@@ -1,13 +1,27 @@
 #include "CliOptionen.h"
 
+#include "Sprachen.h"
+#include "SuchKaeltemittel.h"
+
 #include <algorithm>
 #include <map>
 #include <set>
 
 namespace {
 
-const QStringList kKaeltemittel = {"R134a", "R22", "R404A", "R407C", "R410A", "R717", "R744"};
-const QStringList kSprachen = {"De", "En", "Fr", "It", "Pt", "Es", "Ru", "Pl", "Cn", "Ko"};
+// The refrigerant names of the search's table ("R404A", not its list item "R404A, R507").
+const QStringList kKaeltemittel = [] {
+    QStringList l;
+    for (const TSuchKaeltemittel& k : kSuchKaeltemittel)
+        l << QString::fromLatin1(k.Name);
+    return l;
+}();
+const QStringList kSprachen = [] {
+    QStringList l;
+    for (const TSprachDaten& s : kSprachTabelle)
+        l << QString::fromLatin1(s.Code);
+    return l;
+}();
 const QStringList kFamilien = {"RBQM", "RBQN", "RB84",   "rbQNW",  "RBUQM",  "RBUQN",  "RBJ",
                                "RBW",  "RBWY", "RBVQML", "RBVQNL", "RBVQMR", "RBVQNR", "RBJRX"};
 

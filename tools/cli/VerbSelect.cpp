@@ -16,23 +16,13 @@
 
 namespace {
 
-// The items of the search page's refrigerant list.
-const QStringList& Listeneintraege() {
-    static const QStringList l = {QStringLiteral("R134a"),       QStringLiteral("R22"),
-                                  QStringLiteral("R404A, R507"), QStringLiteral("R407C"),
-                                  QStringLiteral("R410A"),       QStringLiteral("R717"),
-                                  QStringLiteral("R744")};
-    return l;
-}
-
+// The item of the search page's refrigerant list that the user's text names.
 QString ListenEintragFinden(const QString& name) {
-    const QString n = NameNormieren(name);
-    for (const QString& e : Listeneintraege())
-        if (NameNormieren(e) == n) return e;
-    // "R404A" alone names the same item.
-    if (n == QLatin1String("R404A")) return QStringLiteral("R404A, R507");
-    throw SelkonError(QStringLiteral("--refrigerant: '%1' is not in the refrigerant list (%2)")
-                          .arg(name, Listeneintraege().join(QStringLiteral("; "))));
+    const QString e = KaeltemittelEintragFinden(name);
+    if (e.isEmpty())
+        throw SelkonError(QStringLiteral("--refrigerant: '%1' is not in the refrigerant list (%2)")
+                              .arg(name, KaeltemittelEintraege().join(QStringLiteral("; "))));
+    return e;
 }
 
 TFamilien FamilienLesen(const QString& liste) {

@@ -71,7 +71,7 @@ std::map<const DBZuordnung*, QString> Aufloesen(const TabellenDef& def, const Sa
     for (const Satz::Sprachwert& sw : s.SprachWerte()) {
         int gefunden = 0;
         for (int i = 0; i < kSprachen; ++i) {
-            const QString code = QLatin1String(kSprachCodes[i]);
+            const QString code = QLatin1String(SprachCodeAn(i));
             const DBZuordnung* z = Eintrag(def, sw.basis + code);
             if (!z) z = Eintrag(def, sw.basis + QLatin1Char('_') + code);
             if (!z && i == kEn) z = Eintrag(def, sw.basis);
@@ -83,7 +83,7 @@ std::map<const DBZuordnung*, QString> Aufloesen(const TabellenDef& def, const Sa
             throw SelkonError(QStringLiteral("%1 has no language fields %2").arg(def.stamm, sw.basis));
     }
     for (const auto& [z, wert] : r) {
-        const int grenze = z->typ == 1 ? z->groesse : z->typ == 4 ? 2000 : -1;
+        const int grenze = z->typ == FeldTyp::Text ? z->groesse : z->typ == FeldTyp::LongText ? 2000 : -1;
         if (grenze >= 0 && wert.size() > grenze)
             throw SelkonError(
                 QStringLiteral("%1.%2 longer than %3: %4").arg(def.stamm, z->feldname).arg(grenze).arg(wert));

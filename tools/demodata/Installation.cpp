@@ -82,7 +82,7 @@ DemoErgebnis DemoInstallationSchreiben(const DemoAuftrag& a) {
                               Angabe(Wort("anwendung"), Wort("a_industrie"))[s] + QLatin1Char('\n') +
                               Wort("f_cw")[s] + QLatin1Char('\n') + Wort("f_robust")[s] + QLatin1Char('\n') +
                               Wort("f_anfrage")[s] + QLatin1Char('\n');
-        Schreiben(PfadVerbinden(a.ziel, QStringLiteral("CW%1.txt").arg(QLatin1String(kSprachCodes[s]))),
+        Schreiben(PfadVerbinden(a.ziel, QStringLiteral("CW%1.txt").arg(QLatin1String(SprachCodeAn(s)))),
                   zeile.toUtf8());
     }
     Schreiben(

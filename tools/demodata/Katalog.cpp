@@ -1,6 +1,7 @@
 #include "Katalog.h"
 
 #include "Defs.h"
+#include "WinPaths.h"
 
 #include <algorithm>
 #include <cmath>
@@ -51,42 +52,40 @@ struct Artikel {
 
 struct KmEintrag {
     int id;
-    const char* ashrae;
+    QString ashrae;
     const char* name1;
     const char* name2;
 };
-const KmEintrag kKaeltemittel[] = {
-    {1, "R134a", "1,1,1,2-Tetrafluorethan", "HFKW"},
-    {2, "R22", "Chlordifluormethan", "HFCKW"},
-    {3, "R404A", "R125/R143a/R134a (44/52/4)", "HFKW"},
-    {4, "R407C", "R32/R125/R134a (23/25/52)", "HFKW"},
-    {5, "R410A", "R32/R125 (50/50)", "HFKW"},
-    {6, "R717", "Ammoniak", "NH3"},
-    {7, "R744", "Kohlendioxid", "CO2"},
-    {8, "R507", "R125/R143a (50/50)", "HFKW"},
-    {9, "R11", "", ""},
-    {10, "R12", "", ""},
-    {11, "R13", "", ""},
-    {12, "R13B1", "", ""},
-    {13, "R23", "", ""},
-    {14, "R113", "", ""},
-    {15, "R114", "", ""},
-    {16, "R125", "", ""},
-    {17, "R152A", "", ""},
-    {18, "R290", "Propan", ""},
-    {19, "R407A", "", ""},
-    {20, "R407B", "", ""},
-    {21, "R502", "", ""},
-    {22, "R503", "", ""},
-    {23, "R600", "Butan", ""},
-    {24, "R600A", "Isobutan", ""},
-    {25, "R718", "Wasser", ""},
-    {26, "R723", "", ""},
-    {27, "R1270", "Propen", ""},
-    {28, "RE170", "", ""},
-    {29, "R14", "", ""},
-    {30, "R227", "", ""},
-};
+
+// The refrigerant table names every fluid file the program installs. The refrigerants of the range
+// come first, with their texts; the other fluids follow in the program's copying order.
+const std::vector<KmEintrag>& Kaeltemittelsaetze() {
+    static const std::vector<KmEintrag> saetze = [] {
+        std::vector<KmEintrag> l = {
+            {1, QStringLiteral("R134a"), "1,1,1,2-Tetrafluorethan", "HFKW"},
+            {2, QStringLiteral("R22"), "Chlordifluormethan", "HFCKW"},
+            {3, QStringLiteral("R404A"), "R125/R143a/R134a (44/52/4)", "HFKW"},
+            {4, QStringLiteral("R407C"), "R32/R125/R134a (23/25/52)", "HFKW"},
+            {5, QStringLiteral("R410A"), "R32/R125 (50/50)", "HFKW"},
+            {6, QStringLiteral("R717"), "Ammoniak", "NH3"},
+            {7, QStringLiteral("R744"), "Kohlendioxid", "CO2"},
+            {8, QStringLiteral("R507"), "R125/R143a (50/50)", "HFKW"},
+        };
+        const std::pair<const char*, const char*> namen[] = {
+            {"R290", "Propan"}, {"R600", "Butan"},   {"R600A", "Isobutan"},
+            {"R718", "Wasser"}, {"R1270", "Propen"},
+        };
+        for (const QString& f : FluidDateien()) {
+            if (std::any_of(l.begin(), l.end(), [&](const KmEintrag& e) { return e.ashrae == f; })) continue;
+            const char* name1 = "";
+            for (const auto& [fluid, name] : namen)
+                if (f == QLatin1String(fluid)) name1 = name;
+            l.push_back({static_cast<int>(l.size()) + 1, f, name1, ""});
+        }
+        return l;
+    }();
+    return saetze;
+}
 
 // --- envelopes ---------------------------------------------------------------------------------
 
@@ -1092,9 +1091,9 @@ void Aufbau::Beschreibungen(const Artikel& a, const Artikel& technik) {
 
 void Aufbau::Stammtabellen() {
     auto& km = k_.tabellen[QStringLiteral("Refrigerants")];
-    for (const KmEintrag& e : kKaeltemittel) {
+    for (const KmEintrag& e : Kaeltemittelsaetze()) {
         Satz s;
-        s.Ganz("ID", e.id).Text("Ashrae", QLatin1String(e.ashrae));
+        s.Ganz("ID", e.id).Text("Ashrae", e.ashrae);
         if (*e.name1) s.Text("Name1", QString::fromUtf8(e.name1));
         if (*e.name2) s.Text("Name2", QString::fromUtf8(e.name2));
         km.push_back(s);
@@ -1446,8 +1445,8 @@ void Aufbau::Alles() {
 const std::vector<std::pair<int, QString>>& KaeltemittelListe() {
     static const std::vector<std::pair<int, QString>> l = [] {
         std::vector<std::pair<int, QString>> r;
-        for (const KmEintrag& e : kKaeltemittel)
-            r.emplace_back(e.id, QLatin1String(e.ashrae));
+        for (const KmEintrag& e : Kaeltemittelsaetze())
+            r.emplace_back(e.id, e.ashrae);
         return r;
     }();
     return l;

@@ -1,5 +1,5 @@
 // The vocabulary of the demo catalogue. Every entry holds the same text in the ten languages, in
-// the order of kSprachCodes. Product texts are short and plain on purpose: they only have to be
+// the order of the language numbers. Product texts are short and plain on purpose: they only have to be
 // real words of each language, in its own script, so that every language column shows something.
 #include "Texte.h"
 
@@ -10,8 +10,6 @@
 #include <string>
 
 namespace demodaten {
-
-const char* const kSprachCodes[kSprachen] = {"De", "En", "Fr", "It", "Pt", "Es", "Ru", "Pl", "Cn", "Ko"};
 
 namespace {
 

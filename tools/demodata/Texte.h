@@ -2,14 +2,18 @@
 // put a text into the language columns of a record.
 #pragma once
 
+#include "Sprachen.h"
+
 #include <QString>
 #include <array>
 
 namespace demodaten {
 
-// Language order of the language numbers: De, En, Fr, It, Pt, Es, Ru, Pl, Cn, Ko.
-constexpr int kSprachen = 10;
-extern const char* const kSprachCodes[kSprachen];
+// The program's languages in the order of their numbers: De, En, Fr, It, Pt, Es, Ru, Pl, Cn, Ko.
+constexpr int kSprachen = static_cast<int>(kSprachTabelle.size());
+constexpr const char* SprachCodeAn(int i) {
+    return kSprachTabelle[static_cast<std::size_t>(i)].Code;
+}
 constexpr int kDe = 0, kEn = 1, kFr = 2, kCn = 8;
 
 // One text in all ten languages.

@@ -168,12 +168,9 @@ void TechnikFensterVerbinden(TFrmMenue* menue, TFrmSuche* suche, TDataModule1* d
         TechnikFensterOeffnen(menue, suche, dm, stoff, aufruf);
     };
     // An article of the product browser, with the shared operating values.
-    menue->TechnikFensterOeffnen = [=](const std::vector<ArtikelEintrag>& artikel) {
-        std::vector<std::pair<QString, int>> liste;
-        for (const ArtikelEintrag& a : artikel)
-            liste.emplace_back(a.bezeichnung, a.id);
+    menue->TechnikFensterOeffnen = [=](const std::vector<TArtikelTyp>& artikel) {
         TechnikFensterOeffnen(menue, suche, dm, stoff,
-                              BrowserAufruf(liste, menue->GewaehlteGruppe(), Vorgaben, Einheiten));
+                              BrowserAufruf(artikel, menue->GewaehlteGruppe(), Vorgaben, Einheiten));
     };
     // The technical-data windows go first (each writes its settings), then the main window.
     menue->VorDemSchliessen = [menue] { TechnikFensterSchliessen(menue); };

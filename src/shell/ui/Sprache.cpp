@@ -1,11 +1,13 @@
 #include "Sprache.h"
 
 #include "Defs.h"
+#include "Sprachen.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
+#include <array>
 
 namespace {
 
@@ -31,28 +33,20 @@ QString SprachCodeVonNummer(int nummer) {
 }
 
 const SprachEintrag* SprachMenue() {
-    static const SprachEintrag eintraege[10] = {
-        {QT_TRANSLATE_NOOP("TFrmMenue", "Deutsch"), 1},
-        {QT_TRANSLATE_NOOP("TFrmMenue", "Englisch"), 2},
-        {QT_TRANSLATE_NOOP("TFrmMenue", "Italienisch"), 4},
-        {QT_TRANSLATE_NOOP("TFrmMenue", "Französisch"), 3},
-        {QT_TRANSLATE_NOOP("TFrmMenue", "Polnisch"), 8},
-        {QT_TRANSLATE_NOOP("TFrmMenue", "Portugiesisch"), 5},
-        {QT_TRANSLATE_NOOP("TFrmMenue", "Russisch"), 7},
-        {QT_TRANSLATE_NOOP("TFrmMenue", "Spanisch"), 6},
-        {QT_TRANSLATE_NOOP("TFrmMenue", "Koreanisch"), 10},
-        {QT_TRANSLATE_NOOP("TFrmMenue", "Chinesisch"), 9},
-    };
-    return eintraege;
+    static const std::array<SprachEintrag, kSprachMenueFolge.size()> eintraege = [] {
+        std::array<SprachEintrag, kSprachMenueFolge.size()> e{};
+        for (std::size_t i = 0; i < e.size(); ++i)
+            e[i] = {SprachDaten(kSprachMenueFolge[i])->Name, kSprachMenueFolge[i]};
+        return e;
+    }();
+    return eintraege.data();
 }
 
 QString QtUebersetzungsDatei(int nummer) {
-    // Qt's catalogue has Brazilian Portuguese only, which reads well in Portugal too.
-    static const char* const codes[] = {"de", "", "fr", "it", "pt_BR", "es", "ru", "pl", "zh_CN", "ko"};
-    const char* code = nummer >= 1 && nummer <= 10 ? codes[nummer - 1] : "";
-    if (!*code) return {};
+    const TSprachDaten* s = SprachDaten(nummer);
+    if (!s || !*s->QtKatalog) return {};
     return QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_") +
-           QLatin1String(code) + QStringLiteral(".qm");
+           QLatin1String(s->QtKatalog) + QStringLiteral(".qm");
 }
 
 void SpracheSetzen(int nummer) {

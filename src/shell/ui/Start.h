@@ -82,8 +82,8 @@ public:
     void ArtikelAnzeigen(const QString& text, double wert);
     // The hand-over to the technical-data window; set where the windows are joined
     // (FensterVerbund.h). Without it the list is kept for the caller to see.
-    std::function<void(const std::vector<ArtikelEintrag>&)> TechnikFensterOeffnen;
-    const std::vector<ArtikelEintrag>& LetzteArtikel() const { return letzteArtikel_; }
+    std::function<void(const std::vector<TArtikelTyp>&)> TechnikFensterOeffnen;
+    const std::vector<TArtikelTyp>& LetzteArtikel() const { return letzteArtikel_; }
     // The hover picture for the tree node under a point of the tree's viewport.
     void TV1MouseMove(const QPoint& pos);
     // Shows the start page or group page again after the search area was used.
@@ -148,7 +148,7 @@ private:
     int hilfeKontext_ = 1;
     QTreeWidgetItem* letzterHover_ = nullptr;
     QPixmap vorschauBild_;
-    std::vector<ArtikelEintrag> letzteArtikel_;
+    std::vector<TArtikelTyp> letzteArtikel_;
 };
 
 // Reads an address of the installation settings (ProgVerz/Selkon.cfg): "Web", "Kontakt",

@@ -121,26 +121,15 @@ void TFrmTechnik::anlegen() {
     anlegenAusgaben(ausgaben);
 
     PageControl1 = Benannt(new QTabWidget(this), "PageControl1");
-    const std::pair<const char*, const char*> seiten[] = {
-        {"TabSheet2", QT_TRANSLATE_NOOP("TFrmTechnik", "Techn. Daten")},
-        {"TabSheet6", QT_TRANSLATE_NOOP("TFrmTechnik", "Lieferumfang")},
-        {"TabSheet5", QT_TRANSLATE_NOOP("TFrmTechnik", "Zubehör")},
-        {"TabSheet4", QT_TRANSLATE_NOOP("TFrmTechnik", "Maße und Anschlüsse")},
-        {"TabSheet1", QT_TRANSLATE_NOOP("TFrmTechnik", "Produktfoto")},
-        {"TabSheet3", QT_TRANSLATE_NOOP("TFrmTechnik", "Einsatzgrenzen")},
-        {"TabSheet7", QT_TRANSLATE_NOOP("TFrmTechnik", "Tabelle Leistungsdaten")},
-        {"TabSheet8", QT_TRANSLATE_NOOP("TFrmTechnik", "Ausschreibungstexte")},
-        // Never shown: carries the texts the data sheet takes in the window's language.
-        {"TntTabSheet1", ""},
-    };
-    for (const auto& [name, text] : seiten) {
-        auto* s = Benannt(new QWidget(PageControl1), name);
-        PageControl1->addTab(s, QString());
-        s->setProperty("Titel", QByteArray(text));
+    for (const TSeitenName& seite : TechnikSeitenNamen()) {
+        auto* s = Benannt(new QWidget(PageControl1), seite.name);
+        const int i = PageControl1->addTab(s, QString());
+        s->setProperty("Titel", QByteArray(seite.titel));
+        if (seite.sichtbar == TSeitenSichtbarkeit::Nie) PageControl1->setTabVisible(i, false);
     }
     {
+        // Never shown: carries the texts the data sheet takes in the window's language.
         QWidget* s = Seite("TntTabSheet1");
-        PageControl1->setTabVisible(PageControl1->indexOf(s), false);
         auto* l = new QVBoxLayout(s);
         auto* leistungsdaten = Benannt(new QLabel(s), "lblLeistungsdaten");
         texte_.Text(leistungsdaten, QT_TRANSLATE_NOOP("TFrmTechnik", "Leistungsdaten"));

@@ -172,7 +172,7 @@ TDiagrammSeiten::TDiagrammSeiten(TFrmTechnik* fenster) : QObject(fenster), f_(fe
         }
         q.tabelle.zellen = tabelle_.Zellen;
         if (Grid->columnCount() > 3) q.tabelle.spaltenBreite = Grid->columnWidth(3);
-        if (Grid->rowCount() > 2) q.tabelle.zeilenHoehe = Grid->rowHeight(2);
+        if (Grid->rowCount() > kKopfZeilen) q.tabelle.zeilenHoehe = Grid->rowHeight(kKopfZeilen);
     });
 }
 
