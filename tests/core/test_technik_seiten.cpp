@@ -362,6 +362,18 @@ TEST_F(TechnikSeitenTest, APictureThatCannotBeDecodedCountsAsMissing) {
     EXPECT_TRUE(bildZeilen[0].contains("M_QN4.jpg")) << bildZeilen[0].toStdString();
     EXPECT_TRUE(bildZeilen[1].contains("qn4-555-4.jpg")) << bildZeilen[1].toStdString();
 
+    // The data sheet leaves out the sections of both pictures (6 dimensions, 7 photo) and names them.
+    TestFolder t;
+    p.start(QStringLiteral(SELKON_CLI),
+            {"--prog", tmp->path(), "datasheet", "--article", "1", "--refrigerant", "R404A", "--sections",
+             "5,6,7", "--pdf", t.file("a.pdf")});
+    ASSERT_TRUE(p.waitForFinished(60000));
+    EXPECT_EQ(p.exitCode(), 0);
+    const QString aus = QString::fromUtf8(p.readAllStandardOutput());
+    EXPECT_TRUE(aus.contains("sections 5\n")) << aus.toStdString();
+    const QString fehler = QString::fromUtf8(p.readAllStandardError());
+    EXPECT_TRUE(fehler.contains("M_QN4.jpg") && fehler.contains("qn4-555-4.jpg")) << fehler.toStdString();
+
     for (const char* datei : {"Pics/qn4-555-4.jpg", "Pics/M_QN4.jpg", "Pics/Zert_A.jpg"})
         tmp->write(datei, gut);
 }
