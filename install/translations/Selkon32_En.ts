@@ -17,6 +17,56 @@
     </message>
 </context>
 <context>
+    <name>Bild</name>
+    <message>
+        <source>Das Bild „%1“ kann nicht gelesen werden: %2. Es wird weggelassen; ersetzen Sie die Datei durch ein lesbares JPEG- oder PNG-Bild.</source>
+        <translation>The picture “%1” cannot be read: %2. It is left out; replace the file with a readable JPEG or PNG picture.</translation>
+    </message>
+    <message>
+        <source>die Datei ist nicht vorhanden</source>
+        <translation>the file does not exist</translation>
+    </message>
+    <message>
+        <source>die Datei ist leer</source>
+        <translation>the file is empty</translation>
+    </message>
+    <message>
+        <source>die Datei ist kein Bild in einem bekannten Format</source>
+        <translation>the file is not a picture in a known format</translation>
+    </message>
+    <message>
+        <source>die Datei kann nicht gelesen werden</source>
+        <translation>the file cannot be read</translation>
+    </message>
+    <message>
+        <source>das Bild ist zu groß</source>
+        <translation>the picture is too large</translation>
+    </message>
+    <message>
+        <source>die Bilddaten sind beschädigt oder unvollständig</source>
+        <translation>the picture data are damaged or incomplete</translation>
+    </message>
+</context>
+<context>
+    <name>Brief</name>
+    <message>
+        <source>%1 kann nicht gelesen werden: %2. Bitte prüfen Sie die Rechte der Datei.</source>
+        <translation>%1 cannot be read: %2. Please check the file&apos;s permissions.</translation>
+    </message>
+    <message>
+        <source>%1 ist keine gewöhnliche Datei (sondern ein Ordner, ein Gerät oder eine Pipe) und wird nicht gelesen. Bitte löschen oder ersetzen Sie sie.</source>
+        <translation>%1 is not a regular file (but a folder, a device or a pipe) and is not read. Please delete or replace it.</translation>
+    </message>
+    <message>
+        <source>%1 ist größer als %2 MiB und wird nicht gelesen. Bitte kürzen Sie den Text.</source>
+        <translation>%1 is larger than %2 MiB and is not read. Please shorten the text.</translation>
+    </message>
+    <message>
+        <source>%1 kann nicht gelesen werden: %2.</source>
+        <translation>%1 cannot be read: %2.</translation>
+    </message>
+</context>
+<context>
     <name>Datenblatt</name>
     <message>
         <source>Keiner der gewählten Abschnitte kann gedruckt werden.</source>
@@ -35,10 +85,75 @@
     </message>
 </context>
 <context>
+    <name>Leistungsrechnung</name>
+    <message>
+        <source>%1: die %2 bei t0 = %3 °C, tc = %4 °C wäre %5 kW, mehr als ein Verdichter haben kann (%6 kW). Die Leistungsdaten sind beschädigt: bitte bauen Sie die Tabellen aus den Exporten neu auf.</source>
+        <translation>%1: the %2 at t0 = %3 °C, tc = %4 °C would be %5 kW, more than any compressor can have (%6 kW). The capacity data are damaged: please rebuild the tables from the exports.</translation>
+    </message>
+    <message>
+        <source>Kälteleistung</source>
+        <translation>refrigerating capacity</translation>
+    </message>
+    <message>
+        <source>Leistungsaufnahme</source>
+        <translation>power input</translation>
+    </message>
+</context>
+<context>
     <name>Rtf</name>
     <message>
         <source>Die Datei &quot;%1&quot; kann nicht geöffnet werden: %2</source>
         <translation>The file &quot;%1&quot; cannot be opened: %2</translation>
+    </message>
+    <message>
+        <source>Die Datei &quot;%1&quot; ist kein RTF-Text und kann nicht angezeigt werden. Ersetzen Sie sie durch die Datei der Installation.</source>
+        <translation>The file “%1” is not an RTF text and cannot be shown. Replace it with the file of the installation.</translation>
+    </message>
+</context>
+<context>
+    <name>Schriftpruefung</name>
+    <message>
+        <source>lateinische Schrift</source>
+        <translation>Latin script</translation>
+    </message>
+    <message>
+        <source>griechische Schrift</source>
+        <translation>Greek script</translation>
+    </message>
+    <message>
+        <source>kyrillische Schrift</source>
+        <translation>Cyrillic script</translation>
+    </message>
+    <message>
+        <source>chinesische Schrift</source>
+        <translation>Chinese script</translation>
+    </message>
+    <message>
+        <source>koreanische Schrift</source>
+        <translation>Korean script</translation>
+    </message>
+    <message>
+        <source>japanische Schrift</source>
+        <translation>Japanese script</translation>
+    </message>
+    <message>
+        <source>Unicode-Schrift Nr. %1</source>
+        <translation>Unicode script no. %1</translation>
+    </message>
+    <message>
+        <source>%1 („%2“): Schriftart %3 fehlt, Paket %4</source>
+        <translation>%1 (“%2”): font %3 is missing, package %4</translation>
+    </message>
+    <message>
+        <source>Für einige Zeichen ist keine Schriftart installiert; sie würden als Kästchen gedruckt. %1. Bitte installieren Sie die genannten Pakete.</source>
+        <translation>No font is installed for some characters; they would be printed as boxes. %1. Please install the packages named.</translation>
+    </message>
+</context>
+<context>
+    <name>Speichern</name>
+    <message>
+        <source>Die Datei %1 kann nicht gespeichert werden: %2. Eine vorhandene Datei bleibt unverändert.</source>
+        <translation>The file %1 cannot be saved: %2. An existing file is left unchanged.</translation>
     </message>
 </context>
 <context>
@@ -147,6 +262,10 @@
     <message>
         <source>Kälteleistung:</source>
         <translation>Refrigerating capacity:</translation>
+    </message>
+    <message>
+        <source>Die gewählten Einheiten gelten bis zum Ende dieser Sitzung.</source>
+        <translation>The units chosen apply until the end of this session.</translation>
     </message>
 </context>
 <context>
@@ -564,6 +683,18 @@
         <source>Für diese Adresse ist kein Programm eingerichtet, das sie öffnet.</source>
         <translation>No program is set up to open this address.</translation>
     </message>
+    <message>
+        <source>Der Ordner %1 kann nicht angelegt werden: %2.</source>
+        <translation>The folder %1 cannot be created: %2.</translation>
+    </message>
+    <message>
+        <source>an seiner Stelle steht eine Datei</source>
+        <translation>a file stands in its place</translation>
+    </message>
+    <message>
+        <source>Das Programm arbeitet ohne seinen Einstellungsordner: die Einheiten, die Sprache und die Angaben des Datenblatts gelten nur bis zum Ende dieser Sitzung. Bitte legen Sie den Ordner an oder geben Sie ihn zum Schreiben frei.</source>
+        <translation>The program works without its settings folder: the units, the language and the data sheet entries apply only until the end of this session. Please create the folder or make it writable.</translation>
+    </message>
 </context>
 <context>
     <name>TFrmPakreg</name>
@@ -638,6 +769,26 @@
     <message>
         <source>Start</source>
         <translation>Start</translation>
+    </message>
+    <message>
+        <source>Die Tabellendatei %1 fehlt.</source>
+        <translation>The table file %1 is missing.</translation>
+    </message>
+    <message>
+        <source>An der Stelle der Tabellendatei %1 steht keine Datei.</source>
+        <translation>In the place of the table file %1 there is something that is not a file.</translation>
+    </message>
+    <message>
+        <source>Der Tabellendatei %1 fehlen Felder, die das Programm liest: %2 (sie enthält wohl eine andere Tabelle).</source>
+        <translation>The table file %1 lacks fields the program reads: %2 (it probably holds another table).</translation>
+    </message>
+    <message>
+        <source>Ein Austausch der Tabellen ist nicht abgeschlossen (%1): der nächste Start des Programms stellt die vorigen Tabellen wieder her. Bleibt diese Meldung danach, bauen Sie die Tabellen mit „selkon-cli --prog %2 rebuild --force“ neu auf.</source>
+        <translation>A replacement of the tables has not been completed (%1): the next start of the program restores the previous tables. If this message remains afterwards, rebuild the tables with “selkon-cli --prog %2 rebuild --force”.</translation>
+    </message>
+    <message>
+        <source>Das Journal %1 ist beschädigt: das Programm öffnet seine Tabellen nicht. Bauen Sie alle Tabellen mit „selkon-cli --prog %2 rebuild --force“ aus den Exporten neu auf (das beschädigte Journal wird beiseitegelegt) oder installieren Sie das Programm neu.</source>
+        <translation>The journal %1 is damaged: the program does not open its tables. Rebuild all tables from the exports with “selkon-cli --prog %2 rebuild --force” (the damaged journal is kept aside) or install the program again.</translation>
     </message>
 </context>
 <context>
@@ -752,10 +903,6 @@
     <message>
         <source>CSV-Dateien (*.csv)</source>
         <translation>CSV files (*.csv)</translation>
-    </message>
-    <message>
-        <source>Die Datei %1 kann nicht geschrieben werden: %2</source>
-        <translation>The file %1 cannot be written: %2</translation>
     </message>
     <message>
         <source>Kopieren</source>
@@ -1065,10 +1212,6 @@
         <translation>Remarks:</translation>
     </message>
     <message>
-        <source>Der Ausschreibungstext kann nicht in die Datei „%1“ geschrieben werden: %2</source>
-        <translation>The tender text cannot be written to the file “%1”: %2</translation>
-    </message>
-    <message>
         <source>Der Ordner „%1“ kann nicht angelegt werden.</source>
         <translation>The folder “%1” cannot be created.</translation>
     </message>
@@ -1160,10 +1303,6 @@ No program opened it: please open it with your word processor.</translation>
         <source>CSV-Dateien (*.csv)</source>
         <translation>CSV files (*.csv)</translation>
     </message>
-    <message>
-        <source>Die Datei %1 kann nicht geschrieben werden: %2</source>
-        <translation>The file %1 cannot be written: %2</translation>
-    </message>
 </context>
 <context>
     <name>TFrmZertHinweis</name>
@@ -1204,7 +1343,7 @@ No program opened it: please open it with your word processor.</translation>
     </message>
     <message>
         <source>%1: die Stoffdatei des Kältemittels ist unbrauchbar</source>
-        <translation>%1: the refrigerant's fluid file is unusable</translation>
+        <translation>%1: the refrigerant&apos;s fluid file is unusable</translation>
     </message>
     <message>
         <source>%1: %2 lässt sich nicht berechnen, der Ordner der Stoffdateien fehlt</source>
@@ -1241,6 +1380,20 @@ No program opened it: please open it with your word processor.</translation>
     <message>
         <source>%1: %2 lässt sich nicht berechnen (Fehler %3 der Stoffwertbibliothek)</source>
         <translation>%1: %2 cannot be computed (error %3 of the property library)</translation>
+    </message>
+</context>
+<context>
+    <name>Tabellenwechsel</name>
+    <message>
+        <source>Die Tabellendateien in %1 wurden gerade ausgetauscht, als das Programm endete, und das Journal %2, das die vorigen wiederherstellen würde, ist nicht lesbar. Die Tabellen werden nicht geöffnet. Bauen Sie alle Tabellen mit „selkon-cli --prog %3 rebuild --force“ aus den Exporten in diesem Ordner neu auf (das beschädigte Journal wird beiseitegelegt) oder installieren Sie das Programm neu.</source>
+        <translation>The table files in %1 were being replaced when the program ended, and the journal %2 that would restore the previous ones cannot be read. The tables are not opened. Rebuild all tables from the exports in that folder with “selkon-cli --prog %3 rebuild --force” (the damaged journal is kept aside) or install the program again.</translation>
+    </message>
+</context>
+<context>
+    <name>Tabellenwerte</name>
+    <message>
+        <source>%1: das Feld %2 der Tabellen hat den Wert %3, den keine Messung ergeben kann (erlaubt ist höchstens %4 dem Betrag nach). Die Tabellen sind beschädigt: bitte bauen Sie sie aus den Exporten neu auf.</source>
+        <translation>%1: the field %2 of the tables has the value %3, which no measurement can give (at most %4 in magnitude is allowed). The tables are damaged: please rebuild them from the exports.</translation>
     </message>
 </context>
 </TS>

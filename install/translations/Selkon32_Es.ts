@@ -17,6 +17,56 @@
     </message>
 </context>
 <context>
+    <name>Bild</name>
+    <message>
+        <source>Das Bild „%1“ kann nicht gelesen werden: %2. Es wird weggelassen; ersetzen Sie die Datei durch ein lesbares JPEG- oder PNG-Bild.</source>
+        <translation>No se puede leer la imagen «%1»: %2. Se omite; sustituya el archivo por una imagen JPEG o PNG legible.</translation>
+    </message>
+    <message>
+        <source>die Datei ist nicht vorhanden</source>
+        <translation>el archivo no existe</translation>
+    </message>
+    <message>
+        <source>die Datei ist leer</source>
+        <translation>el archivo está vacío</translation>
+    </message>
+    <message>
+        <source>die Datei ist kein Bild in einem bekannten Format</source>
+        <translation>el archivo no es una imagen en un formato conocido</translation>
+    </message>
+    <message>
+        <source>die Datei kann nicht gelesen werden</source>
+        <translation>no se puede leer el archivo</translation>
+    </message>
+    <message>
+        <source>das Bild ist zu groß</source>
+        <translation>la imagen es demasiado grande</translation>
+    </message>
+    <message>
+        <source>die Bilddaten sind beschädigt oder unvollständig</source>
+        <translation>los datos de la imagen están dañados o incompletos</translation>
+    </message>
+</context>
+<context>
+    <name>Brief</name>
+    <message>
+        <source>%1 kann nicht gelesen werden: %2. Bitte prüfen Sie die Rechte der Datei.</source>
+        <translation>No se puede leer %1: %2. Compruebe los permisos del archivo.</translation>
+    </message>
+    <message>
+        <source>%1 ist keine gewöhnliche Datei (sondern ein Ordner, ein Gerät oder eine Pipe) und wird nicht gelesen. Bitte löschen oder ersetzen Sie sie.</source>
+        <translation>%1 no es un archivo normal (sino una carpeta, un dispositivo o una tubería) y no se lee. Elimínelo o sustitúyalo.</translation>
+    </message>
+    <message>
+        <source>%1 ist größer als %2 MiB und wird nicht gelesen. Bitte kürzen Sie den Text.</source>
+        <translation>%1 supera los %2 MiB y no se lee. Acorte el texto.</translation>
+    </message>
+    <message>
+        <source>%1 kann nicht gelesen werden: %2.</source>
+        <translation>No se puede leer %1: %2.</translation>
+    </message>
+</context>
+<context>
     <name>Datenblatt</name>
     <message>
         <source>Keiner der gewählten Abschnitte kann gedruckt werden.</source>
@@ -35,10 +85,75 @@
     </message>
 </context>
 <context>
+    <name>Leistungsrechnung</name>
+    <message>
+        <source>%1: die %2 bei t0 = %3 °C, tc = %4 °C wäre %5 kW, mehr als ein Verdichter haben kann (%6 kW). Die Leistungsdaten sind beschädigt: bitte bauen Sie die Tabellen aus den Exporten neu auf.</source>
+        <translation>%1: la %2 a t0 = %3 °C, tc = %4 °C sería de %5 kW, más de lo que puede tener un compresor (%6 kW). Los datos de rendimiento están dañados: reconstruya las tablas a partir de las exportaciones.</translation>
+    </message>
+    <message>
+        <source>Kälteleistung</source>
+        <translation>potencia frigorífica</translation>
+    </message>
+    <message>
+        <source>Leistungsaufnahme</source>
+        <translation>potencia absorbida</translation>
+    </message>
+</context>
+<context>
     <name>Rtf</name>
     <message>
         <source>Die Datei &quot;%1&quot; kann nicht geöffnet werden: %2</source>
         <translation>No se puede abrir el archivo &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>Die Datei &quot;%1&quot; ist kein RTF-Text und kann nicht angezeigt werden. Ersetzen Sie sie durch die Datei der Installation.</source>
+        <translation>El archivo «%1» no es un texto RTF y no se puede mostrar. Sustitúyalo por el archivo de la instalación.</translation>
+    </message>
+</context>
+<context>
+    <name>Schriftpruefung</name>
+    <message>
+        <source>lateinische Schrift</source>
+        <translation>escritura latina</translation>
+    </message>
+    <message>
+        <source>griechische Schrift</source>
+        <translation>escritura griega</translation>
+    </message>
+    <message>
+        <source>kyrillische Schrift</source>
+        <translation>escritura cirílica</translation>
+    </message>
+    <message>
+        <source>chinesische Schrift</source>
+        <translation>escritura china</translation>
+    </message>
+    <message>
+        <source>koreanische Schrift</source>
+        <translation>escritura coreana</translation>
+    </message>
+    <message>
+        <source>japanische Schrift</source>
+        <translation>escritura japonesa</translation>
+    </message>
+    <message>
+        <source>Unicode-Schrift Nr. %1</source>
+        <translation>escritura Unicode n.º %1</translation>
+    </message>
+    <message>
+        <source>%1 („%2“): Schriftart %3 fehlt, Paket %4</source>
+        <translation>%1 («%2»): falta la fuente %3, paquete %4</translation>
+    </message>
+    <message>
+        <source>Für einige Zeichen ist keine Schriftart installiert; sie würden als Kästchen gedruckt. %1. Bitte installieren Sie die genannten Pakete.</source>
+        <translation>No hay ninguna fuente instalada para algunos caracteres; se imprimirían como cuadros. %1. Instale los paquetes indicados.</translation>
+    </message>
+</context>
+<context>
+    <name>Speichern</name>
+    <message>
+        <source>Die Datei %1 kann nicht gespeichert werden: %2. Eine vorhandene Datei bleibt unverändert.</source>
+        <translation>No se puede guardar el archivo %1: %2. Un archivo existente queda sin cambios.</translation>
     </message>
 </context>
 <context>
@@ -147,6 +262,10 @@
     <message>
         <source>Kälteleistung:</source>
         <translation>Potencia frigorífica:</translation>
+    </message>
+    <message>
+        <source>Die gewählten Einheiten gelten bis zum Ende dieser Sitzung.</source>
+        <translation>Las unidades elegidas se aplican hasta el final de esta sesión.</translation>
     </message>
 </context>
 <context>
@@ -564,6 +683,18 @@
         <source>Für diese Adresse ist kein Programm eingerichtet, das sie öffnet.</source>
         <translation>No hay ningún programa configurado para abrir esta dirección.</translation>
     </message>
+    <message>
+        <source>Der Ordner %1 kann nicht angelegt werden: %2.</source>
+        <translation>No se puede crear la carpeta %1: %2.</translation>
+    </message>
+    <message>
+        <source>an seiner Stelle steht eine Datei</source>
+        <translation>en su lugar hay un archivo</translation>
+    </message>
+    <message>
+        <source>Das Programm arbeitet ohne seinen Einstellungsordner: die Einheiten, die Sprache und die Angaben des Datenblatts gelten nur bis zum Ende dieser Sitzung. Bitte legen Sie den Ordner an oder geben Sie ihn zum Schreiben frei.</source>
+        <translation>El programa funciona sin su carpeta de configuración: las unidades, el idioma y los datos de la hoja de datos solo se aplican hasta el final de esta sesión. Cree la carpeta o habilite su escritura.</translation>
+    </message>
 </context>
 <context>
     <name>TFrmPakreg</name>
@@ -638,6 +769,26 @@
     <message>
         <source>Start</source>
         <translation>Iniciar</translation>
+    </message>
+    <message>
+        <source>Die Tabellendatei %1 fehlt.</source>
+        <translation>Falta el archivo de tabla %1.</translation>
+    </message>
+    <message>
+        <source>An der Stelle der Tabellendatei %1 steht keine Datei.</source>
+        <translation>En el lugar del archivo de tabla %1 hay algo que no es un archivo.</translation>
+    </message>
+    <message>
+        <source>Der Tabellendatei %1 fehlen Felder, die das Programm liest: %2 (sie enthält wohl eine andere Tabelle).</source>
+        <translation>Al archivo de tabla %1 le faltan campos que lee el programa: %2 (probablemente contiene otra tabla).</translation>
+    </message>
+    <message>
+        <source>Ein Austausch der Tabellen ist nicht abgeschlossen (%1): der nächste Start des Programms stellt die vorigen Tabellen wieder her. Bleibt diese Meldung danach, bauen Sie die Tabellen mit „selkon-cli --prog %2 rebuild --force“ neu auf.</source>
+        <translation>Un reemplazo de las tablas no ha terminado (%1): el próximo inicio del programa restablece las tablas anteriores. Si este mensaje persiste después, reconstruya las tablas con «selkon-cli --prog %2 rebuild --force».</translation>
+    </message>
+    <message>
+        <source>Das Journal %1 ist beschädigt: das Programm öffnet seine Tabellen nicht. Bauen Sie alle Tabellen mit „selkon-cli --prog %2 rebuild --force“ aus den Exporten neu auf (das beschädigte Journal wird beiseitegelegt) oder installieren Sie das Programm neu.</source>
+        <translation>El diario %1 está dañado: el programa no abre sus tablas. Reconstruya todas las tablas a partir de las exportaciones con «selkon-cli --prog %2 rebuild --force» (el diario dañado se aparta) o vuelva a instalar el programa.</translation>
     </message>
 </context>
 <context>
@@ -752,10 +903,6 @@
     <message>
         <source>CSV-Dateien (*.csv)</source>
         <translation>Archivos CSV (*.csv)</translation>
-    </message>
-    <message>
-        <source>Die Datei %1 kann nicht geschrieben werden: %2</source>
-        <translation>No se puede escribir el archivo %1: %2</translation>
     </message>
     <message>
         <source>Kopieren</source>
@@ -1065,10 +1212,6 @@
         <translation>Observaciones:</translation>
     </message>
     <message>
-        <source>Der Ausschreibungstext kann nicht in die Datei „%1“ geschrieben werden: %2</source>
-        <translation>No se puede escribir el texto de licitación en el archivo «%1»: %2</translation>
-    </message>
-    <message>
         <source>Der Ordner „%1“ kann nicht angelegt werden.</source>
         <translation>No se puede crear la carpeta «%1».</translation>
     </message>
@@ -1160,10 +1303,6 @@ Ningún programa lo ha abierto: ábralo con su procesador de textos.</translatio
         <source>CSV-Dateien (*.csv)</source>
         <translation>Archivos CSV (*.csv)</translation>
     </message>
-    <message>
-        <source>Die Datei %1 kann nicht geschrieben werden: %2</source>
-        <translation>No se puede escribir el archivo %1: %2</translation>
-    </message>
 </context>
 <context>
     <name>TFrmZertHinweis</name>
@@ -1241,6 +1380,20 @@ Ningún programa lo ha abierto: ábralo con su procesador de textos.</translatio
     <message>
         <source>%1: %2 lässt sich nicht berechnen (Fehler %3 der Stoffwertbibliothek)</source>
         <translation>%1: %2 no se puede calcular (error %3 de la biblioteca de propiedades)</translation>
+    </message>
+</context>
+<context>
+    <name>Tabellenwechsel</name>
+    <message>
+        <source>Die Tabellendateien in %1 wurden gerade ausgetauscht, als das Programm endete, und das Journal %2, das die vorigen wiederherstellen würde, ist nicht lesbar. Die Tabellen werden nicht geöffnet. Bauen Sie alle Tabellen mit „selkon-cli --prog %3 rebuild --force“ aus den Exporten in diesem Ordner neu auf (das beschädigte Journal wird beiseitegelegt) oder installieren Sie das Programm neu.</source>
+        <translation>Los archivos de tabla de %1 se estaban reemplazando cuando terminó el programa, y el diario %2, que restablecería los anteriores, no se puede leer. Las tablas no se abren. Reconstruya todas las tablas a partir de las exportaciones de esa carpeta con «selkon-cli --prog %3 rebuild --force» (el diario dañado se aparta) o vuelva a instalar el programa.</translation>
+    </message>
+</context>
+<context>
+    <name>Tabellenwerte</name>
+    <message>
+        <source>%1: das Feld %2 der Tabellen hat den Wert %3, den keine Messung ergeben kann (erlaubt ist höchstens %4 dem Betrag nach). Die Tabellen sind beschädigt: bitte bauen Sie sie aus den Exporten neu auf.</source>
+        <translation>%1: el campo %2 de las tablas tiene el valor %3, que ninguna medición puede dar (se admite como máximo %4 en valor absoluto). Las tablas están dañadas: reconstrúyalas a partir de las exportaciones.</translation>
     </message>
 </context>
 </TS>

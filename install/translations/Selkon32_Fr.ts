@@ -17,6 +17,56 @@
     </message>
 </context>
 <context>
+    <name>Bild</name>
+    <message>
+        <source>Das Bild „%1“ kann nicht gelesen werden: %2. Es wird weggelassen; ersetzen Sie die Datei durch ein lesbares JPEG- oder PNG-Bild.</source>
+        <translation>L&apos;image « %1 » ne peut pas être lue : %2. Elle est omise ; remplacez le fichier par une image JPEG ou PNG lisible.</translation>
+    </message>
+    <message>
+        <source>die Datei ist nicht vorhanden</source>
+        <translation>le fichier n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>die Datei ist leer</source>
+        <translation>le fichier est vide</translation>
+    </message>
+    <message>
+        <source>die Datei ist kein Bild in einem bekannten Format</source>
+        <translation>le fichier n&apos;est pas une image dans un format connu</translation>
+    </message>
+    <message>
+        <source>die Datei kann nicht gelesen werden</source>
+        <translation>le fichier ne peut pas être lu</translation>
+    </message>
+    <message>
+        <source>das Bild ist zu groß</source>
+        <translation>l&apos;image est trop grande</translation>
+    </message>
+    <message>
+        <source>die Bilddaten sind beschädigt oder unvollständig</source>
+        <translation>les données de l&apos;image sont endommagées ou incomplètes</translation>
+    </message>
+</context>
+<context>
+    <name>Brief</name>
+    <message>
+        <source>%1 kann nicht gelesen werden: %2. Bitte prüfen Sie die Rechte der Datei.</source>
+        <translation>%1 ne peut pas être lu : %2. Veuillez vérifier les droits d&apos;accès du fichier.</translation>
+    </message>
+    <message>
+        <source>%1 ist keine gewöhnliche Datei (sondern ein Ordner, ein Gerät oder eine Pipe) und wird nicht gelesen. Bitte löschen oder ersetzen Sie sie.</source>
+        <translation>%1 n&apos;est pas un fichier ordinaire (mais un dossier, un périphérique ou un tube) et n&apos;est pas lu. Veuillez le supprimer ou le remplacer.</translation>
+    </message>
+    <message>
+        <source>%1 ist größer als %2 MiB und wird nicht gelesen. Bitte kürzen Sie den Text.</source>
+        <translation>%1 dépasse %2 Mio et n&apos;est pas lu. Veuillez raccourcir le texte.</translation>
+    </message>
+    <message>
+        <source>%1 kann nicht gelesen werden: %2.</source>
+        <translation>%1 ne peut pas être lu : %2.</translation>
+    </message>
+</context>
+<context>
     <name>Datenblatt</name>
     <message>
         <source>Keiner der gewählten Abschnitte kann gedruckt werden.</source>
@@ -35,10 +85,75 @@
     </message>
 </context>
 <context>
+    <name>Leistungsrechnung</name>
+    <message>
+        <source>%1: die %2 bei t0 = %3 °C, tc = %4 °C wäre %5 kW, mehr als ein Verdichter haben kann (%6 kW). Die Leistungsdaten sind beschädigt: bitte bauen Sie die Tabellen aus den Exporten neu auf.</source>
+        <translation>%1 : la %2 à t0 = %3 °C, tc = %4 °C serait de %5 kW, plus que ne peut avoir un compresseur (%6 kW). Les données de performance sont endommagées : veuillez reconstruire les tables à partir des exports.</translation>
+    </message>
+    <message>
+        <source>Kälteleistung</source>
+        <translation>puissance frigorifique</translation>
+    </message>
+    <message>
+        <source>Leistungsaufnahme</source>
+        <translation>puissance absorbée</translation>
+    </message>
+</context>
+<context>
     <name>Rtf</name>
     <message>
         <source>Die Datei &quot;%1&quot; kann nicht geöffnet werden: %2</source>
         <translation>Impossible d&apos;ouvrir le fichier « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>Die Datei &quot;%1&quot; ist kein RTF-Text und kann nicht angezeigt werden. Ersetzen Sie sie durch die Datei der Installation.</source>
+        <translation>Le fichier « %1 » n&apos;est pas un texte RTF et ne peut pas être affiché. Remplacez-le par le fichier de l&apos;installation.</translation>
+    </message>
+</context>
+<context>
+    <name>Schriftpruefung</name>
+    <message>
+        <source>lateinische Schrift</source>
+        <translation>écriture latine</translation>
+    </message>
+    <message>
+        <source>griechische Schrift</source>
+        <translation>écriture grecque</translation>
+    </message>
+    <message>
+        <source>kyrillische Schrift</source>
+        <translation>écriture cyrillique</translation>
+    </message>
+    <message>
+        <source>chinesische Schrift</source>
+        <translation>écriture chinoise</translation>
+    </message>
+    <message>
+        <source>koreanische Schrift</source>
+        <translation>écriture coréenne</translation>
+    </message>
+    <message>
+        <source>japanische Schrift</source>
+        <translation>écriture japonaise</translation>
+    </message>
+    <message>
+        <source>Unicode-Schrift Nr. %1</source>
+        <translation>écriture Unicode n° %1</translation>
+    </message>
+    <message>
+        <source>%1 („%2“): Schriftart %3 fehlt, Paket %4</source>
+        <translation>%1 (« %2 ») : police %3 absente, paquet %4</translation>
+    </message>
+    <message>
+        <source>Für einige Zeichen ist keine Schriftart installiert; sie würden als Kästchen gedruckt. %1. Bitte installieren Sie die genannten Pakete.</source>
+        <translation>Aucune police n&apos;est installée pour certains caractères ; ils seraient imprimés sous forme de carrés. %1. Veuillez installer les paquets indiqués.</translation>
+    </message>
+</context>
+<context>
+    <name>Speichern</name>
+    <message>
+        <source>Die Datei %1 kann nicht gespeichert werden: %2. Eine vorhandene Datei bleibt unverändert.</source>
+        <translation>Le fichier %1 ne peut pas être enregistré : %2. Un fichier existant reste inchangé.</translation>
     </message>
 </context>
 <context>
@@ -147,6 +262,10 @@
     <message>
         <source>Kälteleistung:</source>
         <translation>Puissance frigorifique :</translation>
+    </message>
+    <message>
+        <source>Die gewählten Einheiten gelten bis zum Ende dieser Sitzung.</source>
+        <translation>Les unités choisies s&apos;appliquent jusqu&apos;à la fin de cette session.</translation>
     </message>
 </context>
 <context>
@@ -564,6 +683,18 @@
         <source>Für diese Adresse ist kein Programm eingerichtet, das sie öffnet.</source>
         <translation>Aucun programme n&apos;est configuré pour ouvrir cette adresse.</translation>
     </message>
+    <message>
+        <source>Der Ordner %1 kann nicht angelegt werden: %2.</source>
+        <translation>Le dossier %1 ne peut pas être créé : %2.</translation>
+    </message>
+    <message>
+        <source>an seiner Stelle steht eine Datei</source>
+        <translation>un fichier se trouve à sa place</translation>
+    </message>
+    <message>
+        <source>Das Programm arbeitet ohne seinen Einstellungsordner: die Einheiten, die Sprache und die Angaben des Datenblatts gelten nur bis zum Ende dieser Sitzung. Bitte legen Sie den Ordner an oder geben Sie ihn zum Schreiben frei.</source>
+        <translation>Le programme fonctionne sans son dossier de paramètres : les unités, la langue et les données de la fiche technique ne s&apos;appliquent que jusqu&apos;à la fin de cette session. Veuillez créer le dossier ou l&apos;autoriser en écriture.</translation>
+    </message>
 </context>
 <context>
     <name>TFrmPakreg</name>
@@ -638,6 +769,26 @@
     <message>
         <source>Start</source>
         <translation>Démarrer</translation>
+    </message>
+    <message>
+        <source>Die Tabellendatei %1 fehlt.</source>
+        <translation>Le fichier de table %1 est absent.</translation>
+    </message>
+    <message>
+        <source>An der Stelle der Tabellendatei %1 steht keine Datei.</source>
+        <translation>À l&apos;emplacement du fichier de table %1 se trouve autre chose qu&apos;un fichier.</translation>
+    </message>
+    <message>
+        <source>Der Tabellendatei %1 fehlen Felder, die das Programm liest: %2 (sie enthält wohl eine andere Tabelle).</source>
+        <translation>Il manque au fichier de table %1 des champs que le programme lit : %2 (il contient probablement une autre table).</translation>
+    </message>
+    <message>
+        <source>Ein Austausch der Tabellen ist nicht abgeschlossen (%1): der nächste Start des Programms stellt die vorigen Tabellen wieder her. Bleibt diese Meldung danach, bauen Sie die Tabellen mit „selkon-cli --prog %2 rebuild --force“ neu auf.</source>
+        <translation>Un remplacement des tables n&apos;est pas terminé (%1) : le prochain démarrage du programme rétablit les tables précédentes. Si ce message subsiste ensuite, reconstruisez les tables avec « selkon-cli --prog %2 rebuild --force ».</translation>
+    </message>
+    <message>
+        <source>Das Journal %1 ist beschädigt: das Programm öffnet seine Tabellen nicht. Bauen Sie alle Tabellen mit „selkon-cli --prog %2 rebuild --force“ aus den Exporten neu auf (das beschädigte Journal wird beiseitegelegt) oder installieren Sie das Programm neu.</source>
+        <translation>Le journal %1 est endommagé : le programme n&apos;ouvre pas ses tables. Reconstruisez toutes les tables à partir des exports avec « selkon-cli --prog %2 rebuild --force » (le journal endommagé est mis de côté) ou réinstallez le programme.</translation>
     </message>
 </context>
 <context>
@@ -754,10 +905,6 @@
         <translation>Fichiers CSV (*.csv)</translation>
     </message>
     <message>
-        <source>Die Datei %1 kann nicht geschrieben werden: %2</source>
-        <translation>Impossible d&apos;écrire le fichier %1 : %2</translation>
-    </message>
-    <message>
         <source>Kopieren</source>
         <translation>Copier</translation>
     </message>
@@ -850,7 +997,7 @@
     <name>TFrmTechnik</name>
     <message>
         <source>Artikel %1 (%2) hat für kein Kältemittel Leistungsdaten</source>
-        <translation>L'article %1 (%2) n'a de données de puissance pour aucun fluide frigorigène</translation>
+        <translation>L&apos;article %1 (%2) n&apos;a de données de puissance pour aucun fluide frigorigène</translation>
     </message>
     <message>
         <source>Artikel %1 (%2): kein Kältemittel gewählt</source>
@@ -858,7 +1005,7 @@
     </message>
     <message>
         <source>Artikel %1 (%2) hat keine Leistungsdaten für %3</source>
-        <translation>L'article %1 (%2) n'a pas de données de puissance pour %3</translation>
+        <translation>L&apos;article %1 (%2) n&apos;a pas de données de puissance pour %3</translation>
     </message>
     <message>
         <source>%1 — Unterkühlung %2 bei tc %3 lässt sich nicht berechnen</source>
@@ -1065,10 +1212,6 @@
         <translation>Remarques :</translation>
     </message>
     <message>
-        <source>Der Ausschreibungstext kann nicht in die Datei „%1“ geschrieben werden: %2</source>
-        <translation>Le texte d&apos;appel d&apos;offres ne peut pas être écrit dans le fichier « %1 » : %2</translation>
-    </message>
-    <message>
         <source>Der Ordner „%1“ kann nicht angelegt werden.</source>
         <translation>Le dossier « %1 » ne peut pas être créé.</translation>
     </message>
@@ -1160,10 +1303,6 @@ Aucun programme ne l&apos;a ouvert : ouvrez-le avec votre traitement de texte.</
         <source>CSV-Dateien (*.csv)</source>
         <translation>Fichiers CSV (*.csv)</translation>
     </message>
-    <message>
-        <source>Die Datei %1 kann nicht geschrieben werden: %2</source>
-        <translation>Impossible d&apos;écrire le fichier %1 : %2</translation>
-    </message>
 </context>
 <context>
     <name>TFrmZertHinweis</name>
@@ -1200,7 +1339,7 @@ Aucun programme ne l&apos;a ouvert : ouvrez-le avec votre traitement de texte.</
     </message>
     <message>
         <source>%1: unbekanntes Kältemittel, es gibt keine Stoffdatei „%1.ref“</source>
-        <translation>%1 : fluide frigorigène inconnu, il n'existe pas de fichier « %1.ref »</translation>
+        <translation>%1 : fluide frigorigène inconnu, il n&apos;existe pas de fichier « %1.ref »</translation>
     </message>
     <message>
         <source>%1: die Stoffdatei des Kältemittels ist unbrauchbar</source>
@@ -1212,7 +1351,7 @@ Aucun programme ne l&apos;a ouvert : ouvrez-le avec votre traitement de texte.</
     </message>
     <message>
         <source>%1: %2 ist kein Dampf, der Zustand liegt im Flüssigkeits- oder Nassdampfgebiet</source>
-        <translation>%1 : %2 n'est pas de la vapeur, l'état est liquide ou diphasique</translation>
+        <translation>%1 : %2 n&apos;est pas de la vapeur, l&apos;état est liquide ou diphasique</translation>
     </message>
     <message>
         <source>%1: %2 lässt sich nicht berechnen, die Rechnung konvergiert nicht</source>
@@ -1224,7 +1363,7 @@ Aucun programme ne l&apos;a ouvert : ouvrez-le avec votre traitement de texte.</
     </message>
     <message>
         <source>%1: %2 liegt unter der tiefsten Temperatur der Zustandsgleichung (%3)</source>
-        <translation>%1 : %2 est en dessous de la plus basse température de l'équation d'état (%3)</translation>
+        <translation>%1 : %2 est en dessous de la plus basse température de l&apos;équation d&apos;état (%3)</translation>
     </message>
     <message>
         <source>%1: %2 liegt über dem kritischen Druck %3</source>
@@ -1232,15 +1371,29 @@ Aucun programme ne l&apos;a ouvert : ouvrez-le avec votre traitement de texte.</
     </message>
     <message>
         <source>%1: %2 liegt außerhalb des Bereichs der Zustandsgleichung</source>
-        <translation>%1 : %2 est hors du domaine de l'équation d'état</translation>
+        <translation>%1 : %2 est hors du domaine de l&apos;équation d&apos;état</translation>
     </message>
     <message>
         <source>%1: %2 lässt sich nicht berechnen, die Stoffwertbibliothek ist nicht geladen</source>
-        <translation>%1 : %2 ne peut pas être calculé, la bibliothèque des propriétés n'est pas chargée</translation>
+        <translation>%1 : %2 ne peut pas être calculé, la bibliothèque des propriétés n&apos;est pas chargée</translation>
     </message>
     <message>
         <source>%1: %2 lässt sich nicht berechnen (Fehler %3 der Stoffwertbibliothek)</source>
         <translation>%1 : %2 ne peut pas être calculé (erreur %3 de la bibliothèque des propriétés)</translation>
+    </message>
+</context>
+<context>
+    <name>Tabellenwechsel</name>
+    <message>
+        <source>Die Tabellendateien in %1 wurden gerade ausgetauscht, als das Programm endete, und das Journal %2, das die vorigen wiederherstellen würde, ist nicht lesbar. Die Tabellen werden nicht geöffnet. Bauen Sie alle Tabellen mit „selkon-cli --prog %3 rebuild --force“ aus den Exporten in diesem Ordner neu auf (das beschädigte Journal wird beiseitegelegt) oder installieren Sie das Programm neu.</source>
+        <translation>Les fichiers de table de %1 étaient en cours de remplacement lorsque le programme s&apos;est arrêté, et le journal %2 qui rétablirait les précédents est illisible. Les tables ne sont pas ouvertes. Reconstruisez toutes les tables à partir des exports de ce dossier avec « selkon-cli --prog %3 rebuild --force » (le journal endommagé est mis de côté) ou réinstallez le programme.</translation>
+    </message>
+</context>
+<context>
+    <name>Tabellenwerte</name>
+    <message>
+        <source>%1: das Feld %2 der Tabellen hat den Wert %3, den keine Messung ergeben kann (erlaubt ist höchstens %4 dem Betrag nach). Die Tabellen sind beschädigt: bitte bauen Sie sie aus den Exporten neu auf.</source>
+        <translation>%1 : le champ %2 des tables a la valeur %3, qu&apos;aucune mesure ne peut donner (au plus %4 en valeur absolue). Les tables sont endommagées : veuillez les reconstruire à partir des exports.</translation>
     </message>
 </context>
 </TS>

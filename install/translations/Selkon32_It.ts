@@ -17,6 +17,56 @@
     </message>
 </context>
 <context>
+    <name>Bild</name>
+    <message>
+        <source>Das Bild „%1“ kann nicht gelesen werden: %2. Es wird weggelassen; ersetzen Sie die Datei durch ein lesbares JPEG- oder PNG-Bild.</source>
+        <translation>Impossibile leggere l&apos;immagine «%1»: %2. Viene omessa; sostituire il file con un&apos;immagine JPEG o PNG leggibile.</translation>
+    </message>
+    <message>
+        <source>die Datei ist nicht vorhanden</source>
+        <translation>il file non esiste</translation>
+    </message>
+    <message>
+        <source>die Datei ist leer</source>
+        <translation>il file è vuoto</translation>
+    </message>
+    <message>
+        <source>die Datei ist kein Bild in einem bekannten Format</source>
+        <translation>il file non è un&apos;immagine in un formato noto</translation>
+    </message>
+    <message>
+        <source>die Datei kann nicht gelesen werden</source>
+        <translation>impossibile leggere il file</translation>
+    </message>
+    <message>
+        <source>das Bild ist zu groß</source>
+        <translation>l&apos;immagine è troppo grande</translation>
+    </message>
+    <message>
+        <source>die Bilddaten sind beschädigt oder unvollständig</source>
+        <translation>i dati dell&apos;immagine sono danneggiati o incompleti</translation>
+    </message>
+</context>
+<context>
+    <name>Brief</name>
+    <message>
+        <source>%1 kann nicht gelesen werden: %2. Bitte prüfen Sie die Rechte der Datei.</source>
+        <translation>Impossibile leggere %1: %2. Verificare i permessi del file.</translation>
+    </message>
+    <message>
+        <source>%1 ist keine gewöhnliche Datei (sondern ein Ordner, ein Gerät oder eine Pipe) und wird nicht gelesen. Bitte löschen oder ersetzen Sie sie.</source>
+        <translation>%1 non è un file normale (ma una cartella, un dispositivo o una pipe) e non viene letto. Eliminarlo o sostituirlo.</translation>
+    </message>
+    <message>
+        <source>%1 ist größer als %2 MiB und wird nicht gelesen. Bitte kürzen Sie den Text.</source>
+        <translation>%1 supera i %2 MiB e non viene letto. Abbreviare il testo.</translation>
+    </message>
+    <message>
+        <source>%1 kann nicht gelesen werden: %2.</source>
+        <translation>Impossibile leggere %1: %2.</translation>
+    </message>
+</context>
+<context>
     <name>Datenblatt</name>
     <message>
         <source>Keiner der gewählten Abschnitte kann gedruckt werden.</source>
@@ -35,10 +85,75 @@
     </message>
 </context>
 <context>
+    <name>Leistungsrechnung</name>
+    <message>
+        <source>%1: die %2 bei t0 = %3 °C, tc = %4 °C wäre %5 kW, mehr als ein Verdichter haben kann (%6 kW). Die Leistungsdaten sind beschädigt: bitte bauen Sie die Tabellen aus den Exporten neu auf.</source>
+        <translation>%1: la %2 a t0 = %3 °C, tc = %4 °C sarebbe di %5 kW, più di quanto possa avere un compressore (%6 kW). I dati di prestazione sono danneggiati: ricostruire le tabelle dalle esportazioni.</translation>
+    </message>
+    <message>
+        <source>Kälteleistung</source>
+        <translation>potenza frigorifera</translation>
+    </message>
+    <message>
+        <source>Leistungsaufnahme</source>
+        <translation>potenza assorbita</translation>
+    </message>
+</context>
+<context>
     <name>Rtf</name>
     <message>
         <source>Die Datei &quot;%1&quot; kann nicht geöffnet werden: %2</source>
         <translation>Impossibile aprire il file &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>Die Datei &quot;%1&quot; ist kein RTF-Text und kann nicht angezeigt werden. Ersetzen Sie sie durch die Datei der Installation.</source>
+        <translation>Il file «%1» non è un testo RTF e non può essere visualizzato. Sostituirlo con il file dell&apos;installazione.</translation>
+    </message>
+</context>
+<context>
+    <name>Schriftpruefung</name>
+    <message>
+        <source>lateinische Schrift</source>
+        <translation>scrittura latina</translation>
+    </message>
+    <message>
+        <source>griechische Schrift</source>
+        <translation>scrittura greca</translation>
+    </message>
+    <message>
+        <source>kyrillische Schrift</source>
+        <translation>scrittura cirillica</translation>
+    </message>
+    <message>
+        <source>chinesische Schrift</source>
+        <translation>scrittura cinese</translation>
+    </message>
+    <message>
+        <source>koreanische Schrift</source>
+        <translation>scrittura coreana</translation>
+    </message>
+    <message>
+        <source>japanische Schrift</source>
+        <translation>scrittura giapponese</translation>
+    </message>
+    <message>
+        <source>Unicode-Schrift Nr. %1</source>
+        <translation>scrittura Unicode n. %1</translation>
+    </message>
+    <message>
+        <source>%1 („%2“): Schriftart %3 fehlt, Paket %4</source>
+        <translation>%1 («%2»): manca il font %3, pacchetto %4</translation>
+    </message>
+    <message>
+        <source>Für einige Zeichen ist keine Schriftart installiert; sie würden als Kästchen gedruckt. %1. Bitte installieren Sie die genannten Pakete.</source>
+        <translation>Per alcuni caratteri non è installato alcun font; verrebbero stampati come quadratini. %1. Installare i pacchetti indicati.</translation>
+    </message>
+</context>
+<context>
+    <name>Speichern</name>
+    <message>
+        <source>Die Datei %1 kann nicht gespeichert werden: %2. Eine vorhandene Datei bleibt unverändert.</source>
+        <translation>Impossibile salvare il file %1: %2. Un file esistente resta invariato.</translation>
     </message>
 </context>
 <context>
@@ -147,6 +262,10 @@
     <message>
         <source>Kälteleistung:</source>
         <translation>Potenza frigorifera:</translation>
+    </message>
+    <message>
+        <source>Die gewählten Einheiten gelten bis zum Ende dieser Sitzung.</source>
+        <translation>Le unità scelte valgono fino al termine di questa sessione.</translation>
     </message>
 </context>
 <context>
@@ -564,6 +683,18 @@
         <source>Für diese Adresse ist kein Programm eingerichtet, das sie öffnet.</source>
         <translation>Nessun programma è configurato per aprire questo indirizzo.</translation>
     </message>
+    <message>
+        <source>Der Ordner %1 kann nicht angelegt werden: %2.</source>
+        <translation>Impossibile creare la cartella %1: %2.</translation>
+    </message>
+    <message>
+        <source>an seiner Stelle steht eine Datei</source>
+        <translation>al suo posto c&apos;è un file</translation>
+    </message>
+    <message>
+        <source>Das Programm arbeitet ohne seinen Einstellungsordner: die Einheiten, die Sprache und die Angaben des Datenblatts gelten nur bis zum Ende dieser Sitzung. Bitte legen Sie den Ordner an oder geben Sie ihn zum Schreiben frei.</source>
+        <translation>Il programma funziona senza la sua cartella delle impostazioni: le unità, la lingua e i dati della scheda tecnica valgono solo fino al termine di questa sessione. Creare la cartella o renderla scrivibile.</translation>
+    </message>
 </context>
 <context>
     <name>TFrmPakreg</name>
@@ -638,6 +769,26 @@
     <message>
         <source>Start</source>
         <translation>Avvia</translation>
+    </message>
+    <message>
+        <source>Die Tabellendatei %1 fehlt.</source>
+        <translation>Manca il file di tabella %1.</translation>
+    </message>
+    <message>
+        <source>An der Stelle der Tabellendatei %1 steht keine Datei.</source>
+        <translation>Al posto del file di tabella %1 c&apos;è qualcosa che non è un file.</translation>
+    </message>
+    <message>
+        <source>Der Tabellendatei %1 fehlen Felder, die das Programm liest: %2 (sie enthält wohl eine andere Tabelle).</source>
+        <translation>Nel file di tabella %1 mancano campi letti dal programma: %2 (probabilmente contiene un&apos;altra tabella).</translation>
+    </message>
+    <message>
+        <source>Ein Austausch der Tabellen ist nicht abgeschlossen (%1): der nächste Start des Programms stellt die vorigen Tabellen wieder her. Bleibt diese Meldung danach, bauen Sie die Tabellen mit „selkon-cli --prog %2 rebuild --force“ neu auf.</source>
+        <translation>Una sostituzione delle tabelle non è stata completata (%1): il prossimo avvio del programma ripristina le tabelle precedenti. Se questo messaggio rimane anche dopo, ricostruire le tabelle con «selkon-cli --prog %2 rebuild --force».</translation>
+    </message>
+    <message>
+        <source>Das Journal %1 ist beschädigt: das Programm öffnet seine Tabellen nicht. Bauen Sie alle Tabellen mit „selkon-cli --prog %2 rebuild --force“ aus den Exporten neu auf (das beschädigte Journal wird beiseitegelegt) oder installieren Sie das Programm neu.</source>
+        <translation>Il giornale %1 è danneggiato: il programma non apre le sue tabelle. Ricostruire tutte le tabelle dalle esportazioni con «selkon-cli --prog %2 rebuild --force» (il giornale danneggiato viene messo da parte) o reinstallare il programma.</translation>
     </message>
 </context>
 <context>
@@ -754,10 +905,6 @@
         <translation>File CSV (*.csv)</translation>
     </message>
     <message>
-        <source>Die Datei %1 kann nicht geschrieben werden: %2</source>
-        <translation>Impossibile scrivere il file %1: %2</translation>
-    </message>
-    <message>
         <source>Kopieren</source>
         <translation>Copia</translation>
     </message>
@@ -850,7 +997,7 @@
     <name>TFrmTechnik</name>
     <message>
         <source>Artikel %1 (%2) hat für kein Kältemittel Leistungsdaten</source>
-        <translation>L'articolo %1 (%2) non ha dati di potenza per nessun refrigerante</translation>
+        <translation>L&apos;articolo %1 (%2) non ha dati di potenza per nessun refrigerante</translation>
     </message>
     <message>
         <source>Artikel %1 (%2): kein Kältemittel gewählt</source>
@@ -858,7 +1005,7 @@
     </message>
     <message>
         <source>Artikel %1 (%2) hat keine Leistungsdaten für %3</source>
-        <translation>L'articolo %1 (%2) non ha dati di potenza per %3</translation>
+        <translation>L&apos;articolo %1 (%2) non ha dati di potenza per %3</translation>
     </message>
     <message>
         <source>%1 — Unterkühlung %2 bei tc %3 lässt sich nicht berechnen</source>
@@ -1065,10 +1212,6 @@
         <translation>Note:</translation>
     </message>
     <message>
-        <source>Der Ausschreibungstext kann nicht in die Datei „%1“ geschrieben werden: %2</source>
-        <translation>Impossibile scrivere il testo di capitolato nel file «%1»: %2</translation>
-    </message>
-    <message>
         <source>Der Ordner „%1“ kann nicht angelegt werden.</source>
         <translation>Impossibile creare la cartella «%1».</translation>
     </message>
@@ -1160,10 +1303,6 @@ Nessun programma lo ha aperto: apritelo con il vostro programma di videoscrittur
         <source>CSV-Dateien (*.csv)</source>
         <translation>File CSV (*.csv)</translation>
     </message>
-    <message>
-        <source>Die Datei %1 kann nicht geschrieben werden: %2</source>
-        <translation>Impossibile scrivere il file %1: %2</translation>
-    </message>
 </context>
 <context>
     <name>TFrmZertHinweis</name>
@@ -1224,7 +1363,7 @@ Nessun programma lo ha aperto: apritelo con il vostro programma di videoscrittur
     </message>
     <message>
         <source>%1: %2 liegt unter der tiefsten Temperatur der Zustandsgleichung (%3)</source>
-        <translation>%1: %2 è al di sotto della temperatura minima dell'equazione di stato (%3)</translation>
+        <translation>%1: %2 è al di sotto della temperatura minima dell&apos;equazione di stato (%3)</translation>
     </message>
     <message>
         <source>%1: %2 liegt über dem kritischen Druck %3</source>
@@ -1232,7 +1371,7 @@ Nessun programma lo ha aperto: apritelo con il vostro programma di videoscrittur
     </message>
     <message>
         <source>%1: %2 liegt außerhalb des Bereichs der Zustandsgleichung</source>
-        <translation>%1: %2 è fuori dal campo dell'equazione di stato</translation>
+        <translation>%1: %2 è fuori dal campo dell&apos;equazione di stato</translation>
     </message>
     <message>
         <source>%1: %2 lässt sich nicht berechnen, die Stoffwertbibliothek ist nicht geladen</source>
@@ -1241,6 +1380,20 @@ Nessun programma lo ha aperto: apritelo con il vostro programma di videoscrittur
     <message>
         <source>%1: %2 lässt sich nicht berechnen (Fehler %3 der Stoffwertbibliothek)</source>
         <translation>%1: %2 non si può calcolare (errore %3 della libreria delle proprietà)</translation>
+    </message>
+</context>
+<context>
+    <name>Tabellenwechsel</name>
+    <message>
+        <source>Die Tabellendateien in %1 wurden gerade ausgetauscht, als das Programm endete, und das Journal %2, das die vorigen wiederherstellen würde, ist nicht lesbar. Die Tabellen werden nicht geöffnet. Bauen Sie alle Tabellen mit „selkon-cli --prog %3 rebuild --force“ aus den Exporten in diesem Ordner neu auf (das beschädigte Journal wird beiseitegelegt) oder installieren Sie das Programm neu.</source>
+        <translation>I file di tabella in %1 erano in fase di sostituzione quando il programma è terminato, e il giornale %2 che ripristinerebbe quelli precedenti non è leggibile. Le tabelle non vengono aperte. Ricostruire tutte le tabelle dalle esportazioni di quella cartella con «selkon-cli --prog %3 rebuild --force» (il giornale danneggiato viene messo da parte) o reinstallare il programma.</translation>
+    </message>
+</context>
+<context>
+    <name>Tabellenwerte</name>
+    <message>
+        <source>%1: das Feld %2 der Tabellen hat den Wert %3, den keine Messung ergeben kann (erlaubt ist höchstens %4 dem Betrag nach). Die Tabellen sind beschädigt: bitte bauen Sie sie aus den Exporten neu auf.</source>
+        <translation>%1: il campo %2 delle tabelle ha il valore %3, che nessuna misura può dare (è ammesso al massimo %4 in valore assoluto). Le tabelle sono danneggiate: ricostruirle dalle esportazioni.</translation>
     </message>
 </context>
 </TS>

@@ -17,6 +17,56 @@
     </message>
 </context>
 <context>
+    <name>Bild</name>
+    <message>
+        <source>Das Bild „%1“ kann nicht gelesen werden: %2. Es wird weggelassen; ersetzen Sie die Datei durch ein lesbares JPEG- oder PNG-Bild.</source>
+        <translation>그림 “%1”을(를) 읽을 수 없습니다: %2. 이 그림은 생략됩니다. 파일을 읽을 수 있는 JPEG 또는 PNG 그림으로 교체하십시오.</translation>
+    </message>
+    <message>
+        <source>die Datei ist nicht vorhanden</source>
+        <translation>파일이 없습니다</translation>
+    </message>
+    <message>
+        <source>die Datei ist leer</source>
+        <translation>파일이 비어 있습니다</translation>
+    </message>
+    <message>
+        <source>die Datei ist kein Bild in einem bekannten Format</source>
+        <translation>파일이 알려진 형식의 그림이 아닙니다</translation>
+    </message>
+    <message>
+        <source>die Datei kann nicht gelesen werden</source>
+        <translation>파일을 읽을 수 없습니다</translation>
+    </message>
+    <message>
+        <source>das Bild ist zu groß</source>
+        <translation>그림이 너무 큽니다</translation>
+    </message>
+    <message>
+        <source>die Bilddaten sind beschädigt oder unvollständig</source>
+        <translation>그림 데이터가 손상되었거나 불완전합니다</translation>
+    </message>
+</context>
+<context>
+    <name>Brief</name>
+    <message>
+        <source>%1 kann nicht gelesen werden: %2. Bitte prüfen Sie die Rechte der Datei.</source>
+        <translation>%1을(를) 읽을 수 없습니다: %2. 파일 권한을 확인하십시오.</translation>
+    </message>
+    <message>
+        <source>%1 ist keine gewöhnliche Datei (sondern ein Ordner, ein Gerät oder eine Pipe) und wird nicht gelesen. Bitte löschen oder ersetzen Sie sie.</source>
+        <translation>%1은(는) 일반 파일이 아니므로(폴더, 장치 또는 파이프) 읽지 않습니다. 삭제하거나 교체하십시오.</translation>
+    </message>
+    <message>
+        <source>%1 ist größer als %2 MiB und wird nicht gelesen. Bitte kürzen Sie den Text.</source>
+        <translation>%1이(가) %2 MiB보다 커서 읽지 않습니다. 텍스트를 줄이십시오.</translation>
+    </message>
+    <message>
+        <source>%1 kann nicht gelesen werden: %2.</source>
+        <translation>%1을(를) 읽을 수 없습니다: %2.</translation>
+    </message>
+</context>
+<context>
     <name>Datenblatt</name>
     <message>
         <source>Keiner der gewählten Abschnitte kann gedruckt werden.</source>
@@ -35,10 +85,75 @@
     </message>
 </context>
 <context>
+    <name>Leistungsrechnung</name>
+    <message>
+        <source>%1: die %2 bei t0 = %3 °C, tc = %4 °C wäre %5 kW, mehr als ein Verdichter haben kann (%6 kW). Die Leistungsdaten sind beschädigt: bitte bauen Sie die Tabellen aus den Exporten neu auf.</source>
+        <translation>%1: t0 = %3 °C, tc = %4 °C에서 %2이(가) %5 kW가 되어 압축기가 가질 수 있는 값(%6 kW)을 넘습니다. 성능 데이터가 손상되었습니다. 내보내기 파일로 테이블을 다시 작성하십시오.</translation>
+    </message>
+    <message>
+        <source>Kälteleistung</source>
+        <translation>냉동능력</translation>
+    </message>
+    <message>
+        <source>Leistungsaufnahme</source>
+        <translation>소비 전력</translation>
+    </message>
+</context>
+<context>
     <name>Rtf</name>
     <message>
         <source>Die Datei &quot;%1&quot; kann nicht geöffnet werden: %2</source>
         <translation>파일 &quot;%1&quot;을(를) 열 수 없습니다: %2</translation>
+    </message>
+    <message>
+        <source>Die Datei &quot;%1&quot; ist kein RTF-Text und kann nicht angezeigt werden. Ersetzen Sie sie durch die Datei der Installation.</source>
+        <translation>파일 “%1”은(는) RTF 텍스트가 아니므로 표시할 수 없습니다. 설치본의 파일로 교체하십시오.</translation>
+    </message>
+</context>
+<context>
+    <name>Schriftpruefung</name>
+    <message>
+        <source>lateinische Schrift</source>
+        <translation>라틴 문자</translation>
+    </message>
+    <message>
+        <source>griechische Schrift</source>
+        <translation>그리스 문자</translation>
+    </message>
+    <message>
+        <source>kyrillische Schrift</source>
+        <translation>키릴 문자</translation>
+    </message>
+    <message>
+        <source>chinesische Schrift</source>
+        <translation>중국어 문자</translation>
+    </message>
+    <message>
+        <source>koreanische Schrift</source>
+        <translation>한글</translation>
+    </message>
+    <message>
+        <source>japanische Schrift</source>
+        <translation>일본어 문자</translation>
+    </message>
+    <message>
+        <source>Unicode-Schrift Nr. %1</source>
+        <translation>유니코드 문자 %1번</translation>
+    </message>
+    <message>
+        <source>%1 („%2“): Schriftart %3 fehlt, Paket %4</source>
+        <translation>%1 (“%2”): 글꼴 %3 없음, 패키지 %4</translation>
+    </message>
+    <message>
+        <source>Für einige Zeichen ist keine Schriftart installiert; sie würden als Kästchen gedruckt. %1. Bitte installieren Sie die genannten Pakete.</source>
+        <translation>일부 문자에 대한 글꼴이 설치되어 있지 않아 네모 상자로 인쇄됩니다. %1. 표시된 패키지를 설치하십시오.</translation>
+    </message>
+</context>
+<context>
+    <name>Speichern</name>
+    <message>
+        <source>Die Datei %1 kann nicht gespeichert werden: %2. Eine vorhandene Datei bleibt unverändert.</source>
+        <translation>파일 %1을(를) 저장할 수 없습니다: %2. 기존 파일은 변경되지 않습니다.</translation>
     </message>
 </context>
 <context>
@@ -147,6 +262,10 @@
     <message>
         <source>Kälteleistung:</source>
         <translation>냉동능력:</translation>
+    </message>
+    <message>
+        <source>Die gewählten Einheiten gelten bis zum Ende dieser Sitzung.</source>
+        <translation>선택한 단위는 이 세션이 끝날 때까지 적용됩니다.</translation>
     </message>
 </context>
 <context>
@@ -564,6 +683,18 @@
         <source>Für diese Adresse ist kein Programm eingerichtet, das sie öffnet.</source>
         <translation>이 주소를 여는 프로그램이 설정되어 있지 않습니다.</translation>
     </message>
+    <message>
+        <source>Der Ordner %1 kann nicht angelegt werden: %2.</source>
+        <translation>폴더 %1을(를) 만들 수 없습니다: %2.</translation>
+    </message>
+    <message>
+        <source>an seiner Stelle steht eine Datei</source>
+        <translation>그 자리에 파일이 있습니다</translation>
+    </message>
+    <message>
+        <source>Das Programm arbeitet ohne seinen Einstellungsordner: die Einheiten, die Sprache und die Angaben des Datenblatts gelten nur bis zum Ende dieser Sitzung. Bitte legen Sie den Ordner an oder geben Sie ihn zum Schreiben frei.</source>
+        <translation>프로그램이 설정 폴더 없이 실행 중입니다. 단위, 언어 및 데이터 시트 정보는 이 세션이 끝날 때까지만 적용됩니다. 폴더를 만들거나 쓰기 권한을 부여하십시오.</translation>
+    </message>
 </context>
 <context>
     <name>TFrmPakreg</name>
@@ -638,6 +769,26 @@
     <message>
         <source>Start</source>
         <translation>시작</translation>
+    </message>
+    <message>
+        <source>Die Tabellendatei %1 fehlt.</source>
+        <translation>테이블 파일 %1이(가) 없습니다.</translation>
+    </message>
+    <message>
+        <source>An der Stelle der Tabellendatei %1 steht keine Datei.</source>
+        <translation>테이블 파일 %1 자리에 파일이 아닌 항목이 있습니다.</translation>
+    </message>
+    <message>
+        <source>Der Tabellendatei %1 fehlen Felder, die das Programm liest: %2 (sie enthält wohl eine andere Tabelle).</source>
+        <translation>테이블 파일 %1에 프로그램이 읽는 필드가 없습니다: %2 (다른 테이블이 들어 있는 것으로 보입니다).</translation>
+    </message>
+    <message>
+        <source>Ein Austausch der Tabellen ist nicht abgeschlossen (%1): der nächste Start des Programms stellt die vorigen Tabellen wieder her. Bleibt diese Meldung danach, bauen Sie die Tabellen mit „selkon-cli --prog %2 rebuild --force“ neu auf.</source>
+        <translation>테이블 교체가 완료되지 않았습니다(%1). 프로그램을 다음에 시작할 때 이전 테이블이 복원됩니다. 그 후에도 이 메시지가 남아 있으면 “selkon-cli --prog %2 rebuild --force”로 테이블을 다시 작성하십시오.</translation>
+    </message>
+    <message>
+        <source>Das Journal %1 ist beschädigt: das Programm öffnet seine Tabellen nicht. Bauen Sie alle Tabellen mit „selkon-cli --prog %2 rebuild --force“ aus den Exporten neu auf (das beschädigte Journal wird beiseitegelegt) oder installieren Sie das Programm neu.</source>
+        <translation>저널 %1이(가) 손상되어 프로그램이 테이블을 열지 않습니다. “selkon-cli --prog %2 rebuild --force”로 내보내기 파일에서 모든 테이블을 다시 작성하거나(손상된 저널은 따로 보관됩니다) 프로그램을 다시 설치하십시오.</translation>
     </message>
 </context>
 <context>
@@ -752,10 +903,6 @@
     <message>
         <source>CSV-Dateien (*.csv)</source>
         <translation>CSV 파일 (*.csv)</translation>
-    </message>
-    <message>
-        <source>Die Datei %1 kann nicht geschrieben werden: %2</source>
-        <translation>파일 %1을(를) 쓸 수 없습니다: %2</translation>
     </message>
     <message>
         <source>Kopieren</source>
@@ -1065,10 +1212,6 @@
         <translation>비고:</translation>
     </message>
     <message>
-        <source>Der Ausschreibungstext kann nicht in die Datei „%1“ geschrieben werden: %2</source>
-        <translation>입찰 문서를 파일 “%1”에 쓸 수 없습니다: %2</translation>
-    </message>
-    <message>
         <source>Der Ordner „%1“ kann nicht angelegt werden.</source>
         <translation>폴더 “%1”을(를) 만들 수 없습니다.</translation>
     </message>
@@ -1160,10 +1303,6 @@ gespeichert. Kein Programm hat sie geöffnet: öffnen Sie sie mit Ihrer Textvera
         <source>CSV-Dateien (*.csv)</source>
         <translation>CSV 파일 (*.csv)</translation>
     </message>
-    <message>
-        <source>Die Datei %1 kann nicht geschrieben werden: %2</source>
-        <translation>파일 %1을(를) 쓸 수 없습니다: %2</translation>
-    </message>
 </context>
 <context>
     <name>TFrmZertHinweis</name>
@@ -1241,6 +1380,20 @@ gespeichert. Kein Programm hat sie geöffnet: öffnen Sie sie mit Ihrer Textvera
     <message>
         <source>%1: %2 lässt sich nicht berechnen (Fehler %3 der Stoffwertbibliothek)</source>
         <translation>%1: %2을(를) 계산할 수 없습니다(물성 라이브러리 오류 %3)</translation>
+    </message>
+</context>
+<context>
+    <name>Tabellenwechsel</name>
+    <message>
+        <source>Die Tabellendateien in %1 wurden gerade ausgetauscht, als das Programm endete, und das Journal %2, das die vorigen wiederherstellen würde, ist nicht lesbar. Die Tabellen werden nicht geöffnet. Bauen Sie alle Tabellen mit „selkon-cli --prog %3 rebuild --force“ aus den Exporten in diesem Ordner neu auf (das beschädigte Journal wird beiseitegelegt) oder installieren Sie das Programm neu.</source>
+        <translation>프로그램이 종료될 때 %1의 테이블 파일을 교체하는 중이었으며, 이전 파일을 복원할 저널 %2을(를) 읽을 수 없습니다. 테이블을 열지 않습니다. “selkon-cli --prog %3 rebuild --force”로 해당 폴더의 내보내기 파일에서 모든 테이블을 다시 작성하거나(손상된 저널은 따로 보관됩니다) 프로그램을 다시 설치하십시오.</translation>
+    </message>
+</context>
+<context>
+    <name>Tabellenwerte</name>
+    <message>
+        <source>%1: das Feld %2 der Tabellen hat den Wert %3, den keine Messung ergeben kann (erlaubt ist höchstens %4 dem Betrag nach). Die Tabellen sind beschädigt: bitte bauen Sie sie aus den Exporten neu auf.</source>
+        <translation>%1: 테이블의 필드 %2 값이 %3이며, 이는 어떤 측정으로도 나올 수 없는 값입니다(절댓값은 최대 %4까지 허용). 테이블이 손상되었습니다. 내보내기 파일로 다시 작성하십시오.</translation>
     </message>
 </context>
 </TS>

@@ -17,6 +17,56 @@
     </message>
 </context>
 <context>
+    <name>Bild</name>
+    <message>
+        <source>Das Bild „%1“ kann nicht gelesen werden: %2. Es wird weggelassen; ersetzen Sie die Datei durch ein lesbares JPEG- oder PNG-Bild.</source>
+        <translation>Nie można odczytać obrazu „%1”: %2. Obraz zostaje pominięty; zastąp plik czytelnym obrazem JPEG lub PNG.</translation>
+    </message>
+    <message>
+        <source>die Datei ist nicht vorhanden</source>
+        <translation>plik nie istnieje</translation>
+    </message>
+    <message>
+        <source>die Datei ist leer</source>
+        <translation>plik jest pusty</translation>
+    </message>
+    <message>
+        <source>die Datei ist kein Bild in einem bekannten Format</source>
+        <translation>plik nie jest obrazem w znanym formacie</translation>
+    </message>
+    <message>
+        <source>die Datei kann nicht gelesen werden</source>
+        <translation>nie można odczytać pliku</translation>
+    </message>
+    <message>
+        <source>das Bild ist zu groß</source>
+        <translation>obraz jest za duży</translation>
+    </message>
+    <message>
+        <source>die Bilddaten sind beschädigt oder unvollständig</source>
+        <translation>dane obrazu są uszkodzone lub niekompletne</translation>
+    </message>
+</context>
+<context>
+    <name>Brief</name>
+    <message>
+        <source>%1 kann nicht gelesen werden: %2. Bitte prüfen Sie die Rechte der Datei.</source>
+        <translation>Nie można odczytać %1: %2. Sprawdź uprawnienia do pliku.</translation>
+    </message>
+    <message>
+        <source>%1 ist keine gewöhnliche Datei (sondern ein Ordner, ein Gerät oder eine Pipe) und wird nicht gelesen. Bitte löschen oder ersetzen Sie sie.</source>
+        <translation>%1 nie jest zwykłym plikiem (lecz folderem, urządzeniem lub potokiem) i nie zostanie odczytany. Usuń go lub zastąp.</translation>
+    </message>
+    <message>
+        <source>%1 ist größer als %2 MiB und wird nicht gelesen. Bitte kürzen Sie den Text.</source>
+        <translation>%1 jest większy niż %2 MiB i nie zostanie odczytany. Skróć tekst.</translation>
+    </message>
+    <message>
+        <source>%1 kann nicht gelesen werden: %2.</source>
+        <translation>Nie można odczytać %1: %2.</translation>
+    </message>
+</context>
+<context>
     <name>Datenblatt</name>
     <message>
         <source>Keiner der gewählten Abschnitte kann gedruckt werden.</source>
@@ -35,10 +85,75 @@
     </message>
 </context>
 <context>
+    <name>Leistungsrechnung</name>
+    <message>
+        <source>%1: die %2 bei t0 = %3 °C, tc = %4 °C wäre %5 kW, mehr als ein Verdichter haben kann (%6 kW). Die Leistungsdaten sind beschädigt: bitte bauen Sie die Tabellen aus den Exporten neu auf.</source>
+        <translation>%1: wartość „%2” przy t0 = %3 °C, tc = %4 °C wynosiłaby %5 kW, więcej niż może mieć jakakolwiek sprężarka (%6 kW). Dane wydajności są uszkodzone: odbuduj tabele z plików eksportu.</translation>
+    </message>
+    <message>
+        <source>Kälteleistung</source>
+        <translation>wydajność chłodnicza</translation>
+    </message>
+    <message>
+        <source>Leistungsaufnahme</source>
+        <translation>pobór mocy</translation>
+    </message>
+</context>
+<context>
     <name>Rtf</name>
     <message>
         <source>Die Datei &quot;%1&quot; kann nicht geöffnet werden: %2</source>
         <translation>Nie można otworzyć pliku „%1”: %2</translation>
+    </message>
+    <message>
+        <source>Die Datei &quot;%1&quot; ist kein RTF-Text und kann nicht angezeigt werden. Ersetzen Sie sie durch die Datei der Installation.</source>
+        <translation>Plik „%1” nie jest tekstem RTF i nie może zostać wyświetlony. Zastąp go plikiem z instalacji.</translation>
+    </message>
+</context>
+<context>
+    <name>Schriftpruefung</name>
+    <message>
+        <source>lateinische Schrift</source>
+        <translation>pismo łacińskie</translation>
+    </message>
+    <message>
+        <source>griechische Schrift</source>
+        <translation>pismo greckie</translation>
+    </message>
+    <message>
+        <source>kyrillische Schrift</source>
+        <translation>cyrylica</translation>
+    </message>
+    <message>
+        <source>chinesische Schrift</source>
+        <translation>pismo chińskie</translation>
+    </message>
+    <message>
+        <source>koreanische Schrift</source>
+        <translation>pismo koreańskie</translation>
+    </message>
+    <message>
+        <source>japanische Schrift</source>
+        <translation>pismo japońskie</translation>
+    </message>
+    <message>
+        <source>Unicode-Schrift Nr. %1</source>
+        <translation>pismo Unicode nr %1</translation>
+    </message>
+    <message>
+        <source>%1 („%2“): Schriftart %3 fehlt, Paket %4</source>
+        <translation>%1 („%2”): brak czcionki %3, pakiet %4</translation>
+    </message>
+    <message>
+        <source>Für einige Zeichen ist keine Schriftart installiert; sie würden als Kästchen gedruckt. %1. Bitte installieren Sie die genannten Pakete.</source>
+        <translation>Dla niektórych znaków nie zainstalowano czcionki; zostałyby wydrukowane jako kwadraty. %1. Zainstaluj wymienione pakiety.</translation>
+    </message>
+</context>
+<context>
+    <name>Speichern</name>
+    <message>
+        <source>Die Datei %1 kann nicht gespeichert werden: %2. Eine vorhandene Datei bleibt unverändert.</source>
+        <translation>Nie można zapisać pliku %1: %2. Istniejący plik pozostaje bez zmian.</translation>
     </message>
 </context>
 <context>
@@ -147,6 +262,10 @@
     <message>
         <source>Kälteleistung:</source>
         <translation>Wydajność chłodnicza:</translation>
+    </message>
+    <message>
+        <source>Die gewählten Einheiten gelten bis zum Ende dieser Sitzung.</source>
+        <translation>Wybrane jednostki obowiązują do końca tej sesji.</translation>
     </message>
 </context>
 <context>
@@ -564,6 +683,18 @@
         <source>Für diese Adresse ist kein Programm eingerichtet, das sie öffnet.</source>
         <translation>Nie skonfigurowano programu, który otwiera ten adres.</translation>
     </message>
+    <message>
+        <source>Der Ordner %1 kann nicht angelegt werden: %2.</source>
+        <translation>Nie można utworzyć folderu %1: %2.</translation>
+    </message>
+    <message>
+        <source>an seiner Stelle steht eine Datei</source>
+        <translation>w jego miejscu znajduje się plik</translation>
+    </message>
+    <message>
+        <source>Das Programm arbeitet ohne seinen Einstellungsordner: die Einheiten, die Sprache und die Angaben des Datenblatts gelten nur bis zum Ende dieser Sitzung. Bitte legen Sie den Ordner an oder geben Sie ihn zum Schreiben frei.</source>
+        <translation>Program działa bez swojego folderu ustawień: jednostki, język i dane karty katalogowej obowiązują tylko do końca tej sesji. Utwórz folder lub nadaj uprawnienia do zapisu.</translation>
+    </message>
 </context>
 <context>
     <name>TFrmPakreg</name>
@@ -638,6 +769,26 @@
     <message>
         <source>Start</source>
         <translation>Start</translation>
+    </message>
+    <message>
+        <source>Die Tabellendatei %1 fehlt.</source>
+        <translation>Brak pliku tabeli %1.</translation>
+    </message>
+    <message>
+        <source>An der Stelle der Tabellendatei %1 steht keine Datei.</source>
+        <translation>W miejscu pliku tabeli %1 znajduje się coś, co nie jest plikiem.</translation>
+    </message>
+    <message>
+        <source>Der Tabellendatei %1 fehlen Felder, die das Programm liest: %2 (sie enthält wohl eine andere Tabelle).</source>
+        <translation>W pliku tabeli %1 brakuje pól odczytywanych przez program: %2 (prawdopodobnie zawiera inną tabelę).</translation>
+    </message>
+    <message>
+        <source>Ein Austausch der Tabellen ist nicht abgeschlossen (%1): der nächste Start des Programms stellt die vorigen Tabellen wieder her. Bleibt diese Meldung danach, bauen Sie die Tabellen mit „selkon-cli --prog %2 rebuild --force“ neu auf.</source>
+        <translation>Wymiana tabel nie została zakończona (%1): przy następnym uruchomieniu program przywróci poprzednie tabele. Jeśli ten komunikat pozostanie, odbuduj tabele poleceniem „selkon-cli --prog %2 rebuild --force”.</translation>
+    </message>
+    <message>
+        <source>Das Journal %1 ist beschädigt: das Programm öffnet seine Tabellen nicht. Bauen Sie alle Tabellen mit „selkon-cli --prog %2 rebuild --force“ aus den Exporten neu auf (das beschädigte Journal wird beiseitegelegt) oder installieren Sie das Programm neu.</source>
+        <translation>Dziennik %1 jest uszkodzony: program nie otwiera swoich tabel. Odbuduj wszystkie tabele z plików eksportu poleceniem „selkon-cli --prog %2 rebuild --force” (uszkodzony dziennik zostanie odłożony) lub zainstaluj program ponownie.</translation>
     </message>
 </context>
 <context>
@@ -752,10 +903,6 @@
     <message>
         <source>CSV-Dateien (*.csv)</source>
         <translation>Pliki CSV (*.csv)</translation>
-    </message>
-    <message>
-        <source>Die Datei %1 kann nicht geschrieben werden: %2</source>
-        <translation>Nie można zapisać pliku %1: %2</translation>
     </message>
     <message>
         <source>Kopieren</source>
@@ -1065,10 +1212,6 @@
         <translation>Uwagi:</translation>
     </message>
     <message>
-        <source>Der Ausschreibungstext kann nicht in die Datei „%1“ geschrieben werden: %2</source>
-        <translation>Nie można zapisać tekstu przetargowego do pliku „%1”: %2</translation>
-    </message>
-    <message>
         <source>Der Ordner „%1“ kann nicht angelegt werden.</source>
         <translation>Nie można utworzyć folderu „%1”.</translation>
     </message>
@@ -1160,10 +1303,6 @@ gespeichert. Kein Programm hat sie geöffnet: öffnen Sie sie mit Ihrer Textvera
         <source>CSV-Dateien (*.csv)</source>
         <translation>Pliki CSV (*.csv)</translation>
     </message>
-    <message>
-        <source>Die Datei %1 kann nicht geschrieben werden: %2</source>
-        <translation>Nie można zapisać pliku %1: %2</translation>
-    </message>
 </context>
 <context>
     <name>TFrmZertHinweis</name>
@@ -1241,6 +1380,20 @@ gespeichert. Kein Programm hat sie geöffnet: öffnen Sie sie mit Ihrer Textvera
     <message>
         <source>%1: %2 lässt sich nicht berechnen (Fehler %3 der Stoffwertbibliothek)</source>
         <translation>%1: %2 nie da się obliczyć (błąd %3 biblioteki właściwości)</translation>
+    </message>
+</context>
+<context>
+    <name>Tabellenwechsel</name>
+    <message>
+        <source>Die Tabellendateien in %1 wurden gerade ausgetauscht, als das Programm endete, und das Journal %2, das die vorigen wiederherstellen würde, ist nicht lesbar. Die Tabellen werden nicht geöffnet. Bauen Sie alle Tabellen mit „selkon-cli --prog %3 rebuild --force“ aus den Exporten in diesem Ordner neu auf (das beschädigte Journal wird beiseitegelegt) oder installieren Sie das Programm neu.</source>
+        <translation>Pliki tabel w %1 były właśnie wymieniane, gdy program się zakończył, a dziennika %2, który przywróciłby poprzednie, nie da się odczytać. Tabele nie zostaną otwarte. Odbuduj wszystkie tabele z plików eksportu w tym folderze poleceniem „selkon-cli --prog %3 rebuild --force” (uszkodzony dziennik zostanie odłożony) lub zainstaluj program ponownie.</translation>
+    </message>
+</context>
+<context>
+    <name>Tabellenwerte</name>
+    <message>
+        <source>%1: das Feld %2 der Tabellen hat den Wert %3, den keine Messung ergeben kann (erlaubt ist höchstens %4 dem Betrag nach). Die Tabellen sind beschädigt: bitte bauen Sie sie aus den Exporten neu auf.</source>
+        <translation>%1: pole %2 tabel ma wartość %3, której nie może dać żaden pomiar (dopuszczalne jest co najwyżej %4 co do wartości bezwzględnej). Tabele są uszkodzone: odbuduj je z plików eksportu.</translation>
     </message>
 </context>
 </TS>

@@ -17,6 +17,56 @@
     </message>
 </context>
 <context>
+    <name>Bild</name>
+    <message>
+        <source>Das Bild „%1“ kann nicht gelesen werden: %2. Es wird weggelassen; ersetzen Sie die Datei durch ein lesbares JPEG- oder PNG-Bild.</source>
+        <translation>Não é possível ler a imagem «%1»: %2. É omitida; substitua o ficheiro por uma imagem JPEG ou PNG legível.</translation>
+    </message>
+    <message>
+        <source>die Datei ist nicht vorhanden</source>
+        <translation>o ficheiro não existe</translation>
+    </message>
+    <message>
+        <source>die Datei ist leer</source>
+        <translation>o ficheiro está vazio</translation>
+    </message>
+    <message>
+        <source>die Datei ist kein Bild in einem bekannten Format</source>
+        <translation>o ficheiro não é uma imagem num formato conhecido</translation>
+    </message>
+    <message>
+        <source>die Datei kann nicht gelesen werden</source>
+        <translation>não é possível ler o ficheiro</translation>
+    </message>
+    <message>
+        <source>das Bild ist zu groß</source>
+        <translation>a imagem é demasiado grande</translation>
+    </message>
+    <message>
+        <source>die Bilddaten sind beschädigt oder unvollständig</source>
+        <translation>os dados da imagem estão danificados ou incompletos</translation>
+    </message>
+</context>
+<context>
+    <name>Brief</name>
+    <message>
+        <source>%1 kann nicht gelesen werden: %2. Bitte prüfen Sie die Rechte der Datei.</source>
+        <translation>Não é possível ler %1: %2. Verifique as permissões do ficheiro.</translation>
+    </message>
+    <message>
+        <source>%1 ist keine gewöhnliche Datei (sondern ein Ordner, ein Gerät oder eine Pipe) und wird nicht gelesen. Bitte löschen oder ersetzen Sie sie.</source>
+        <translation>%1 não é um ficheiro normal (mas uma pasta, um dispositivo ou um pipe) e não é lido. Elimine-o ou substitua-o.</translation>
+    </message>
+    <message>
+        <source>%1 ist größer als %2 MiB und wird nicht gelesen. Bitte kürzen Sie den Text.</source>
+        <translation>%1 excede %2 MiB e não é lido. Encurte o texto.</translation>
+    </message>
+    <message>
+        <source>%1 kann nicht gelesen werden: %2.</source>
+        <translation>Não é possível ler %1: %2.</translation>
+    </message>
+</context>
+<context>
     <name>Datenblatt</name>
     <message>
         <source>Keiner der gewählten Abschnitte kann gedruckt werden.</source>
@@ -35,10 +85,75 @@
     </message>
 </context>
 <context>
+    <name>Leistungsrechnung</name>
+    <message>
+        <source>%1: die %2 bei t0 = %3 °C, tc = %4 °C wäre %5 kW, mehr als ein Verdichter haben kann (%6 kW). Die Leistungsdaten sind beschädigt: bitte bauen Sie die Tabellen aus den Exporten neu auf.</source>
+        <translation>%1: a %2 a t0 = %3 °C, tc = %4 °C seria de %5 kW, mais do que um compressor pode ter (%6 kW). Os dados de desempenho estão danificados: reconstrua as tabelas a partir das exportações.</translation>
+    </message>
+    <message>
+        <source>Kälteleistung</source>
+        <translation>capacidade frigorífica</translation>
+    </message>
+    <message>
+        <source>Leistungsaufnahme</source>
+        <translation>potência absorvida</translation>
+    </message>
+</context>
+<context>
     <name>Rtf</name>
     <message>
         <source>Die Datei &quot;%1&quot; kann nicht geöffnet werden: %2</source>
         <translation>Não é possível abrir o arquivo &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>Die Datei &quot;%1&quot; ist kein RTF-Text und kann nicht angezeigt werden. Ersetzen Sie sie durch die Datei der Installation.</source>
+        <translation>O ficheiro «%1» não é um texto RTF e não pode ser apresentado. Substitua-o pelo ficheiro da instalação.</translation>
+    </message>
+</context>
+<context>
+    <name>Schriftpruefung</name>
+    <message>
+        <source>lateinische Schrift</source>
+        <translation>escrita latina</translation>
+    </message>
+    <message>
+        <source>griechische Schrift</source>
+        <translation>escrita grega</translation>
+    </message>
+    <message>
+        <source>kyrillische Schrift</source>
+        <translation>escrita cirílica</translation>
+    </message>
+    <message>
+        <source>chinesische Schrift</source>
+        <translation>escrita chinesa</translation>
+    </message>
+    <message>
+        <source>koreanische Schrift</source>
+        <translation>escrita coreana</translation>
+    </message>
+    <message>
+        <source>japanische Schrift</source>
+        <translation>escrita japonesa</translation>
+    </message>
+    <message>
+        <source>Unicode-Schrift Nr. %1</source>
+        <translation>escrita Unicode n.º %1</translation>
+    </message>
+    <message>
+        <source>%1 („%2“): Schriftart %3 fehlt, Paket %4</source>
+        <translation>%1 («%2»): falta o tipo de letra %3, pacote %4</translation>
+    </message>
+    <message>
+        <source>Für einige Zeichen ist keine Schriftart installiert; sie würden als Kästchen gedruckt. %1. Bitte installieren Sie die genannten Pakete.</source>
+        <translation>Não está instalado nenhum tipo de letra para alguns caracteres; seriam impressos como quadrados. %1. Instale os pacotes indicados.</translation>
+    </message>
+</context>
+<context>
+    <name>Speichern</name>
+    <message>
+        <source>Die Datei %1 kann nicht gespeichert werden: %2. Eine vorhandene Datei bleibt unverändert.</source>
+        <translation>Não é possível guardar o ficheiro %1: %2. Um ficheiro existente permanece inalterado.</translation>
     </message>
 </context>
 <context>
@@ -147,6 +262,10 @@
     <message>
         <source>Kälteleistung:</source>
         <translation>Capacidade frigorífica:</translation>
+    </message>
+    <message>
+        <source>Die gewählten Einheiten gelten bis zum Ende dieser Sitzung.</source>
+        <translation>As unidades escolhidas aplicam-se até ao fim desta sessão.</translation>
     </message>
 </context>
 <context>
@@ -564,6 +683,18 @@
         <source>Für diese Adresse ist kein Programm eingerichtet, das sie öffnet.</source>
         <translation>Não há nenhum programa configurado para abrir este endereço.</translation>
     </message>
+    <message>
+        <source>Der Ordner %1 kann nicht angelegt werden: %2.</source>
+        <translation>Não é possível criar a pasta %1: %2.</translation>
+    </message>
+    <message>
+        <source>an seiner Stelle steht eine Datei</source>
+        <translation>no seu lugar existe um ficheiro</translation>
+    </message>
+    <message>
+        <source>Das Programm arbeitet ohne seinen Einstellungsordner: die Einheiten, die Sprache und die Angaben des Datenblatts gelten nur bis zum Ende dieser Sitzung. Bitte legen Sie den Ordner an oder geben Sie ihn zum Schreiben frei.</source>
+        <translation>O programa funciona sem a sua pasta de definições: as unidades, o idioma e os dados da folha de dados aplicam-se apenas até ao fim desta sessão. Crie a pasta ou permita a escrita nela.</translation>
+    </message>
 </context>
 <context>
     <name>TFrmPakreg</name>
@@ -638,6 +769,26 @@
     <message>
         <source>Start</source>
         <translation>Iniciar</translation>
+    </message>
+    <message>
+        <source>Die Tabellendatei %1 fehlt.</source>
+        <translation>Falta o ficheiro de tabela %1.</translation>
+    </message>
+    <message>
+        <source>An der Stelle der Tabellendatei %1 steht keine Datei.</source>
+        <translation>No lugar do ficheiro de tabela %1 existe algo que não é um ficheiro.</translation>
+    </message>
+    <message>
+        <source>Der Tabellendatei %1 fehlen Felder, die das Programm liest: %2 (sie enthält wohl eine andere Tabelle).</source>
+        <translation>Ao ficheiro de tabela %1 faltam campos que o programa lê: %2 (provavelmente contém outra tabela).</translation>
+    </message>
+    <message>
+        <source>Ein Austausch der Tabellen ist nicht abgeschlossen (%1): der nächste Start des Programms stellt die vorigen Tabellen wieder her. Bleibt diese Meldung danach, bauen Sie die Tabellen mit „selkon-cli --prog %2 rebuild --force“ neu auf.</source>
+        <translation>Uma substituição das tabelas não foi concluída (%1): o próximo arranque do programa repõe as tabelas anteriores. Se esta mensagem persistir depois, reconstrua as tabelas com «selkon-cli --prog %2 rebuild --force».</translation>
+    </message>
+    <message>
+        <source>Das Journal %1 ist beschädigt: das Programm öffnet seine Tabellen nicht. Bauen Sie alle Tabellen mit „selkon-cli --prog %2 rebuild --force“ aus den Exporten neu auf (das beschädigte Journal wird beiseitegelegt) oder installieren Sie das Programm neu.</source>
+        <translation>O diário %1 está danificado: o programa não abre as suas tabelas. Reconstrua todas as tabelas a partir das exportações com «selkon-cli --prog %2 rebuild --force» (o diário danificado é posto de parte) ou reinstale o programa.</translation>
     </message>
 </context>
 <context>
@@ -752,10 +903,6 @@
     <message>
         <source>CSV-Dateien (*.csv)</source>
         <translation>Ficheiros CSV (*.csv)</translation>
-    </message>
-    <message>
-        <source>Die Datei %1 kann nicht geschrieben werden: %2</source>
-        <translation>Não é possível gravar o ficheiro %1: %2</translation>
     </message>
     <message>
         <source>Kopieren</source>
@@ -1065,10 +1212,6 @@
         <translation>Observações:</translation>
     </message>
     <message>
-        <source>Der Ausschreibungstext kann nicht in die Datei „%1“ geschrieben werden: %2</source>
-        <translation>Não é possível gravar o texto para concurso no ficheiro «%1»: %2</translation>
-    </message>
-    <message>
         <source>Der Ordner „%1“ kann nicht angelegt werden.</source>
         <translation>Não é possível criar a pasta «%1».</translation>
     </message>
@@ -1160,10 +1303,6 @@ Nenhum programa o abriu: abra-o com o seu processador de texto.</translation>
         <source>CSV-Dateien (*.csv)</source>
         <translation>Ficheiros CSV (*.csv)</translation>
     </message>
-    <message>
-        <source>Die Datei %1 kann nicht geschrieben werden: %2</source>
-        <translation>Não é possível gravar o ficheiro %1: %2</translation>
-    </message>
 </context>
 <context>
     <name>TFrmZertHinweis</name>
@@ -1241,6 +1380,20 @@ Nenhum programa o abriu: abra-o com o seu processador de texto.</translation>
     <message>
         <source>%1: %2 lässt sich nicht berechnen (Fehler %3 der Stoffwertbibliothek)</source>
         <translation>%1: %2 não pode ser calculado (erro %3 da biblioteca de propriedades)</translation>
+    </message>
+</context>
+<context>
+    <name>Tabellenwechsel</name>
+    <message>
+        <source>Die Tabellendateien in %1 wurden gerade ausgetauscht, als das Programm endete, und das Journal %2, das die vorigen wiederherstellen würde, ist nicht lesbar. Die Tabellen werden nicht geöffnet. Bauen Sie alle Tabellen mit „selkon-cli --prog %3 rebuild --force“ aus den Exporten in diesem Ordner neu auf (das beschädigte Journal wird beiseitegelegt) oder installieren Sie das Programm neu.</source>
+        <translation>Os ficheiros de tabela em %1 estavam a ser substituídos quando o programa terminou, e o diário %2, que reporia os anteriores, não pode ser lido. As tabelas não são abertas. Reconstrua todas as tabelas a partir das exportações dessa pasta com «selkon-cli --prog %3 rebuild --force» (o diário danificado é posto de parte) ou reinstale o programa.</translation>
+    </message>
+</context>
+<context>
+    <name>Tabellenwerte</name>
+    <message>
+        <source>%1: das Feld %2 der Tabellen hat den Wert %3, den keine Messung ergeben kann (erlaubt ist höchstens %4 dem Betrag nach). Die Tabellen sind beschädigt: bitte bauen Sie sie aus den Exporten neu auf.</source>
+        <translation>%1: o campo %2 das tabelas tem o valor %3, que nenhuma medição pode dar (é permitido no máximo %4 em valor absoluto). As tabelas estão danificadas: reconstrua-as a partir das exportações.</translation>
     </message>
 </context>
 </TS>

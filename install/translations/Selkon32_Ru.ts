@@ -17,6 +17,56 @@
     </message>
 </context>
 <context>
+    <name>Bild</name>
+    <message>
+        <source>Das Bild „%1“ kann nicht gelesen werden: %2. Es wird weggelassen; ersetzen Sie die Datei durch ein lesbares JPEG- oder PNG-Bild.</source>
+        <translation>Не удаётся прочитать изображение «%1»: %2. Оно пропускается; замените файл читаемым изображением JPEG или PNG.</translation>
+    </message>
+    <message>
+        <source>die Datei ist nicht vorhanden</source>
+        <translation>файл не существует</translation>
+    </message>
+    <message>
+        <source>die Datei ist leer</source>
+        <translation>файл пуст</translation>
+    </message>
+    <message>
+        <source>die Datei ist kein Bild in einem bekannten Format</source>
+        <translation>файл не является изображением известного формата</translation>
+    </message>
+    <message>
+        <source>die Datei kann nicht gelesen werden</source>
+        <translation>файл не удаётся прочитать</translation>
+    </message>
+    <message>
+        <source>das Bild ist zu groß</source>
+        <translation>изображение слишком велико</translation>
+    </message>
+    <message>
+        <source>die Bilddaten sind beschädigt oder unvollständig</source>
+        <translation>данные изображения повреждены или неполны</translation>
+    </message>
+</context>
+<context>
+    <name>Brief</name>
+    <message>
+        <source>%1 kann nicht gelesen werden: %2. Bitte prüfen Sie die Rechte der Datei.</source>
+        <translation>Не удаётся прочитать %1: %2. Проверьте права доступа к файлу.</translation>
+    </message>
+    <message>
+        <source>%1 ist keine gewöhnliche Datei (sondern ein Ordner, ein Gerät oder eine Pipe) und wird nicht gelesen. Bitte löschen oder ersetzen Sie sie.</source>
+        <translation>%1 не является обычным файлом (это папка, устройство или канал) и не читается. Удалите или замените его.</translation>
+    </message>
+    <message>
+        <source>%1 ist größer als %2 MiB und wird nicht gelesen. Bitte kürzen Sie den Text.</source>
+        <translation>%1 больше %2 МиБ и не читается. Сократите текст.</translation>
+    </message>
+    <message>
+        <source>%1 kann nicht gelesen werden: %2.</source>
+        <translation>Не удаётся прочитать %1: %2.</translation>
+    </message>
+</context>
+<context>
     <name>Datenblatt</name>
     <message>
         <source>Keiner der gewählten Abschnitte kann gedruckt werden.</source>
@@ -35,10 +85,75 @@
     </message>
 </context>
 <context>
+    <name>Leistungsrechnung</name>
+    <message>
+        <source>%1: die %2 bei t0 = %3 °C, tc = %4 °C wäre %5 kW, mehr als ein Verdichter haben kann (%6 kW). Die Leistungsdaten sind beschädigt: bitte bauen Sie die Tabellen aus den Exporten neu auf.</source>
+        <translation>%1: %2 при t0 = %3 °C, tc = %4 °C составила бы %5 кВт — больше, чем может иметь компрессор (%6 кВт). Данные производительности повреждены: пересоздайте таблицы из файлов экспорта.</translation>
+    </message>
+    <message>
+        <source>Kälteleistung</source>
+        <translation>холодопроизводительность</translation>
+    </message>
+    <message>
+        <source>Leistungsaufnahme</source>
+        <translation>потребляемая мощность</translation>
+    </message>
+</context>
+<context>
     <name>Rtf</name>
     <message>
         <source>Die Datei &quot;%1&quot; kann nicht geöffnet werden: %2</source>
         <translation>Не удаётся открыть файл «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Die Datei &quot;%1&quot; ist kein RTF-Text und kann nicht angezeigt werden. Ersetzen Sie sie durch die Datei der Installation.</source>
+        <translation>Файл «%1» не является текстом RTF и не может быть показан. Замените его файлом из установки.</translation>
+    </message>
+</context>
+<context>
+    <name>Schriftpruefung</name>
+    <message>
+        <source>lateinische Schrift</source>
+        <translation>латиница</translation>
+    </message>
+    <message>
+        <source>griechische Schrift</source>
+        <translation>греческое письмо</translation>
+    </message>
+    <message>
+        <source>kyrillische Schrift</source>
+        <translation>кириллица</translation>
+    </message>
+    <message>
+        <source>chinesische Schrift</source>
+        <translation>китайское письмо</translation>
+    </message>
+    <message>
+        <source>koreanische Schrift</source>
+        <translation>корейское письмо</translation>
+    </message>
+    <message>
+        <source>japanische Schrift</source>
+        <translation>японское письмо</translation>
+    </message>
+    <message>
+        <source>Unicode-Schrift Nr. %1</source>
+        <translation>письменность Unicode № %1</translation>
+    </message>
+    <message>
+        <source>%1 („%2“): Schriftart %3 fehlt, Paket %4</source>
+        <translation>%1 («%2»): отсутствует шрифт %3, пакет %4</translation>
+    </message>
+    <message>
+        <source>Für einige Zeichen ist keine Schriftart installiert; sie würden als Kästchen gedruckt. %1. Bitte installieren Sie die genannten Pakete.</source>
+        <translation>Для некоторых символов не установлен шрифт; они были бы напечатаны в виде квадратов. %1. Установите указанные пакеты.</translation>
+    </message>
+</context>
+<context>
+    <name>Speichern</name>
+    <message>
+        <source>Die Datei %1 kann nicht gespeichert werden: %2. Eine vorhandene Datei bleibt unverändert.</source>
+        <translation>Не удаётся сохранить файл %1: %2. Существующий файл остаётся без изменений.</translation>
     </message>
 </context>
 <context>
@@ -147,6 +262,10 @@
     <message>
         <source>Kälteleistung:</source>
         <translation>Холодопроизводительность:</translation>
+    </message>
+    <message>
+        <source>Die gewählten Einheiten gelten bis zum Ende dieser Sitzung.</source>
+        <translation>Выбранные единицы действуют до конца этого сеанса.</translation>
     </message>
 </context>
 <context>
@@ -564,6 +683,18 @@
         <source>Für diese Adresse ist kein Programm eingerichtet, das sie öffnet.</source>
         <translation>Не настроена программа, которая открывает этот адрес.</translation>
     </message>
+    <message>
+        <source>Der Ordner %1 kann nicht angelegt werden: %2.</source>
+        <translation>Не удаётся создать папку %1: %2.</translation>
+    </message>
+    <message>
+        <source>an seiner Stelle steht eine Datei</source>
+        <translation>на её месте находится файл</translation>
+    </message>
+    <message>
+        <source>Das Programm arbeitet ohne seinen Einstellungsordner: die Einheiten, die Sprache und die Angaben des Datenblatts gelten nur bis zum Ende dieser Sitzung. Bitte legen Sie den Ordner an oder geben Sie ihn zum Schreiben frei.</source>
+        <translation>Программа работает без папки настроек: единицы измерения, язык и данные технического листа действуют только до конца этого сеанса. Создайте папку или разрешите запись в неё.</translation>
+    </message>
 </context>
 <context>
     <name>TFrmPakreg</name>
@@ -638,6 +769,26 @@
     <message>
         <source>Start</source>
         <translation>Пуск</translation>
+    </message>
+    <message>
+        <source>Die Tabellendatei %1 fehlt.</source>
+        <translation>Отсутствует файл таблицы %1.</translation>
+    </message>
+    <message>
+        <source>An der Stelle der Tabellendatei %1 steht keine Datei.</source>
+        <translation>На месте файла таблицы %1 находится не файл.</translation>
+    </message>
+    <message>
+        <source>Der Tabellendatei %1 fehlen Felder, die das Programm liest: %2 (sie enthält wohl eine andere Tabelle).</source>
+        <translation>В файле таблицы %1 нет полей, которые читает программа: %2 (вероятно, он содержит другую таблицу).</translation>
+    </message>
+    <message>
+        <source>Ein Austausch der Tabellen ist nicht abgeschlossen (%1): der nächste Start des Programms stellt die vorigen Tabellen wieder her. Bleibt diese Meldung danach, bauen Sie die Tabellen mit „selkon-cli --prog %2 rebuild --force“ neu auf.</source>
+        <translation>Замена таблиц не завершена (%1): при следующем запуске программа восстановит прежние таблицы. Если после этого сообщение останется, пересоздайте таблицы командой «selkon-cli --prog %2 rebuild --force».</translation>
+    </message>
+    <message>
+        <source>Das Journal %1 ist beschädigt: das Programm öffnet seine Tabellen nicht. Bauen Sie alle Tabellen mit „selkon-cli --prog %2 rebuild --force“ aus den Exporten neu auf (das beschädigte Journal wird beiseitegelegt) oder installieren Sie das Programm neu.</source>
+        <translation>Журнал %1 повреждён: программа не открывает свои таблицы. Пересоздайте все таблицы из файлов экспорта командой «selkon-cli --prog %2 rebuild --force» (повреждённый журнал будет отложен) или переустановите программу.</translation>
     </message>
 </context>
 <context>
@@ -752,10 +903,6 @@
     <message>
         <source>CSV-Dateien (*.csv)</source>
         <translation>Файлы CSV (*.csv)</translation>
-    </message>
-    <message>
-        <source>Die Datei %1 kann nicht geschrieben werden: %2</source>
-        <translation>Не удаётся записать файл %1: %2</translation>
     </message>
     <message>
         <source>Kopieren</source>
@@ -1065,10 +1212,6 @@
         <translation>Примечания:</translation>
     </message>
     <message>
-        <source>Der Ausschreibungstext kann nicht in die Datei „%1“ geschrieben werden: %2</source>
-        <translation>Не удаётся записать текст для тендера в файл «%1»: %2</translation>
-    </message>
-    <message>
         <source>Der Ordner „%1“ kann nicht angelegt werden.</source>
         <translation>Не удаётся создать папку «%1».</translation>
     </message>
@@ -1160,10 +1303,6 @@ gespeichert. Kein Programm hat sie geöffnet: öffnen Sie sie mit Ihrer Textvera
         <source>CSV-Dateien (*.csv)</source>
         <translation>Файлы CSV (*.csv)</translation>
     </message>
-    <message>
-        <source>Die Datei %1 kann nicht geschrieben werden: %2</source>
-        <translation>Не удаётся записать файл %1: %2</translation>
-    </message>
 </context>
 <context>
     <name>TFrmZertHinweis</name>
@@ -1241,6 +1380,20 @@ gespeichert. Kein Programm hat sie geöffnet: öffnen Sie sie mit Ihrer Textvera
     <message>
         <source>%1: %2 lässt sich nicht berechnen (Fehler %3 der Stoffwertbibliothek)</source>
         <translation>%1: %2 невозможно рассчитать (ошибка %3 библиотеки свойств)</translation>
+    </message>
+</context>
+<context>
+    <name>Tabellenwechsel</name>
+    <message>
+        <source>Die Tabellendateien in %1 wurden gerade ausgetauscht, als das Programm endete, und das Journal %2, das die vorigen wiederherstellen würde, ist nicht lesbar. Die Tabellen werden nicht geöffnet. Bauen Sie alle Tabellen mit „selkon-cli --prog %3 rebuild --force“ aus den Exporten in diesem Ordner neu auf (das beschädigte Journal wird beiseitegelegt) oder installieren Sie das Programm neu.</source>
+        <translation>Файлы таблиц в %1 заменялись в момент завершения программы, а журнал %2, по которому восстанавливаются прежние, не читается. Таблицы не открываются. Пересоздайте все таблицы из файлов экспорта в этой папке командой «selkon-cli --prog %3 rebuild --force» (повреждённый журнал будет отложен) или переустановите программу.</translation>
+    </message>
+</context>
+<context>
+    <name>Tabellenwerte</name>
+    <message>
+        <source>%1: das Feld %2 der Tabellen hat den Wert %3, den keine Messung ergeben kann (erlaubt ist höchstens %4 dem Betrag nach). Die Tabellen sind beschädigt: bitte bauen Sie sie aus den Exporten neu auf.</source>
+        <translation>%1: поле %2 таблиц имеет значение %3, которое не может дать никакое измерение (допускается не более %4 по модулю). Таблицы повреждены: пересоздайте их из файлов экспорта.</translation>
     </message>
 </context>
 </TS>

@@ -1,4 +1,5 @@
 #include "Bericht.h"
+#include "BildLesen.h"
 #include "Schriftpruefung.h"
 #include "Speichern.h"
 
@@ -600,7 +601,9 @@ QImage DruckLogo() {
          {QStringLiteral("Logo.bmp"), QStringLiteral("Logo.jpg"), QStringLiteral("Logo.png")}) {
         const QString pfad = BildDatei(name);
         if (pfad.isEmpty()) continue;
-        QImage bild(pfad);
+        QString fehler;
+        QImage bild = BildLesen(pfad, &fehler);
+        if (!fehler.isEmpty()) qWarning("%s", qUtf8Printable(fehler));
         if (bild.isNull()) continue;
         // About 300 dpi at the printed size is plenty; a larger picture only swells the PDF.
         if (bild.width() > 600) bild = bild.scaledToWidth(600, Qt::SmoothTransformation);

@@ -6,7 +6,6 @@
 #include "TechnikSeite.h"
 
 #include <QCoreApplication>
-#include <QImageReader>
 
 namespace {
 
@@ -54,14 +53,6 @@ QString SeitenTitel(const char* name) {
     return *titel ? QCoreApplication::translate("TFrmTechnik", titel) : QString();
 }
 
-// A picture file as it is, at its own resolution; null when it is missing or unreadable.
-QImage Bild(const QString& pfad) {
-    if (pfad.isEmpty()) return {};
-    QImageReader leser(pfad);
-    leser.setAutoTransform(true);
-    return leser.read();
-}
-
 } // namespace
 
 TBeschreibungsModelle BeschreibungsModelleHolen(TDataModule1& dm, int artikelID, const QString& sprache) {
@@ -70,7 +61,10 @@ TBeschreibungsModelle BeschreibungsModelleHolen(TDataModule1& dm, int artikelID,
     m.lieferumfang = LieferumfangHolen(dm, artikelID, sprache);
     m.zubehoer = ZubehoerHolen(dm, artikelID, sprache);
     m.masse = MasseHolen(dm, artikelID, sprache);
-    m.foto = BildHolen(dm, artikelID);
+    QString fotoFehler;
+    m.foto = BildHolen(dm, artikelID, &fotoFehler, &m.fotoBild);
+    for (const QString& fehler : {m.masse.fehler, fotoFehler})
+        if (!fehler.isEmpty()) m.bildFehler << fehler;
     return m;
 }
 
@@ -164,9 +158,9 @@ TDatenblattQuelle DatenblattQuelleBauen(TDataModule1& dm, const TTechnikFenster&
 
     q.lieferumfang = m.lieferumfang;
     q.zubehoer = m.zubehoer;
-    q.zeichnung = Bild(m.masse.zeichnung);
+    q.zeichnung = m.masse.bild;
     q.anschluesse = m.masse.anschluesse;
-    q.foto = Bild(m.foto);
+    q.foto = m.fotoBild;
     q.fotoTitel = beschriftung(QStringLiteral("Label51"));
     // The window hides the page of a missing picture.
     if (q.zeichnung.isNull()) q.seiten[kMasse - 1].sichtbar = false;

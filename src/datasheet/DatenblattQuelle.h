@@ -20,7 +20,10 @@ struct TBeschreibungsModelle {
     TTechnDaten technDaten;
     QStringList lieferumfang, zubehoer;
     TMasse masse;
-    QString foto; // path inside Pics/, "" when missing
+    QString foto;    // path inside Pics/, "" when missing or not decodable
+    QImage fotoBild; // the decoded photo, null with `foto`
+    // One message for each picture that exists but cannot be decoded (it counts as missing).
+    QStringList bildFehler;
 };
 TBeschreibungsModelle BeschreibungsModelleHolen(TDataModule1& dm, int artikelID, const QString& sprache);
 

@@ -57,55 +57,71 @@ QString StoffFehlerText(const TStoffFehler& f, const std::function<QString(doubl
     const QString bei = f.T ? grad(*f.T) : f.p ? bar(*f.p) : QString();
     switch (f.Art) {
     case Z::Taupunkt:
-        zustand = Tr("Taupunkt bei %1").arg(bei);
+        zustand = Tr(QT_TRANSLATE_NOOP("TStoff", "Taupunkt bei %1")).arg(bei);
         break;
     case Z::Siedepunkt:
-        zustand = Tr("Siedepunkt bei %1").arg(bei);
+        zustand = Tr(QT_TRANSLATE_NOOP("TStoff", "Siedepunkt bei %1")).arg(bei);
         break;
     case Z::Fluessigkeit:
-        zustand = Tr("Flüssigkeit bei %1").arg(bei);
+        zustand = Tr(QT_TRANSLATE_NOOP("TStoff", "Flüssigkeit bei %1")).arg(bei);
         break;
     case Z::Dampf:
-        zustand = Tr("Dampf bei %1 und %2").arg(grad(f.T.value_or(0)), bar(f.p.value_or(0)));
+        zustand = Tr(QT_TRANSLATE_NOOP("TStoff", "Dampf bei %1 und %2"))
+                      .arg(grad(f.T.value_or(0)), bar(f.p.value_or(0)));
         break;
     case Z::DampfPH:
-        zustand = Tr("Zustand bei %1 und h = %2 kJ/kg")
+        zustand = Tr(QT_TRANSLATE_NOOP("TStoff", "Zustand bei %1 und h = %2 kJ/kg"))
                       .arg(bar(f.p.value_or(0)), l.toString(f.h.value_or(0), 'f', 1));
         break;
     case Z::DampfPS:
-        zustand = Tr("Dampf bei %1 und s = %2 kJ/(kg·K)")
+        zustand = Tr(QT_TRANSLATE_NOOP("TStoff", "Dampf bei %1 und s = %2 kJ/(kg·K)"))
                       .arg(bar(f.p.value_or(0)), l.toString(f.s.value_or(0), 'f', 4));
         break;
     }
     const QString& k = f.Fluid;
     switch (f.Status) {
     case kUnbekannt:
-        return Tr("%1: unbekanntes Kältemittel, es gibt keine Stoffdatei „%1.ref“").arg(k);
+        return Tr(QT_TRANSLATE_NOOP("TStoff",
+                                    "%1: unbekanntes Kältemittel, es gibt keine Stoffdatei „%1.ref“"))
+            .arg(k);
     case kDateiUnbrauchbar:
-        return Tr("%1: die Stoffdatei des Kältemittels ist unbrauchbar").arg(k);
+        return Tr(QT_TRANSLATE_NOOP("TStoff", "%1: die Stoffdatei des Kältemittels ist unbrauchbar")).arg(k);
     case kOrdnerFehlt:
-        return Tr("%1: %2 lässt sich nicht berechnen, der Ordner der Stoffdateien fehlt").arg(k, zustand);
+        return Tr(QT_TRANSLATE_NOOP("TStoff",
+                                    "%1: %2 lässt sich nicht berechnen, der Ordner der Stoffdateien fehlt"))
+            .arg(k, zustand);
     case kKeinDampf:
-        return Tr("%1: %2 ist kein Dampf, der Zustand liegt im Flüssigkeits- oder Nassdampfgebiet")
+        return Tr(QT_TRANSLATE_NOOP(
+                      "TStoff",
+                      "%1: %2 ist kein Dampf, der Zustand liegt im Flüssigkeits- oder Nassdampfgebiet"))
             .arg(k, zustand);
     case kKonvergenz:
-        return Tr("%1: %2 lässt sich nicht berechnen, die Rechnung konvergiert nicht").arg(k, zustand);
+        return Tr(QT_TRANSLATE_NOOP("TStoff",
+                                    "%1: %2 lässt sich nicht berechnen, die Rechnung konvergiert nicht"))
+            .arg(k, zustand);
     case kAusserhalb:
         // Name the end of the saturation line the state lies beyond, when the library told it.
         if (f.T && f.Tkrit && *f.T >= *f.Tkrit && f.Art != Z::Dampf)
-            return Tr("%1: %2 liegt über der kritischen Temperatur %3").arg(k, zustand, grad(*f.Tkrit));
+            return Tr(QT_TRANSLATE_NOOP("TStoff", "%1: %2 liegt über der kritischen Temperatur %3"))
+                .arg(k, zustand, grad(*f.Tkrit));
         if (f.T && f.Tmin && *f.T < *f.Tmin)
-            return Tr("%1: %2 liegt unter der tiefsten Temperatur der Zustandsgleichung (%3)")
+            return Tr(QT_TRANSLATE_NOOP(
+                          "TStoff", "%1: %2 liegt unter der tiefsten Temperatur der Zustandsgleichung (%3)"))
                 .arg(k, zustand, grad(*f.Tmin));
         if (!f.T && f.p && f.pkrit && *f.p >= *f.pkrit && (f.Art == Z::Taupunkt || f.Art == Z::Siedepunkt))
-            return Tr("%1: %2 liegt über dem kritischen Druck %3").arg(k, zustand, bar(*f.pkrit));
-        return Tr("%1: %2 liegt außerhalb des Bereichs der Zustandsgleichung").arg(k, zustand);
+            return Tr(QT_TRANSLATE_NOOP("TStoff", "%1: %2 liegt über dem kritischen Druck %3"))
+                .arg(k, zustand, bar(*f.pkrit));
+        return Tr(QT_TRANSLATE_NOOP("TStoff", "%1: %2 liegt außerhalb des Bereichs der Zustandsgleichung"))
+            .arg(k, zustand);
     case 0:
     case -1:
-        return Tr("%1: %2 lässt sich nicht berechnen, die Stoffwertbibliothek ist nicht geladen")
+        return Tr(QT_TRANSLATE_NOOP(
+                      "TStoff",
+                      "%1: %2 lässt sich nicht berechnen, die Stoffwertbibliothek ist nicht geladen"))
             .arg(k, zustand);
     default:
-        return Tr("%1: %2 lässt sich nicht berechnen (Fehler %3 der Stoffwertbibliothek)")
+        return Tr(QT_TRANSLATE_NOOP("TStoff",
+                                    "%1: %2 lässt sich nicht berechnen (Fehler %3 der Stoffwertbibliothek)"))
             .arg(k, zustand)
             .arg(f.Status);
     }

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <QStringDecoder>
 #include <QTextBlockFormat>
 #include <QTextCharFormat>
 #include <QTextCursor>
@@ -591,12 +592,32 @@ QString RtfInhalt::text() const {
     return t.join(QLatin1Char('\n'));
 }
 
-RtfInhalt RtfLesen(const QByteArray& rtf) {
+namespace {
+
+qsizetype RtfAnfang(const QByteArray& rtf) {
     qsizetype anfang = 0;
     while (anfang < rtf.size() &&
            (rtf[anfang] == ' ' || rtf[anfang] == '\r' || rtf[anfang] == '\n' || rtf[anfang] == '\t'))
         ++anfang;
-    if (!rtf.mid(anfang, 5).startsWith("{\\rtf")) return KlartextLesen(rtf);
+    return rtf.mid(anfang, 5).startsWith("{\\rtf") ? anfang : -1;
+}
+
+} // namespace
+
+RtfArt RtfArtErkennen(const QByteArray& bytes) {
+    if (RtfAnfang(bytes) >= 0) return RtfArt::Rtf;
+    for (const char c : bytes) {
+        const auto u = static_cast<unsigned char>(c);
+        if ((u < 0x20 && c != '\t' && c != '\n' && c != '\r' && c != '\f') || u == 0x7F) return RtfArt::Fremd;
+    }
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    const QString text = utf8.decode(bytes);
+    return utf8.hasError() ? RtfArt::Fremd : RtfArt::Klartext;
+}
+
+RtfInhalt RtfLesen(const QByteArray& rtf) {
+    const qsizetype anfang = RtfAnfang(rtf);
+    if (anfang < 0) return KlartextLesen(rtf);
     return Leser(rtf.mid(anfang)).lesen();
 }
 
@@ -658,7 +679,16 @@ bool RtfLaden(const QString& pfad, QTextDocument* doc, QString* fehler) {
                           .arg(QDir::toNativeSeparators(pfad), datei.errorString());
         return false;
     }
-    RtfInDokument(RtfLesen(datei.readAll()), doc);
+    const QByteArray inhalt = datei.readAll();
+    if (RtfArtErkennen(inhalt) == RtfArt::Fremd) {
+        if (fehler)
+            *fehler = QCoreApplication::translate("Rtf", "Die Datei \"%1\" ist kein RTF-Text und kann nicht "
+                                                         "angezeigt werden. Ersetzen Sie sie durch die Datei "
+                                                         "der Installation.")
+                          .arg(QDir::toNativeSeparators(pfad));
+        return false;
+    }
+    RtfInDokument(RtfLesen(inhalt), doc);
     return true;
 }
 

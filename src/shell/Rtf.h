@@ -46,8 +46,14 @@ struct RtfInhalt {
 RtfInhalt RtfLesen(const QByteArray& rtf);
 // Replaces the document's content; sizes and colours the RTF does not set keep the document's defaults.
 void RtfInDokument(const RtfInhalt& inhalt, QTextDocument* doc);
-// Reads the file into the document. A file that cannot be read leaves the document alone and returns
-// false with the reason in `fehler`.
+// Whether bytes are an RTF text, plain text (valid UTF-8 without control characters other than
+// tab, line and page breaks: shown as it is) or neither (a binary or otherwise encoded file).
+enum class RtfArt { Rtf, Klartext, Fremd };
+RtfArt RtfArtErkennen(const QByteArray& bytes);
+
+// Reads the file into the document. A file that cannot be read, or that is neither RTF nor plain
+// text, leaves the document alone and returns false with the reason in `fehler`: its bytes are
+// never shown as text.
 bool RtfLaden(const QString& pfad, QTextDocument* doc, QString* fehler = nullptr);
 
 // The paragraphs with their runs (bold, italic, underline) and tab stops as an RTF document in

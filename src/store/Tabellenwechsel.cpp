@@ -2,6 +2,7 @@
 
 #include "Defs.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -228,11 +229,13 @@ void WechselVollenden(const DatenOrdnerSperre& sperre) {
             gelesen ? WechselJournalLesen(f.read(kWechselJournalGroesse + 1)) : std::nullopt;
         if (!eintraege)
             throw SelkonError(
-                QStringLiteral("The table files in %1 were being replaced when the program ended, and the "
-                               "journal %2 that would put the previous ones back cannot be read. The tables "
-                               "are not opened. To build every table anew from the exports in that folder, "
-                               "run \"selkon-cli --prog %3 rebuild --force\" (it keeps the damaged journal "
-                               "aside), or install the program again.")
+                QCoreApplication::translate(
+                    "Tabellenwechsel",
+                    "Die Tabellendateien in %1 wurden gerade ausgetauscht, als das Programm endete, und das "
+                    "Journal %2, das die vorigen wiederherstellen würde, ist nicht lesbar. Die Tabellen "
+                    "werden nicht geöffnet. Bauen Sie alle Tabellen mit „selkon-cli --prog %3 rebuild "
+                    "--force“ aus den Exporten in diesem Ordner neu auf (das beschädigte Journal wird "
+                    "beiseitegelegt) oder installieren Sie das Programm neu.")
                     .arg(QDir::toNativeSeparators(sperre.Ordner()), QLatin1String(kWechselJournal),
                          QDir::toNativeSeparators(
                              QFileInfo(QDir::cleanPath(sperre.Ordner())).absolutePath())));

@@ -1,4 +1,5 @@
 #include "Beschreibung.h"
+#include "BildLesen.h"
 #include "Speichern.h"
 
 #include "DM.h"
@@ -84,6 +85,18 @@ QStringList TexteHolen(TDataModule1& dm, int artikelID, const QString& sprache, 
     for (const Eintrag& e : liste)
         l << e.text;
     return l;
+}
+
+// A picture the tables name, looked up in Pics/ and decoded: "" and a null image when the file is
+// missing or cannot be decoded; the message for the latter in `fehler`.
+QString BildSuchenUndLesen(const QString& name, QImage* bild, QString* fehler) {
+    QString pfad = BildDatei(name);
+    QString grund;
+    QImage gelesen = pfad.isEmpty() ? QImage() : BildLesen(pfad, &grund);
+    if (gelesen.isNull()) pfad.clear();
+    if (bild) *bild = std::move(gelesen);
+    if (fehler) *fehler = grund;
+    return pfad;
 }
 
 QString Ashrae(const QString& kaeltemittel) {
@@ -172,7 +185,8 @@ TMasse MasseHolen(TDataModule1& dm, int artikelID, const QString& sprache) {
     ZeigerMerken zeiger(dm);
     TMasse m;
     if (ArtikelPositionieren(dm, artikelID)) {
-        m.zeichnung = BildDatei(BildName(dm.TBArtikel.AsString(QStringLiteral("Masszeichnung"))));
+        m.zeichnung = BildSuchenUndLesen(BildName(dm.TBArtikel.AsString(QStringLiteral("Masszeichnung"))),
+                                         &m.bild, &m.fehler);
         TTable& masse = dm.Oeffnen(dm.TBAnschlMass);
         TTable& typ = dm.Oeffnen(dm.TBAnschlTyp);
         struct Anschluss {
@@ -201,10 +215,12 @@ TMasse MasseHolen(TDataModule1& dm, int artikelID, const QString& sprache) {
     return m;
 }
 
-QString BildHolen(TDataModule1& dm, int artikelID) {
+QString BildHolen(TDataModule1& dm, int artikelID, QString* fehler, QImage* bild) {
     ZeigerMerken zeiger(dm);
+    if (fehler) fehler->clear();
+    if (bild) *bild = QImage();
     if (!ArtikelPositionieren(dm, artikelID)) return {};
-    return BildDatei(BildName(dm.TBArtikel.AsString(QStringLiteral("Bild"))));
+    return BildSuchenUndLesen(BildName(dm.TBArtikel.AsString(QStringLiteral("Bild"))), bild, fehler);
 }
 
 QSize FotoGroesse(QSize n) {
@@ -258,7 +274,7 @@ std::vector<TZer> ZertifikateHolen(TDataModule1& dm, int artikelID, int datenArt
         if (!ok) z.reihenfolge = INT_MAX;
         z.bildName = Text(typen, QStringLiteral("BildName"));
         z.abkuerzung = Text(typen, QStringLiteral("Abkuerzung"));
-        z.bild = BildDatei(z.bildName);
+        z.bild = BildSuchenUndLesen(z.bildName, &z.logo, &z.fehler);
         Einordnen(
             liste, std::move(z), +[](const TZer& e) { return e.reihenfolge; });
     }

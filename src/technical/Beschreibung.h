@@ -9,6 +9,7 @@
 // the descriptive tables, but leave the article and capacity records where they found them.
 #pragma once
 
+#include <QImage>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -47,17 +48,21 @@ QStringList ZubehoerHolen(TDataModule1& dm, int artikelID, const QString& sprach
 // A picture name of the tables as the installation has it: every ".tif" (any case) is ".jpg".
 QString BildName(const QString& name);
 
-// The dimensions page: the drawing (path of the file inside Pics/, "" when it is missing: the page
-// is then hidden) and the connections grid, at least one row of three cells (abbreviation,
-// description, dimensions with units).
+// The dimensions page: the drawing (path of the file inside Pics/, "" when it is missing or cannot
+// be decoded: the page is then hidden) and the connections grid, at least one row of three cells
+// (abbreviation, description, dimensions with units).
 struct TMasse {
     QString zeichnung;
+    QImage bild;    // the decoded drawing, null with `zeichnung`
+    QString fehler; // why an existing drawing cannot be shown (BildLesen), "" otherwise
     std::vector<QStringList> anschluesse;
 };
 TMasse MasseHolen(TDataModule1& dm, int artikelID, const QString& sprache);
 
-// The product photo: path inside Pics/, "" when missing (the page is then hidden).
-QString BildHolen(TDataModule1& dm, int artikelID);
+// The product photo: path inside Pics/, "" when missing or when the file cannot be decoded (the
+// page is then hidden). The decoded picture goes to `bild`; for an existing file that cannot be
+// decoded, `fehler` gets the message naming it (BildLesen), else "".
+QString BildHolen(TDataModule1& dm, int artikelID, QString* fehler = nullptr, QImage* bild = nullptr);
 
 // The size the photo is shown in: its own, or 218 pixels high with its width in proportion when it is
 // higher than that (600 × 400 → 327 × 218).
@@ -76,7 +81,9 @@ struct TZer {
     QString titel, beschreibung, anzeigeName;
     int reihenfolge = 0;
     QString bildName, abkuerzung;
-    QString bild; // path of the logo inside Pics/, "" when missing
+    QString bild;   // path of the logo inside Pics/, "" when missing or not decodable
+    QImage logo;    // the decoded logo, null with `bild`
+    QString fehler; // why an existing logo cannot be shown (BildLesen), "" otherwise
 };
 
 // The certificates of the article for the refrigerant (a refrigerant list entry; "R404A, R507" is

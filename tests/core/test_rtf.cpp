@@ -4,6 +4,7 @@
 
 #include "TestSupport.h"
 
+#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QTextBlock>
@@ -179,6 +180,43 @@ TEST(Rtf, MissingFileFailsAndKeepsDocument) {
     EXPECT_FALSE(RtfLaden(ordner.file("Info1De.rtf"), &doc, &fehler));
     EXPECT_TRUE(fehler.contains(QStringLiteral("Info1De.rtf"))) << fehler.toStdString();
     EXPECT_EQ(doc.toPlainText(), QStringLiteral("alt"));
+}
+
+// A notes file is RTF; plain UTF-8 text is shown as it is, as a user who wrote it would expect;
+// anything else is refused with a message instead of being shown as bytes.
+TEST(Rtf, TellsRtfPlainTextAndOtherFilesApart) {
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        RtfArt art;
+    } faelle[] = {
+        {"rtf", "\r\n {\\rtf1\\ansi Hallo}", RtfArt::Rtf},
+        {"utf-8 text", "Hinweise zur Version\r\n\tÖlfüllung prüfen\n", RtfArt::Klartext},
+        {"empty", QByteArray(), RtfArt::Klartext},
+        {"png", QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16), RtfArt::Fremd},
+        {"latin-1 text", "\xd6lf\xfcllung", RtfArt::Fremd},
+        {"nul in text", QByteArray("Text\0mehr", 9), RtfArt::Fremd},
+    };
+    for (const auto& f : faelle)
+        EXPECT_EQ(RtfArtErkennen(f.bytes), f.art) << f.name;
+}
+
+TEST(Rtf, AFileThatIsNeitherRtfNorTextIsRefusedWithAMessage) {
+    GuiAnwendung();
+    TestFolder ordner;
+    ordner.write("Info1De.rtf", QByteArray("\xff\xd8\xff\xe0\0\x10JFIF\0\x01", 12));
+    ordner.write("Readme-De.rtf", "Neu in dieser Version:\nSchnellere Suche");
+    QTextDocument doc;
+    doc.setPlainText(QStringLiteral("alt"));
+    QString fehler;
+    EXPECT_FALSE(RtfLaden(ordner.file("Info1De.rtf"), &doc, &fehler));
+    EXPECT_TRUE(fehler.contains(QDir::toNativeSeparators(ordner.file("Info1De.rtf"))))
+        << fehler.toStdString();
+    EXPECT_TRUE(fehler.contains(QStringLiteral("kein RTF-Text"))) << fehler.toStdString();
+    EXPECT_EQ(doc.toPlainText(), QStringLiteral("alt"));
+
+    ASSERT_TRUE(RtfLaden(ordner.file("Readme-De.rtf"), &doc, &fehler));
+    EXPECT_EQ(doc.toPlainText(), QStringLiteral("Neu in dieser Version:\nSchnellere Suche"));
 }
 
 class RtfSchreiben : public ::testing::TestWithParam<const char16_t*> {};

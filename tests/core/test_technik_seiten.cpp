@@ -6,6 +6,7 @@
 #include "Beschreibung.h"
 #include "DBErstell.h"
 #include "DM.h"
+#include "DatenblattQuelle.h"
 #include "Defs.h"
 #include "Einheiten.h"
 #include "Ergebnisliste.h"
@@ -16,8 +17,10 @@
 #include "TestSupport.h"
 #include "Zahlen.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -117,6 +120,17 @@ const char* const kTechnik[][2] = {
      "<R><ID>500</ID><TypeID>2</TypeID><Text_De>Falscher Typ</Text_De></R>"},
 };
 
+QByteArray KleinesJpeg() {
+    EnsureGuiApplication();
+    QImage bild(32, 24, QImage::Format_RGB32);
+    bild.fill(Qt::darkCyan);
+    QByteArray bytes;
+    QBuffer puffer(&bytes);
+    puffer.open(QIODevice::WriteOnly);
+    EXPECT_TRUE(bild.save(&puffer, "JPG"));
+    return bytes;
+}
+
 class TechnikSeitenTest : public RechenTest {
 protected:
     static void SetUpTestSuite() {
@@ -143,11 +157,11 @@ protected:
         });
         // The command line loads the property library and its fluid files from the program folder.
         BibliothekInstallieren(tmp->path());
-        // Pictures are looked up by name only: any content does.
+        // Pictures must decode to count: a small JPEG for each.
         QDir().mkpath(tmp->file("Pics"));
         for (const char* bild :
              {"Pics/qn4-555-4.jpg", "Pics/M_QN4.jpg", "Pics/Zert_A.jpg", "Pics/Zert_C.jpg"})
-            tmp->write(bild, "JPEG");
+            tmp->write(bild, KleinesJpeg());
     }
     void SetUp() override {
         TabellenOeffnen(QLocale(QLocale::German, QLocale::Germany), false);
@@ -252,6 +266,86 @@ TEST_F(TechnikSeitenTest, DimensionsAndPhotoFromThePicturesFolder) {
     // Only pictures inside the pictures folder.
     EXPECT_TRUE(BildHolen(*dm, 11).isEmpty());
     EXPECT_TRUE(MasseHolen(*dm, 11, "De").zeichnung.isEmpty());
+}
+
+// A picture file that exists but cannot be decoded is treated as a missing one everywhere, and
+// its message names the file.
+TEST_F(TechnikSeitenTest, APictureThatCannotBeDecodedCountsAsMissing) {
+    const QByteArray gut = tmp->read("Pics/qn4-555-4.jpg");
+    const std::pair<const char*, QByteArray> schaeden[] = {
+        {"truncated", gut.left(gut.size() / 2)},
+        {"text", "kein Bild\n"},
+        {"empty", QByteArray()},
+    };
+    for (const auto& [art, inhalt] : schaeden) {
+        SCOPED_TRACE(art);
+        for (const char* datei : {"Pics/qn4-555-4.jpg", "Pics/M_QN4.jpg", "Pics/Zert_A.jpg"})
+            tmp->write(datei, inhalt);
+        QString fehler;
+        QImage bild;
+        EXPECT_TRUE(BildHolen(*dm, 1, &fehler, &bild).isEmpty());
+        EXPECT_TRUE(bild.isNull());
+        EXPECT_TRUE(fehler.contains(QDir::toNativeSeparators(tmp->file("Pics/qn4-555-4.jpg"))))
+            << fehler.toStdString();
+        const TMasse m = MasseHolen(*dm, 1, "De");
+        EXPECT_TRUE(m.zeichnung.isEmpty());
+        EXPECT_TRUE(m.fehler.contains("M_QN4.jpg")) << m.fehler.toStdString();
+        // The connections stay: only the drawing is missing.
+        EXPECT_EQ(m.anschluesse.size(), 2u);
+        const TBeschreibungsModelle modelle = BeschreibungsModelleHolen(*dm, 1, "De");
+        EXPECT_EQ(modelle.bildFehler.size(), 2);
+        EXPECT_TRUE(modelle.fotoBild.isNull());
+        // The damaged logo is not shown; the good one still is, in its place.
+        const std::vector<TZer> z = ZertifikateHolen(*dm, 1, 0, "R404A, R507", "De");
+        ASSERT_FALSE(z.empty());
+        EXPECT_TRUE(z[0].bild.isEmpty());
+        EXPECT_TRUE(z[0].logo.isNull());
+        EXPECT_TRUE(z[0].fehler.contains("Zert_A.jpg"));
+    }
+    // A missing file has no message: only a damaged one is worth telling.
+    QString fehler;
+    EXPECT_TRUE(BildHolen(*dm, 10, &fehler).isEmpty());
+    EXPECT_TRUE(fehler.isEmpty());
+
+    // The command line: the pages hidden as for a missing file, and one line on standard error
+    // naming each file, none of the decoder's own.
+    tmp->write("Pics/qn4-555-4.jpg", gut.left(gut.size() / 2));
+    tmp->write("Pics/M_QN4.jpg", "kein Bild");
+    QProcess p;
+    p.start(QStringLiteral(SELKON_CLI), {"--prog", tmp->path(), "technik", "--article", "1", "--refrigerant",
+                                         "R404A", "--pages", "--json"});
+    ASSERT_TRUE(p.waitForFinished(60000));
+    EXPECT_EQ(p.exitCode(), 0);
+    const QJsonObject o = QJsonDocument::fromJson(p.readAllStandardOutput()).object();
+    EXPECT_TRUE(o["Image2"].toObject()["file"].isNull());
+    EXPECT_TRUE(o["Image1"].toObject()["file"].isNull());
+    for (const QJsonValue& v : o["tabs"].toArray())
+        if (v.toObject()["name"] == "TabSheet1" || v.toObject()["name"] == "TabSheet4")
+            EXPECT_FALSE(v.toObject()["visible"].toBool());
+    QStringList bildZeilen;
+    for (const QString& zeile : QString::fromUtf8(p.readAllStandardError()).split('\n', Qt::SkipEmptyParts)) {
+        if (zeile.contains("Pics")) bildZeilen << zeile;
+        EXPECT_FALSE(!zeile.contains("Pics") && (zeile.contains("JPEG") || zeile.contains("libpng")))
+            << zeile.toStdString();
+    }
+    ASSERT_EQ(bildZeilen.size(), 2) << bildZeilen.join('\n').toStdString();
+    EXPECT_TRUE(bildZeilen[0].contains("M_QN4.jpg")) << bildZeilen[0].toStdString();
+    EXPECT_TRUE(bildZeilen[1].contains("qn4-555-4.jpg")) << bildZeilen[1].toStdString();
+
+    // The data sheet leaves out the sections of both pictures (6 dimensions, 7 photo) and names them.
+    TestFolder t;
+    p.start(QStringLiteral(SELKON_CLI),
+            {"--prog", tmp->path(), "datasheet", "--article", "1", "--refrigerant", "R404A", "--sections",
+             "5,6,7", "--pdf", t.file("a.pdf")});
+    ASSERT_TRUE(p.waitForFinished(60000));
+    EXPECT_EQ(p.exitCode(), 0);
+    const QString aus = QString::fromUtf8(p.readAllStandardOutput());
+    EXPECT_TRUE(aus.contains("sections 5\n")) << aus.toStdString();
+    const QString fehler = QString::fromUtf8(p.readAllStandardError());
+    EXPECT_TRUE(fehler.contains("M_QN4.jpg") && fehler.contains("qn4-555-4.jpg")) << fehler.toStdString();
+
+    for (const char* datei : {"Pics/qn4-555-4.jpg", "Pics/M_QN4.jpg", "Pics/Zert_A.jpg"})
+        tmp->write(datei, gut);
 }
 
 TEST(TechnikBilder, NamesSizesAndTheSaveSuggestion) {

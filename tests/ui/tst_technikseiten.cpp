@@ -156,6 +156,37 @@ private slots:
         QVERIFY(seiten->Foto().isEmpty());
     }
 
+    void aDamagedPhotoCountsAsMissingAndIsNamedOnce() {
+        const QString datei = ProgVerz + "/Pics/QN3-236-4.jpg";
+        QFile f0(datei);
+        QVERIFY(f0.open(QIODevice::ReadOnly));
+        const QByteArray gut = f0.readAll();
+        f0.close();
+        const auto schreiben = [&](const QByteArray& inhalt) {
+            QFile f(datei);
+            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(inhalt);
+        };
+        schreiben(gut.left(gut.size() / 2));
+        {
+            TFrmTechnik f(dm_.get(), stoff_.get());
+            f.Oeffnen(Aufruf("QN3/236-4", 24));
+            f.show();
+            auto* seiten = f.findChild<TBeschreibungsSeiten*>();
+            QVERIFY(!TabSichtbar(&f, "TabSheet1"));
+            QVERIFY(TabSichtbar(&f, "TabSheet4"));
+            QVERIFY(seiten->Foto().isEmpty());
+            // Refreshes look for the photo again, but the note comes once.
+            f.SpinClick(f.t0, 1);
+            f.SpinClick(f.t0, -1);
+            const QList<QMessageBox*> boxen = f.findChildren<QMessageBox*>("BildFehler");
+            QCOMPARE(boxen.size(), 1);
+            QVERIFY2(boxen[0]->text().contains(QDir::toNativeSeparators(datei)),
+                     qPrintable(boxen[0]->text()));
+        }
+        schreiben(gut);
+    }
+
     void zuWordWritesANewFileForEachExport() {
         TFrmTechnik f(dm_, stoff_);
         auto* seiten = f.findChild<TBeschreibungsSeiten*>();

@@ -2,6 +2,7 @@
 
 #include "Ausschreibung.h"
 #include "Beschreibung.h"
+#include "Cli.h"
 #include "Defs.h"
 #include "EinsatzChart.h"
 #include "Einsatzdiagramm.h"
@@ -59,7 +60,11 @@ QJsonObject TechnikSeitenJson(TDataModule1& dm, const TEinheiten& einheiten, TTe
 
     const TMasse masse = MasseHolen(dm, id, SprachCode);
     aus.insert(QStringLiteral("StringGrid2"), Raster(masse.anschluesse));
-    const QString foto = BildHolen(dm, id);
+    QString fotoFehler;
+    const QString foto = BildHolen(dm, id, &fotoFehler);
+    // A picture that cannot be decoded counts as missing, as in the window, and is named once.
+    for (const QString& fehler : {masse.fehler, fotoFehler})
+        if (!fehler.isEmpty()) Fehlerausgabe(fehler);
     f.F(QStringLiteral("TabSheet4")).sichtbar = !masse.zeichnung.isEmpty();
     f.F(QStringLiteral("TabSheet1")).sichtbar = !foto.isEmpty();
     aus.insert(QStringLiteral("Image1"), Bild(masse.zeichnung, !masse.zeichnung.isEmpty()));

@@ -91,8 +91,11 @@ int VerbDatasheet(const CliArgs& a) {
     brief.datum = QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat);
     brief.seite = QCoreApplication::translate("TFrmKunde", "Seite");
 
-    TDatenblattQuelle q =
-        DatenblattQuelleBauen(dm, f, BeschreibungsModelleHolen(dm, f.AktArtikelID, SprachCode), SprachCode);
+    const TBeschreibungsModelle modelle = BeschreibungsModelleHolen(dm, f.AktArtikelID, SprachCode);
+    // A picture that cannot be decoded is left out like a missing one, and the user is told which.
+    for (const QString& meldung : modelle.bildFehler)
+        Fehlerausgabe(meldung);
+    TDatenblattQuelle q = DatenblattQuelleBauen(dm, f, modelle, SprachCode);
     DiagrammUndTabelle(s, q);
     const std::vector<int> gedruckt = DatenblattGedruckt(q, brief);
     if (gedruckt.empty()) throw SelkonError(DatenblattOhneAbschnitt());

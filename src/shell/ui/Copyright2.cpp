@@ -1,5 +1,6 @@
 #include "Copyright2.h"
 
+#include "BildLesen.h"
 #include "Defs.h"
 #include "OForm.h"
 
@@ -67,7 +68,9 @@ TFrmCopyright2::TFrmCopyright2(QWidget* owner)
     Image1->setScaledContents(true);
     QImage bild;
     const QString datei = UeberBildDatei();
-    if (!datei.isEmpty()) bild.load(datei);
+    QString fehler;
+    if (!datei.isEmpty()) bild = BildLesen(datei, &fehler);
+    if (!fehler.isEmpty()) qWarning("%s", qUtf8Printable(fehler));
     if (bild.isNull()) bild = UeberBildErsatz(size());
     Image1->setPixmap(QPixmap::fromImage(bild));
 

@@ -1,5 +1,6 @@
 #include "Splash.h"
 
+#include "BildLesen.h"
 #include "Defs.h"
 #include "Stil.h"
 
@@ -53,7 +54,10 @@ TFrmSplash::TFrmSplash(QWidget* parent)
     Image1->setAlignment(Qt::AlignCenter);
     QImage bild;
     const QString datei = StartbildDatei();
-    if (!datei.isEmpty()) bild.load(datei);
+    QString fehler;
+    if (!datei.isEmpty()) bild = BildLesen(datei, &fehler);
+    // A damaged start picture is replaced like a missing one; the console names the file.
+    if (!fehler.isEmpty()) qWarning("%s", qUtf8Printable(fehler));
     if (bild.isNull()) bild = StartbildErsatz(size());
     // A picture larger than the window is shown whole rather than cut at the edges.
     if (bild.width() > width() || bild.height() > height())

@@ -3,6 +3,7 @@
 #include "Start.h"
 #include "StartIntern.h"
 
+#include "BildLesen.h"
 #include "Copyright2.h"
 #include "DM.h"
 #include "Defs.h"
@@ -298,12 +299,20 @@ QTreeWidgetItem* TFrmMenue::bildKnoten(QTreeWidgetItem* item, QString* bildDatei
 
 QPixmap TFrmMenue::knotenBild(QTreeWidgetItem* item) const {
     QString datei;
-    const QTreeWidgetItem* knoten = bildKnoten(item, &datei);
+    QTreeWidgetItem* knoten = bildKnoten(item, &datei);
     QPixmap bild;
-    if (!datei.isEmpty())
-        bild.load(datei);
-    else if (knoten)
+    if (!datei.isEmpty()) {
+        QString fehler;
+        bild = QPixmap::fromImage(BildLesen(datei, &fehler));
+        if (!fehler.isEmpty()) {
+            // A damaged picture counts as missing: the family's own picture stands for it.
+            qWarning("%s", qUtf8Printable(fehler));
+            if (QTreeWidgetItem* wurzel = wurzelVon(knoten))
+                bild = wurzelBild(wurzel->data(0, kRolleGruppe).toInt());
+        }
+    } else if (knoten) {
         bild = wurzelBild(knoten->data(0, kRolleGruppe).toInt());
+    }
     return bild;
 }
 

@@ -433,7 +433,8 @@ void TBeschreibungsSeiten::MasseHolen() {
     if (markeGesetzt("TabSheet4")) return;
     const TMasse m = ::MasseHolen(*f_->Daten(), f_->Zustand().AktArtikelID, SprachCode);
     zeichnung_ = m.zeichnung;
-    const QPixmap bild = zeichnung_.isEmpty() ? QPixmap() : QPixmap(zeichnung_);
+    bildFehlerMelden(m.fehler);
+    const QPixmap bild = QPixmap::fromImage(m.bild);
     Image1->setPixmap(bild);
     Image1->setFixedSize(bild.isNull() ? QSize(0, 0) : bild.size());
     // The window hides a page whose picture is missing and, when it was shown, shows the values.
@@ -445,8 +446,11 @@ void TBeschreibungsSeiten::MasseHolen() {
 
 void TBeschreibungsSeiten::BildHolen() {
     if (markeGesetzt("TabSheet1")) return;
-    foto_ = ::BildHolen(*f_->Daten(), f_->Zustand().AktArtikelID);
-    const QPixmap bild = foto_.isEmpty() ? QPixmap() : QPixmap(foto_);
+    QString fehler;
+    QImage gelesen;
+    foto_ = ::BildHolen(*f_->Daten(), f_->Zustand().AktArtikelID, &fehler, &gelesen);
+    bildFehlerMelden(fehler);
+    const QPixmap bild = QPixmap::fromImage(gelesen);
     Image2->setPixmap(bild);
     f_->ZustandAendern().F(QStringLiteral("TabSheet1")).sichtbar = !bild.isNull();
     if (bild.isNull()) {
@@ -456,6 +460,19 @@ void TBeschreibungsSeiten::BildHolen() {
     }
     Image2->setFixedSize(FotoGroesse(bild.size()));
     markeSetzen("TabSheet1");
+}
+
+void TBeschreibungsSeiten::bildFehlerMelden(const QString& fehler) {
+    if (fehler.isEmpty() || gemeldeteBildFehler_.contains(fehler)) return;
+    gemeldeteBildFehler_ << fehler;
+    // Not modal: the window goes on without the picture while the user reads which file it is.
+    auto* box = new QMessageBox(QMessageBox::Warning, QCoreApplication::applicationName(), fehler,
+                                QMessageBox::Ok, f_);
+    box->setObjectName(QStringLiteral("BildFehler"));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::NonModal);
+    box->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    box->show();
 }
 
 void TBeschreibungsSeiten::AusschreibungHolen() {
@@ -497,7 +514,8 @@ void TBeschreibungsSeiten::ZertLogosAnzeigen() {
     for (std::size_t i = 0; i < 3 && i < zertifikate_.size(); ++i) {
         // Never the picture an earlier article's certificate left: a missing logo is not shown.
         logos[i]->clear();
-        const QPixmap bild = zertifikate_[i].bild.isEmpty() ? QPixmap() : QPixmap(zertifikate_[i].bild);
+        bildFehlerMelden(zertifikate_[i].fehler);
+        const QPixmap bild = QPixmap::fromImage(zertifikate_[i].logo);
         if (bild.isNull()) continue;
         logos[i]->setPixmap(bild);
         logos[i]->setToolTip(zertifikate_[i].titel);

@@ -10,6 +10,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 #include <functional>
 #include <vector>
@@ -80,7 +81,12 @@ private:
     void memosSetzen(QVBoxLayout* liste, const QStringList& texte, const char* hint, bool fett,
                      const std::vector<bool>* infoFarbe = nullptr);
 
+    // A picture that exists but cannot be decoded: the page shows nothing, as for a missing file,
+    // and a note names the file, once per window and file.
+    void bildFehlerMelden(const QString& fehler);
+
     TFrmTechnik* f_;
+    QStringList gemeldeteBildFehler_;
     QVBoxLayout *lieferListe_ = nullptr, *zubehoerListe_ = nullptr, *fussnotenListe_ = nullptr;
     RtfInhalt ausschreibung_;
     std::vector<TZer> zertifikate_;
