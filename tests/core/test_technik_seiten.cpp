@@ -341,8 +341,9 @@ TEST_F(TechnikSeitenTest, APictureThatCannotBeDecodedCountsAsMissing) {
     EXPECT_EQ(p.exitCode(), 0);
     const QString aus = QString::fromUtf8(p.readAllStandardOutput());
     EXPECT_TRUE(aus.contains("sections 5\n")) << aus.toStdString();
-    const QString fehler = QString::fromUtf8(p.readAllStandardError());
-    EXPECT_TRUE(fehler.contains("M_QN4.jpg") && fehler.contains("qn4-555-4.jpg")) << fehler.toStdString();
+    const QString meldungen = QString::fromUtf8(p.readAllStandardError());
+    EXPECT_TRUE(meldungen.contains("M_QN4.jpg") && meldungen.contains("qn4-555-4.jpg"))
+        << meldungen.toStdString();
 
     for (const char* datei : {"Pics/qn4-555-4.jpg", "Pics/M_QN4.jpg", "Pics/Zert_A.jpg"})
         tmp->write(datei, gut);
