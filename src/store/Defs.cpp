@@ -17,7 +17,6 @@ int Sprachnummer = 1;
 TVorgaben Vorgaben;
 TEinheiten Einheiten;
 TErgebnisse Ergebnisse;
-bool LukoGruppe = false;
 
 namespace {
 const char* const kCodes[10] = {"De", "En", "Fr", "It", "Pt", "Es", "Ru", "Pl", "Cn", "Ko"};
@@ -38,7 +37,11 @@ void ResetGlobals() {
     Vorgaben = TVorgaben{};
     Einheiten.Reset();
     Ergebnisse = TErgebnisse{};
-    LukoGruppe = false;
+    ZahlenLocaleSetzen(QLocale::c());
+}
+
+void ZahlenLocaleSetzen(const QLocale& locale) {
+    if (QLocale() != locale) QLocale::setDefault(locale);
 }
 
 QLocale SprachLocale(int nummer) {

@@ -1033,7 +1033,9 @@ void Neuberechnen(TDataModule1& dm, TStoff& stoff, const TEinheiten& e, TTechnik
             if (dm.TBMotoren.IsEmpty()) continue;
             const QString spannung = dm.TBMotoren.AsString(QStringLiteral("Spannung"));
             if (spannung.isEmpty()) continue;
-            motor = MarkupUmwandeln(spannung);
+            // The voltage column is one for every language: the repair of the Russian texts'
+            // lost superscripts has nothing to mend there.
+            motor = MarkupUmwandeln(spannung, QString());
             if (MotorFrequenz(spannung) == w.hz1) motorBeiHz = motor;
         }
         if (!motorBeiHz.isEmpty()) motor = motorBeiHz;
