@@ -189,8 +189,8 @@ protected:
         tmp = nullptr;
     }
     void SetUp() override {
-        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
         ResetGlobals();
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
         ProgVerz = tmp->path();
         dm = std::make_unique<TDataModule1>(tmp->path());
         dm->StartTabellenOeffnen();

@@ -299,6 +299,7 @@ TEST_F(ErgebnislisteTest, CapacityInTheDisplayUnit) {
 
 TEST_F(ErgebnislisteTest, OpeningHandsOverTheFoundArticlesAndTheOperatingPoint) {
     TestFolder tmp;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany)); // the folder reset the globals
     CopyFixture("calc", tmp.file("Daten"));
     DBNeuAufbauen(tmp.file("Daten"));
     TDataModule1 dm(tmp.path());

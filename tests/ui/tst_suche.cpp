@@ -90,9 +90,9 @@ private slots:
                                           [](const QString& m) { qWarning("%s", qPrintable(m)); });
     }
     void init() {
-        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
         ini_ = std::make_unique<QTemporaryDir>();
         ResetGlobals();
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
         ProgVerz = prog_->path();
         IniVerz = ini_->path();
         Einheiten.SelectCapacity(0);
