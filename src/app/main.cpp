@@ -12,13 +12,13 @@
 #include "TechnikSeite.h"
 
 #include "Version.h"
+#include "WinPaths.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <cstdio>
 #include <cstring>
-#include <future>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -91,12 +91,15 @@ int main(int argc, char** argv) {
     if (aufruf.ende) return *aufruf.ende;
     // The data module: the program folder is the folder the program lies in, or the one --prog
     // names. Its start tables are read on a second core while the application connects to the
-    // display and the main window is built (which only keeps the data module for later); nothing
-    // touches the data module until they are read. Its table files are named by absolute paths,
-    // so the main window may change the working directory meanwhile.
+    // display and the main window is built (which only keeps the data module for later); the data
+    // module refuses to open any other table until they are read. Its table files are named by
+    // absolute paths, so the main window may change the working directory meanwhile.
     ProgVerz = QDir(aufruf.prog.value_or(EigenerOrdner(argv[0]))).absolutePath();
     auto dm = std::make_unique<TDataModule1>(ProgVerz);
-    auto tabellen = std::async(std::launch::async, [&dm] { dm->StartTabellenOeffnen(); });
+    // Qt's default locale must be set before a second thread starts: the saved language's number
+    // locale is set now, and the main window, which sets the same language, leaves it as it is.
+    ZahlenLocaleSetzen(SprachLocale(GespeicherteSprache(EinstellungsOrdner()).nummer));
+    dm->StartTabellenImHintergrund();
 
     TSelkonApp app(argc, argv);
 
@@ -105,7 +108,7 @@ int main(int argc, char** argv) {
 
     QString tabellenFehler;
     try {
-        tabellen.get();
+        dm->StartTabellenAbwarten();
     } catch (const SelkonError& e) {
         tabellenFehler = e.message(); // shown below unless the rebuild mends it
     }

@@ -120,7 +120,7 @@ QString KaeltemittelHinweis(TDataModule1& dm, const QString& kaeltemittel, const
     const QString feld =
         sprache.toUpper() == QLatin1String("EN") ? QStringLiteral("Text") : "Text_" + sprache;
     if (res.FeldIndex(feld) < 0 || res.IsNull(feld)) return {};
-    return MarkupUmwandeln(res.AsString(feld));
+    return MarkupUmwandeln(res.AsString(feld), sprache);
 }
 
 TDatenblattQuelle DatenblattQuelleBauen(TDataModule1& dm, const TTechnikFenster& f,

@@ -170,15 +170,19 @@ QByteArray SprachfelderSetzen(QByteArray satz, int nummer, const QString& code) 
     return satz;
 }
 
+Sprachfelder GespeicherteSprache(const QString& iniVerz) {
+    Sprachfelder s;
+    s.code = QStringLiteral("De");
+    if (const auto satz = SuchwerteLesen(PfadVerbinden(iniVerz, QStringLiteral("search.ini"))))
+        s = SprachfelderAus(*satz);
+    if (s.nummer == 0) s.nummer = 1;
+    return s;
+}
+
 void SpracheLaden() {
-    Sprachnummer = 0;
-    SprachCode = QStringLiteral("De");
-    if (const auto satz = SuchwerteLesen(PfadVerbinden(IniVerz, QStringLiteral("search.ini")))) {
-        const Sprachfelder s = SprachfelderAus(*satz);
-        Sprachnummer = s.nummer;
-        SprachCode = s.code;
-    }
-    if (Sprachnummer == 0) Sprachnummer = 1;
+    const Sprachfelder s = GespeicherteSprache(IniVerz);
+    Sprachnummer = s.nummer;
+    SprachCode = s.code;
 }
 
 void SpracheSpeichern() {

@@ -40,6 +40,9 @@ QByteArray SprachfelderSetzen(QByteArray satz, int nummer, const QString& code);
 QString KurzStringLesen(const QByteArray& satz, int offset);
 void KurzStringSchreiben(QByteArray& satz, int offset, const QString& text);
 
+// The language fields of `iniVerz`/search.ini, nummer 1 and code "De" when the file is missing or
+// short or names no language. Reads nothing else and creates nothing.
+Sprachfelder GespeicherteSprache(const QString& iniVerz);
 // Start-up: reads the language fields of IniVerz/search.ini into Sprachnummer and SprachCode
 // (German when the file is missing or short). Closing: writes them back.
 void SpracheLaden();

@@ -3,7 +3,10 @@
 #include "Defs.h"
 #include "Zugriff.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <chrono>
+#include <system_error>
 
 namespace {
 
@@ -128,15 +131,57 @@ TDataModule1::TDataModule1(const QString& progVerz) {
 }
 
 TDataModule1::~TDataModule1() {
+    // The start tables' thread works on the tables: it ends before they go. Reading that was
+    // put off for want of a thread is not done now.
+    if (startLeser_.valid() && startLeser_.wait_for(std::chrono::seconds(0)) != std::future_status::deferred)
+        startLeser_.wait();
     // Unlink before the members go, whatever their order of destruction.
     for (TTable* t : alle_)
         t->SetMaster(nullptr, {});
 }
 
-void TDataModule1::StartTabellenOeffnen() {
-    for (TTable* t : {&TBArtikel, &TBLeistung, &TBMotorArtikel, &TBMotoren, &TBLukos, &TBLukoArtikel,
-                      &TBLukoLeistung, &TBKMittelS})
+namespace {
+
+void StartTabellenLesen(TDataModule1& dm) {
+    for (TTable* t : {&dm.TBArtikel, &dm.TBLeistung, &dm.TBMotorArtikel, &dm.TBMotoren, &dm.TBLukos,
+                      &dm.TBLukoArtikel, &dm.TBLukoLeistung, &dm.TBKMittelS})
         t->Open();
+}
+
+} // namespace
+
+void TDataModule1::StartTabellenOeffnen() {
+    startLeserPruefen(TBArtikel);
+    StartTabellenLesen(*this);
+}
+
+void TDataModule1::StartTabellenImHintergrund() {
+    startLeserPruefen(TBArtikel);
+    startLeserLaeuft_ = true;
+    try {
+        startLeser_ = std::async(std::launch::async, [this] { StartTabellenLesen(*this); });
+    } catch (const std::system_error&) {
+        // No thread to be had: the tables are read when they are waited for.
+        startLeser_ = std::async(std::launch::deferred, [this] { StartTabellenLesen(*this); });
+    }
+}
+
+void TDataModule1::StartTabellenAbwarten() {
+    if (!startLeser_.valid()) return;
+    struct Ende {
+        std::atomic<bool>& laeuft;
+        ~Ende() { laeuft = false; }
+    } ende{startLeserLaeuft_};
+    startLeser_.get();
+}
+
+void TDataModule1::startLeserPruefen(const TTable& t) const {
+    if (startLeserLaeuft_)
+        throw SelkonError(QCoreApplication::translate("TDataModule1",
+                                                      "Die Tabelle %1 sollte geöffnet werden, während die "
+                                                      "Starttabellen noch gelesen wurden: ein Fehler des "
+                                                      "Programms. Bitte starten Sie das Programm neu.")
+                              .arg(t.Name()));
 }
 
 TTable* TDataModule1::Tabelle(const QString& name) {
@@ -146,6 +191,7 @@ TTable* TDataModule1::Tabelle(const QString& name) {
 }
 
 TTable& TDataModule1::Oeffnen(TTable& t) {
+    startLeserPruefen(t);
     t.Open();
     return t;
 }

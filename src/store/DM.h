@@ -5,6 +5,8 @@
 #include "Table.h"
 
 #include <QString>
+#include <atomic>
+#include <future>
 #include <vector>
 
 // One entry of the condenser capacity table: a condenser's capacity characteristic for one
@@ -41,6 +43,13 @@ public:
     // Opens the eight start tables in order. On a failure the tables after the failing one stay
     // closed and the error is thrown on (the caller shows it and goes on).
     void StartTabellenOeffnen();
+    // The same on a thread of its own, so that the start-up can connect to the display and build
+    // the main window meanwhile. Until StartTabellenAbwarten has joined that thread, opening any
+    // table (Oeffnen, StartTabellenOeffnen) is refused with SelkonError: the tables and the
+    // process state they read are not for two threads at once.
+    void StartTabellenImHintergrund();
+    // Waits for that thread and throws on what its reading threw; nothing when none was started.
+    void StartTabellenAbwarten();
 
     // The table object with this name (e.g. "TBArtikel", "STBArtikel"); nullptr when unknown.
     TTable* Tabelle(const QString& name);
@@ -98,7 +107,11 @@ public:
 
 private:
     QString aktuellesKaeltemittel() const;
+    // Throws when the start tables' thread has not been joined yet.
+    void startLeserPruefen(const TTable& t) const;
     std::vector<TTable*> alle_;
+    std::future<void> startLeser_;
+    std::atomic<bool> startLeserLaeuft_{false}; // from its start until it is joined
 };
 
 // Speed limits of an article (1/min) from its designation as stored, its product group and its

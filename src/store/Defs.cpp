@@ -18,7 +18,6 @@ int Sprachnummer = 1;
 TVorgaben Vorgaben;
 TEinheiten Einheiten;
 TErgebnisse Ergebnisse;
-bool LukoGruppe = false;
 
 QString SprachCodeFuerNummer(int nummer) {
     const TSprachDaten* s = SprachDaten(nummer);
@@ -35,7 +34,11 @@ void ResetGlobals() {
     Vorgaben = TVorgaben{};
     Einheiten.Reset();
     Ergebnisse = TErgebnisse{};
-    LukoGruppe = false;
+    ZahlenLocaleSetzen(QLocale::c());
+}
+
+void ZahlenLocaleSetzen(const QLocale& locale) {
+    if (QLocale() != locale) QLocale::setDefault(locale);
 }
 
 QLocale SprachLocale(int nummer) {

@@ -1,5 +1,6 @@
-// Shared state of the program: folders, current language, the shared operating values, the unit
-// choice, the result list of the last search, and the program's own error type. Every global of the
+// Shared state of the program: folders, current language, the number locale, the shared operating
+// values, the unit choice, the result list of the last search, and the program's own error type.
+// Every global of the
 // program is declared here, in one obvious place; ResetGlobals() puts all of them back to their
 // start values (every test calls it). Core functions take what they need as parameters (the units
 // state, the data module, the result list); only the windows read these globals.
@@ -46,7 +47,6 @@ class TEinheiten;
 struct TErgebnisse;
 extern TEinheiten Einheiten;   // the unit choice of the windows (units/Einheiten.h)
 extern TErgebnisse Ergebnisse; // the result list of the last search (selection/SucheKern.h)
-extern bool LukoGruppe;        // the result list holds condensing units
 
 // The ten interface languages: code and number belong together.
 QString SprachCodeFuerNummer(int nummer); // "" outside 1..10
@@ -54,8 +54,16 @@ QString SprachCodeFuerNummer(int nummer); // "" outside 1..10
 // The number format of an interface language (1..10; German otherwise).
 QLocale SprachLocale(int nummer);
 
-// Start values of every global above (folders empty, German, Vorgaben at start values, no unit
-// selected and kW / °C committed, an empty result list).
+// The program's number locale is Qt's default locale (QLocale()): the core reads and writes numbers
+// in it. It is process state that Qt reads without a lock, so it is set only while no other thread
+// of the program runs: at start-up before the table reader's thread starts, and from the menu when
+// the user switches the language. A locale equal to the current one is not set again, so a second
+// setting at start-up does not touch the state the reader's thread reads.
+void ZahlenLocaleSetzen(const QLocale& locale);
+
+// Start values of every global above (folders empty, German, the C number locale, which no
+// machine setting changes, Vorgaben at start values, no unit selected and kW / °C committed, an
+// empty result list).
 void ResetGlobals();
 
 // Folder helpers. The installation spells some names in several cases ("Reflibs", "REFLIBS"); on a
@@ -83,7 +91,9 @@ QString TausenderEntfernen(const QString& text);
 bool ZahlLesen(const QString& text, double* wert);
 // every blank (U+0020) removed.
 QString LeerzeichenEntfernen(const QString& text);
-// the HTML-like markup of long database texts turned into plain text with CR LF line breaks.
-QString MarkupUmwandeln(const QString& text);
-// in Russian, the first "?" (a lost superscript) becomes "3".
-QString HochzahlKorrigieren(const QString& text);
+// the HTML-like markup of long database texts turned into plain text with CR LF line breaks; in
+// the language `sprachCode` "Ru" (any letter case) also the superscripts the export lost.
+QString MarkupUmwandeln(const QString& text, const QString& sprachCode);
+// in the language `sprachCode` "Ru" (any letter case), the first "?" (a lost superscript) becomes
+// "3"; other languages keep the text.
+QString HochzahlKorrigieren(const QString& text, const QString& sprachCode);

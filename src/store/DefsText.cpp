@@ -131,7 +131,15 @@ QString LeerzeichenEntfernen(const QString& text) {
     return result;
 }
 
-QString MarkupUmwandeln(const QString& text) {
+namespace {
+
+bool Russisch(const QString& sprachCode) {
+    return sprachCode.compare(QLatin1String("Ru"), Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
+QString MarkupUmwandeln(const QString& text, const QString& sprachCode) {
     QString s = text;
     TagsEntfernen(s, u"<P ", 2);
     TagsEntfernen(s, u"<FONT", 5);
@@ -151,7 +159,7 @@ QString MarkupUmwandeln(const QString& text) {
     for (const auto& e : kErsetzungen)
         ReplaceNoCase(s, e.tag, e.replacement);
 
-    if (SprachCode == QLatin1String("Ru")) {
+    if (Russisch(sprachCode)) {
         // The Russian texts lost their superscripts to "?" when they were exported.
         s.replace(QStringLiteral("?/min"), QStringLiteral("\u00B9/min"));
         s.replace(QStringLiteral("m?/h"), QStringLiteral("m\u00B3/h"));
@@ -167,8 +175,8 @@ QString MarkupUmwandeln(const QString& text) {
     return result;
 }
 
-QString HochzahlKorrigieren(const QString& text) {
-    if (SprachCode != QLatin1String("Ru")) return text;
+QString HochzahlKorrigieren(const QString& text, const QString& sprachCode) {
+    if (!Russisch(sprachCode)) return text;
     QString result = text;
     const qsizetype i = result.indexOf(QLatin1Char('?'));
     if (i >= 0) result[i] = QLatin1Char('3');

@@ -3,6 +3,7 @@
 #include "Defs.h"
 #include "Filter.h"
 #include "Tabellenwechsel.h"
+#include "Teile.h"
 
 #include <QFileInfo>
 #include <QLocale>
@@ -223,20 +224,17 @@ std::shared_ptr<const TabellenDaten> TabelleLaden(const QString& pfad) {
         const qint64 bis = t + 1 < teile ? von + static_cast<qint64>(soll) - 1 : letzte;
         teilFehler[t] = ZahlenLesen(verbindung, tabelle, zahlSpalten, von, bis, zeile0[t], soll, *daten);
     };
-    std::vector<std::thread> helfer;
-    for (int t = 1; t < teile; ++t)
-        helfer.emplace_back([&, t] {
-            try {
-                Verbindung eigene;
-                teilFehler[t] = Oeffnen(eigene, pfad);
-                if (teilFehler[t].isEmpty()) lesen(t, eigene.db);
-            } catch (const std::bad_alloc&) {
-                teilFehler[t] = QStringLiteral("out of memory");
-            }
+    // Part 0 reads on this connection, the others each on a connection of their own.
+    try {
+        TeileGleichzeitig(teile, [&](int t) {
+            if (t == 0) return lesen(0, db);
+            Verbindung eigene;
+            teilFehler[t] = Oeffnen(eigene, pfad);
+            if (teilFehler[t].isEmpty()) lesen(t, eigene.db);
         });
-    lesen(0, db);
-    for (std::thread& h : helfer)
-        h.join();
+    } catch (const std::bad_alloc&) {
+        fehler(QStringLiteral("out of memory"));
+    }
     for (const QString& f : teilFehler)
         if (!f.isEmpty()) fehler(f);
     daten->zeilen = static_cast<int>(erwartet);
@@ -569,14 +567,17 @@ int TTable::FeldIndex(const QString& name) const {
 }
 
 const std::vector<int>& TTable::FeldIndexe(const QStringList& liste) const {
-    for (const auto& [l, indexe] : listen_)
-        if (l == &liste) return indexe;
+    // The same list's data is found by its address; another list with the same names by them.
+    for (const FeldListe& e : listen_)
+        if (e.liste.constData() == liste.constData() && e.liste.size() == liste.size()) return e.indexe;
+    for (const FeldListe& e : listen_)
+        if (e.liste == liste) return e.indexe;
     std::vector<int> indexe;
     indexe.reserve(static_cast<std::size_t>(liste.size()));
     for (const QString& name : liste)
         indexe.push_back(feldOderFehler(name));
-    listen_.emplace_back(&liste, std::move(indexe));
-    return listen_.back().second;
+    listen_.push_back({liste, std::move(indexe)});
+    return listen_.back().indexe;
 }
 
 int TTable::feldOderFehler(const QString& name) const {

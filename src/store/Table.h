@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -120,9 +121,11 @@ public:
     // throws SelkonError. Empty values read as 0, "" and false.
     const std::vector<FeldDef>& Felder() const;
     int FeldIndex(const QString& name) const; // -1 when missing
-    // The indexes of a fixed list of fields (a static list that code reads for record after
-    // record, e.g. the coefficients), resolved once per loaded file. A field the table lacks
-    // throws SelkonError as the readers by name do, for the first missing one of the list.
+    // The indexes of a list of fields (best a static list that code reads for record after
+    // record, e.g. the coefficients: it is then found at once), resolved once per loaded file. The
+    // answer stays valid, also across calls for other lists, until the table is opened again or
+    // closed. A field the table lacks throws SelkonError as the readers by name do, for the first
+    // missing one of the list.
     const std::vector<int>& FeldIndexe(const QStringList& liste) const;
     bool IsNull(const QString& feld) const;
     QVariant Value(const QString& feld) const; // invalid QVariant for an empty value
@@ -158,7 +161,13 @@ private:
     // FeldIndex's answers by the name as asked: the calculations ask for the same names again and
     // again, and a table has up to 111 fields to compare without regard to case.
     mutable QHash<QString, int> feldIndexe_;
-    mutable std::vector<std::pair<const QStringList*, std::vector<int>>> listen_; // FeldIndexe's answers
+    // FeldIndexe's answers by the list asked for; a deque keeps them in place as it grows. The
+    // copy of the list shares the caller's data, which the first comparison finds.
+    struct FeldListe {
+        QStringList liste;
+        std::vector<int> indexe;
+    };
+    mutable std::deque<FeldListe> listen_;
     std::vector<Berechnung> berechnungen_;                   // by field index; empty for stored fields
     std::vector<std::pair<FeldDef, Berechnung>> berechnete_; // the calculated fields as added
     QStringList order_;

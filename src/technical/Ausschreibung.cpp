@@ -129,7 +129,7 @@ RtfInhalt AusschreibungHolen(TDataModule1& dm, const TTechnikFenster& f, const Q
     {
         TTable& g = dm.Oeffnen(dm.TBGruppen);
         const QString feld = "BeschreibungKurz" + sprache;
-        if (!g.IsEmpty() && g.FeldIndex(feld) >= 0) gruppenText = MarkupUmwandeln(g.AsString(feld));
+        if (!g.IsEmpty() && g.FeldIndex(feld) >= 0) gruppenText = MarkupUmwandeln(g.AsString(feld), sprache);
     }
     if (artikelVorher > 0) dm.TBArtikel.SetRecNo(artikelVorher);
     if (leistungVorher > 0) dm.TBLeistung.SetRecNo(leistungVorher);
@@ -140,7 +140,8 @@ RtfInhalt AusschreibungHolen(TDataModule1& dm, const TTechnikFenster& f, const Q
             (code == QLatin1String("DE") || code == QLatin1String("KO") || code == QLatin1String("CN"))
                 ? "Text_" + sprache
                 : QStringLiteral("Text");
-        if (res.FeldIndex(feld) >= 0 && !res.IsNull(feld)) s.Zeile(MarkupUmwandeln(res.AsString(feld)));
+        if (res.FeldIndex(feld) >= 0 && !res.IsNull(feld))
+            s.Zeile(MarkupUmwandeln(res.AsString(feld), sprache));
     }
 
     Abschnitt(s, TechnikSeitenTitel("TabSheet6"), LieferumfangHolen(dm, id, sprache));

@@ -31,11 +31,11 @@ private:
     int artikel_, leistung_;
 };
 
-// A text field of the current record through MarkupUmwandeln; a field the table lacks, a null field
-// or an empty table give "".
-QString Text(const TTable& t, const QString& feld) {
+// A text field of the current record through MarkupUmwandeln in the language `sprache`; a field the
+// table lacks, a null field or an empty table give "".
+QString Text(const TTable& t, const QString& feld, const QString& sprache) {
     if (t.IsEmpty() || t.FeldIndex(feld) < 0 || t.IsNull(feld)) return {};
-    return MarkupUmwandeln(t.AsString(feld));
+    return MarkupUmwandeln(t.AsString(feld), sprache);
 }
 
 int Zahl(const TTable& t, const QString& feld) {
@@ -78,7 +78,8 @@ QStringList TexteHolen(TDataModule1& dm, int artikelID, const QString& sprache, 
     std::vector<Eintrag> liste;
     for (eintraege.First(); !eintraege.Eof(); eintraege.Next()) {
         if (!Ja(texte, QStringLiteral("Anzeigen"))) continue;
-        Einordnen(liste, Eintrag{Zahl(texte, QStringLiteral("Reihenfolge")), Text(texte, "Text" + sprache)},
+        Einordnen(liste,
+                  Eintrag{Zahl(texte, QStringLiteral("Reihenfolge")), Text(texte, "Text" + sprache, sprache)},
                   &EintragOrdnung);
     }
     QStringList l;
@@ -125,10 +126,10 @@ TTechnDaten TechnDatenHolen(TDataModule1& dm, int artikelID, const QString& spra
         Wert w;
         w.gruppe = Zahl(gruppen, QStringLiteral("Reihenfolge"));
         w.ordnung = Zahl(beschr, QStringLiteral("Reihenfolge"));
-        w.zeile.beschreibung = Text(beschr, "Bezeichnung" + sprache) + blanks;
-        QString v = Text(werte, "Wert" + sprache);
-        if (v.isEmpty()) v = Text(werte, QStringLiteral("WertDe"));
-        const QString einheit = Text(beschr, QStringLiteral("Einheit"));
+        w.zeile.beschreibung = Text(beschr, "Bezeichnung" + sprache, sprache) + blanks;
+        QString v = Text(werte, "Wert" + sprache, sprache);
+        if (v.isEmpty()) v = Text(werte, QStringLiteral("WertDe"), sprache);
+        const QString einheit = Text(beschr, QStringLiteral("Einheit"), sprache);
         w.zeile.wert = blanks + v;
         if (!v.isEmpty() && !einheit.isEmpty()) w.zeile.wert += blanks;
         w.zeile.wert += einheit;
@@ -159,7 +160,7 @@ TTechnDaten TechnDatenHolen(TDataModule1& dm, int artikelID, const QString& spra
         if (!noten.Locate({fussnoten[i]})) continue; // keeps its number in the grid, but no text
         TFussnotenText n;
         n.nummer = static_cast<int>(i) + 1;
-        n.text = QString::number(n.nummer) + QStringLiteral(")\r\n") + Text(noten, "Text" + sprache);
+        n.text = QString::number(n.nummer) + QStringLiteral(")\r\n") + Text(noten, "Text" + sprache, sprache);
         n.infoFarbe = i % 2 == 1;
         d.fussnoten.push_back(std::move(n));
     }
@@ -196,16 +197,16 @@ TMasse MasseHolen(TDataModule1& dm, int artikelID, const QString& sprache) {
         std::vector<Anschluss> liste;
         const QString b = QStringLiteral(" ");
         for (masse.First(); !masse.Eof(); masse.Next()) {
-            const QString mass1 = Text(masse, QStringLiteral("Mass1")),
-                          mass2 = Text(masse, QStringLiteral("Mass2"));
-            QString spalte2 = b + mass1 + b + Text(typ, "Einheit1" + sprache);
+            const QString mass1 = Text(masse, QStringLiteral("Mass1"), sprache),
+                          mass2 = Text(masse, QStringLiteral("Mass2"), sprache);
+            QString spalte2 = b + mass1 + b + Text(typ, "Einheit1" + sprache, sprache);
             if (!mass2.isEmpty())
-                spalte2 += QStringLiteral(" - ") + mass2 + b + Text(typ, "Einheit2" + sprache);
+                spalte2 += QStringLiteral(" - ") + mass2 + b + Text(typ, "Einheit2" + sprache, sprache);
             Einordnen(
                 liste,
                 Anschluss{Zahl(typ, QStringLiteral("Reihenfolge")),
-                          {b + Text(typ, QStringLiteral("Abkuerzung")),
-                           b + Text(typ, "Bezeichnung" + sprache), spalte2}},
+                          {b + Text(typ, QStringLiteral("Abkuerzung"), sprache),
+                           b + Text(typ, "Bezeichnung" + sprache, sprache), spalte2}},
                 +[](const Anschluss& a) { return a.ordnung; });
         }
         for (Anschluss& a : liste)
@@ -265,15 +266,17 @@ std::vector<TZer> ZertifikateHolen(TDataModule1& dm, int artikelID, int datenArt
     const bool englisch = sprache.toUpper() == QLatin1String("EN");
     for (typen.First(); !typen.Eof(); typen.Next()) {
         TZer z;
-        z.titel = Text(typen, "Titel" + sprache);
-        z.beschreibung = Text(typen, englisch ? QStringLiteral("Beschreibung") : "Beschreibung" + sprache);
-        z.anzeigeName = Text(typen, englisch ? QStringLiteral("AnzeigeName") : "AnzeigeName" + sprache);
+        z.titel = Text(typen, "Titel" + sprache, sprache);
+        z.beschreibung =
+            Text(typen, englisch ? QStringLiteral("Beschreibung") : "Beschreibung" + sprache, sprache);
+        z.anzeigeName =
+            Text(typen, englisch ? QStringLiteral("AnzeigeName") : "AnzeigeName" + sprache, sprache);
         // The order is a text column: one that is not a whole number goes last.
         bool ok = false;
-        z.reihenfolge = Text(typen, QStringLiteral("Reihenfolge")).trimmed().toInt(&ok);
+        z.reihenfolge = Text(typen, QStringLiteral("Reihenfolge"), sprache).trimmed().toInt(&ok);
         if (!ok) z.reihenfolge = INT_MAX;
-        z.bildName = Text(typen, QStringLiteral("BildName"));
-        z.abkuerzung = Text(typen, QStringLiteral("Abkuerzung"));
+        z.bildName = Text(typen, QStringLiteral("BildName"), sprache);
+        z.abkuerzung = Text(typen, QStringLiteral("Abkuerzung"), sprache);
         z.bild = BildSuchenUndLesen(z.bildName, &z.logo, &z.fehler);
         Einordnen(
             liste, std::move(z), +[](const TZer& e) { return e.reihenfolge; });

@@ -996,7 +996,9 @@ QString MotorSpannung(TDataModule1& dm, double hz) {
         if (dm.TBMotoren.IsEmpty()) continue;
         const QString spannung = dm.TBMotoren.AsString(QStringLiteral("Spannung"));
         if (spannung.isEmpty()) continue;
-        motor = MarkupUmwandeln(spannung);
+        // The voltage column is one for every language: the repair of the Russian texts' lost
+        // superscripts has nothing to mend there.
+        motor = MarkupUmwandeln(spannung, QString());
         if (MotorFrequenz(spannung) == hz) motorBeiHz = motor;
     }
     ma.First();

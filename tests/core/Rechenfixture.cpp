@@ -43,8 +43,8 @@ void RechenTest::TearDownTestSuite() {
 }
 
 void RechenTest::TabellenOeffnen(const QLocale& locale, bool mitStoff) {
+    ResetGlobals(); // puts the number locale back to C: the test's own comes after
     QLocale::setDefault(locale);
-    ResetGlobals();
     dm = std::make_unique<TDataModule1>(tmp->path());
     dm->StartTabellenOeffnen();
     if (mitStoff) Stoff();

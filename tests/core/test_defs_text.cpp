@@ -1,6 +1,7 @@
 // Text helpers: number formatting, name normalisation and the markup of database long texts.
 #include "Defs.h"
 #include "TestSupport.h"
+#include "WinPaths.h"
 
 #include <QLocale>
 #include <gtest/gtest.h>
@@ -153,6 +154,8 @@ const MarkupFall kMarkupFaelle[] = {
     // Russian: the superscript lost in the code page comes back, the unit stays
     {"russian_superscripts", "Ru", "1450 ?/min, 12 m?/h", "1450 \u00B9/min, 12 m\u00B3/h"},
     {"superscripts_only_in_russian", "De", "1450 ?/min, 12 m?/h", "1450 ?/min, 12 m?/h"},
+    // the language is the one passed, in any letter case, whatever the program's language is
+    {"russian_code_in_capitals", "RU", "m?/h", "m\u00B3/h"},
 };
 
 void PrintTo(const MarkupFall& f, std::ostream* os) {
@@ -163,8 +166,8 @@ class MarkupTest : public DefsText, public ::testing::WithParamInterface<MarkupF
 
 TEST_P(MarkupTest, Umwandeln) {
     const MarkupFall& f = GetParam();
-    SprachCode = QString::fromLatin1(f.sprache);
-    EXPECT_EQ(MarkupUmwandeln(QString::fromUtf8(f.input)), QString::fromUtf8(f.expected));
+    EXPECT_EQ(MarkupUmwandeln(QString::fromUtf8(f.input), QString::fromLatin1(f.sprache)),
+              QString::fromUtf8(f.expected));
 }
 
 INSTANTIATE_TEST_SUITE_P(DefsText, MarkupTest, ::testing::ValuesIn(kMarkupFaelle),
@@ -176,14 +179,12 @@ TEST_F(DefsText, HochzahlKorrigierenOnlyFirstQuestionMarkInRussian) {
         const char* input;
         const char* expected;
     } faelle[] = {
-        {"Ru", "m?/h", "m3/h"},
-        {"Ru", "m?/h ? m?", "m3/h ? m?"}, // only the first "?"
-        {"Ru", "m3/h", "m3/h"},
-        {"De", "m?/h", "m?/h"},
+        {"Ru", "m?/h", "m3/h"}, {"Ru", "m?/h ? m?", "m3/h ? m?"}, // only the first "?"
+        {"Ru", "m3/h", "m3/h"}, {"De", "m?/h", "m?/h"},           {"ru", "m?/h", "m3/h"},
     };
     for (const auto& f : faelle) {
-        SprachCode = QString::fromLatin1(f.sprache);
-        EXPECT_EQ(HochzahlKorrigieren(QString::fromUtf8(f.input)), QString::fromUtf8(f.expected))
+        EXPECT_EQ(HochzahlKorrigieren(QString::fromUtf8(f.input), QString::fromLatin1(f.sprache)),
+                  QString::fromUtf8(f.expected))
             << f.sprache << " " << f.input;
     }
 }
@@ -225,4 +226,39 @@ TEST(Bilder, NamesAreResolvedInsideThePictureFolderOnly) {
     tmp.write("PICS/foto.jpg", "y");
     EXPECT_EQ(BildDatei("FOTO.jpg"), tmp.file("PICS/Foto.JPG"));
     EXPECT_EQ(BildDatei("foto.jpg"), tmp.file("PICS/foto.jpg")); // the exact name first
+}
+
+// The number locale is process state like the other globals: ResetGlobals puts it back to C,
+// whatever language set it.
+TEST(Globals, ResetPutsTheNumberLocaleBack) {
+    for (int nummer : {1, 3, 7}) {
+        ZahlenLocaleSetzen(SprachLocale(nummer));
+        EXPECT_EQ(ZahlFormatieren(0, 1, 2.5), "2,5") << nummer;
+        ResetGlobals();
+        EXPECT_EQ(QLocale(), QLocale::c()) << nummer;
+        EXPECT_EQ(ZahlFormatieren(0, 1, 2.5), "2.5") << nummer;
+    }
+}
+
+// The start-up sets the saved language's number locale before the main window reads the
+// settings, from the settings folder alone.
+TEST(Globals, SavedLanguageIsReadFromTheSettingsFolder) {
+    const struct {
+        const char* name;
+        QByteArray inhalt; // of search.ini; empty: no file
+        int nummer;
+        const char* code;
+    } faelle[] = {
+        {"no_file", {}, 1, "De"},
+        {"russian", SprachfelderSetzen({}, 7, QStringLiteral("Ru")), 7, "Ru"},
+        {"record_without_language", QByteArray(kSuchwerteGroesse, '\0'), 1, "De"},
+        {"short_record", QByteArray(10, '\7'), 1, "De"},
+    };
+    for (const auto& f : faelle) {
+        TestFolder tmp;
+        if (!f.inhalt.isEmpty()) tmp.write("search.ini", f.inhalt);
+        const Sprachfelder s = GespeicherteSprache(tmp.path());
+        EXPECT_EQ(s.nummer, f.nummer) << f.name;
+        EXPECT_EQ(s.code, f.code) << f.name;
+    }
 }

@@ -112,6 +112,24 @@ TEST_F(StoreTest, ReadingByIndexEqualsReadingByName) {
     EXPECT_THROW(dm->TBArtikel.AsFloat(100000), SelkonError);
 }
 
+// An answer of FeldIndexe stays valid while other lists are asked for, and a list is told from
+// another one that comes to lie at the same address (each loop turn's list below).
+TEST_F(StoreTest, FieldIndexListsStayValidAndApart) {
+    TTable& t = dm->TBArtikel;
+    const QStringList erste{t.Felder().at(1).name, t.Felder().at(0).name};
+    const std::vector<int>& a = t.FeldIndexe(erste);
+    const std::vector<int> vorher = a;
+    EXPECT_EQ(vorher, (std::vector<int>{1, 0}));
+    for (const FeldDef& f : t.Felder()) {
+        const QStringList eine{f.name};
+        EXPECT_EQ(t.FeldIndexe(eine), std::vector<int>{t.FeldIndex(f.name)}) << f.name.toStdString();
+    }
+    EXPECT_EQ(a, vorher);
+    EXPECT_EQ(&t.FeldIndexe(erste), &a);
+    // Another list with the same names has the same answer.
+    EXPECT_EQ(t.FeldIndexe(QStringList{erste[0], erste[1]}), vorher);
+}
+
 TEST_F(StoreTest, FiltersWithQuotesAndOperators) {
     TTable& s = dm->Oeffnen(dm->STBArtikel);
     struct Fall {
@@ -353,4 +371,37 @@ TEST(StoreOpening, MissingTableStopsTheStartSequence) {
     EXPECT_FALSE(dm.TBMotoren.Active());
     EXPECT_FALSE(dm.TBLukos.Active());
     EXPECT_FALSE(dm.TBKMittelS.Active());
+}
+
+// The start-up reads the start tables on a thread of their own; no table opens until that thread
+// has been joined, also when it has long finished, and its failure comes with the join.
+TEST(StoreOpening, NoTableOpensBeforeTheStartTablesAreJoined) {
+    for (const bool fehlt : {false, true}) {
+        TestFolder tmp;
+        CopyFixture("daten", tmp.file("Daten"));
+        DBNeuAufbauen(tmp.file("Daten"));
+        if (fehlt) QFile::remove(tmp.file("Daten/Motors.cds"));
+        TDataModule1 dm(tmp.path());
+        dm.StartTabellenImHintergrund();
+        try {
+            dm.Oeffnen(dm.TBTextRes);
+            ADD_FAILURE() << "opened while the start tables are read";
+        } catch (const SelkonError& e) {
+            EXPECT_TRUE(e.message().contains("TBTextRes")) << e.message().toStdString();
+        }
+        EXPECT_THROW(dm.StartTabellenOeffnen(), SelkonError);
+        if (fehlt) {
+            try {
+                dm.StartTabellenAbwarten();
+                ADD_FAILURE() << "a missing table must fail";
+            } catch (const SelkonError& e) {
+                EXPECT_TRUE(e.message().contains("Motors.cds")) << e.message().toStdString();
+            }
+        } else {
+            dm.StartTabellenAbwarten();
+            EXPECT_TRUE(dm.TBKMittelS.Active());
+        }
+        EXPECT_FALSE(dm.TBTextRes.Active());
+        EXPECT_TRUE(dm.Oeffnen(dm.TBTextRes).Active()) << fehlt;
+    }
 }

@@ -301,6 +301,7 @@ TEST_F(ErgebnislisteTest, CapacityInTheDisplayUnit) {
 TEST_F(ErgebnislisteTest, OpeningHandsOverTheFoundArticlesAndTheOperatingPoint) {
     TestFolder tmp;
     RechenInstallation(tmp.path());
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany)); // the folder reset the globals
     TDataModule1 dm(tmp.path());
     dm.StartTabellenOeffnen();
 

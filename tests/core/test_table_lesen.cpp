@@ -2,12 +2,18 @@
 // row ids), text columns when first asked for, from the file as it was at opening.
 #include "Defs.h"
 #include "Table.h"
+#include "Teile.h"
 #include "TestSupport.h"
 
 #include <QFile>
+#include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <thread>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -120,4 +126,40 @@ TEST(TabelleLesen, TextsComeFromTheFileAsItWasAtOpening) {
         EXPECT_TRUE(e.message().contains(pfad)) << e.message().toStdString();
     }
     EXPECT_EQ(danach.AsFloat("N1"), 0.25 - 1.5);
+}
+
+// The ranges of a large table are read at the same time. A range that fails, on the calling
+// thread while the others still read or on a helper, ends nothing: every range has ended when the
+// error arrives, and it is the error of the first failing range.
+TEST(TabelleLesen, AFailingRangeIsReportedAfterEveryRangeHasEnded) {
+    const struct {
+        const char* name;
+        int teile;
+        std::vector<int> werfen; // the parts that throw
+        const char* fehler;      // nullptr: none
+    } faelle[] = {
+        {"none_fails", 4, {}, nullptr},     {"calling_part_fails_while_helpers_read", 4, {0}, "part 0"},
+        {"helper_fails", 3, {2}, "part 2"}, {"the_first_of_several", 4, {3, 1}, "part 1"},
+        {"single_part", 1, {0}, "part 0"},
+    };
+    for (const auto& f : faelle) {
+        std::vector<std::atomic<bool>> fertig(static_cast<std::size_t>(f.teile));
+        auto teil = [&](int t) {
+            for (int w : f.werfen)
+                if (w == t) throw SelkonError(QStringLiteral("part %1").arg(t));
+            std::this_thread::sleep_for(std::chrono::milliseconds(20)); // still reading when part 0 fails
+            fertig[static_cast<std::size_t>(t)] = true;
+        };
+        QString gemeldet;
+        try {
+            TeileGleichzeitig(f.teile, teil);
+        } catch (const SelkonError& e) {
+            gemeldet = e.message();
+        }
+        EXPECT_EQ(gemeldet, f.fehler ? QString::fromLatin1(f.fehler) : QString()) << f.name;
+        for (int t = 0; t < f.teile; ++t) {
+            const bool warf = std::find(f.werfen.begin(), f.werfen.end(), t) != f.werfen.end();
+            EXPECT_EQ(fertig[static_cast<std::size_t>(t)].load(), !warf) << f.name << " part " << t;
+        }
+    }
 }

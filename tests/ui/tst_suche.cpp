@@ -73,9 +73,9 @@ private slots:
         stoff_ = prog_->stoff();
     }
     void init() {
-        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
         ini_ = std::make_unique<QTemporaryDir>();
         ResetGlobals();
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
         ProgVerz = prog_->pfad();
         IniVerz = ini_->path();
         EinheitenKwCelsius();

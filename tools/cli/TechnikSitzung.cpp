@@ -41,7 +41,7 @@ void SpracheLaden(const QString& code, QTranslator& t) {
     if (nummer == 0) throw SelkonError(QStringLiteral("--language: unknown language '%1'").arg(code));
     Sprachnummer = nummer;
     SprachCode = SprachCodeFuerNummer(nummer);
-    QLocale::setDefault(SprachLocale(nummer));
+    ZahlenLocaleSetzen(SprachLocale(nummer));
     if (nummer > 1 && t.load(QStringLiteral(":/i18n/Selkon32_") + SprachCode))
         QCoreApplication::installTranslator(&t);
 }

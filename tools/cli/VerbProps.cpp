@@ -44,7 +44,7 @@ int VerbProps(const CliArgs& a) {
         if (SprachCodeFuerNummer(i).compare(code, Qt::CaseInsensitive) == 0) nummer = i;
     if (nummer == 0) throw SelkonError(QStringLiteral("--language: unknown language '%1'").arg(code));
     QTranslator uebersetzer;
-    QLocale::setDefault(SprachLocale(nummer));
+    ZahlenLocaleSetzen(SprachLocale(nummer));
     if (nummer > 1 && uebersetzer.load(QStringLiteral(":/i18n/Selkon32_") + SprachCodeFuerNummer(nummer)))
         QCoreApplication::installTranslator(&uebersetzer);
 

@@ -40,7 +40,7 @@ void TFrmHilfsTextAnzeigen::TextSetzen(const QString& text) {
         Memo1->moveCursor(QTextCursor::Start);
         return;
     }
-    QString klartext = MarkupUmwandeln(text);
+    QString klartext = MarkupUmwandeln(text, SprachCode);
     klartext.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     Memo1->setPlainText(klartext);
 }

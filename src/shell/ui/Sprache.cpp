@@ -74,6 +74,5 @@ void SpracheSetzen(int nummer) {
         else
             delete t; // without a translation the German texts stay
     }
-    QLocale l = SprachLocale(nummer);
-    QLocale::setDefault(l);
+    ZahlenLocaleSetzen(SprachLocale(nummer));
 }

@@ -376,7 +376,7 @@ void TFrmMenue::TV1Click() {
     KopfLinks->setText(QStringLiteral("   ") + Uebersetzt(t[0].toUtf8().constData()));
     const int kopfIndex = FahrzeugGruppe(gruppe_) ? 8 : OffeneGruppe(gruppe_) ? 5 : 1;
     KopfRechts->setText(QStringLiteral("  ") +
-                        HochzahlKorrigieren(Uebersetzt(t[kopfIndex].toUtf8().constData())));
+                        HochzahlKorrigieren(Uebersetzt(t[kopfIndex].toUtf8().constData()), SprachCode));
     StringGrid1->setRowCount(1);
     for (int c = 0; c < 7; ++c)
         StringGrid1->setItem(0, c, new QTableWidgetItem);
@@ -387,7 +387,7 @@ void TFrmMenue::TV1Click() {
             if (gs.Locate({gruppe_})) {
                 const QString feld = QStringLiteral("BeschreibungLang") + SprachCode;
                 if (gs.FeldIndex(feld) >= 0 && !gs.AsString(feld).isEmpty())
-                    Memo1->setPlainText(MarkupUmwandeln(gs.AsString(feld)));
+                    Memo1->setPlainText(MarkupUmwandeln(gs.AsString(feld), SprachCode));
             }
             gridZeigen(GroessenListe(*dm_, gruppe_));
         }
@@ -437,10 +437,10 @@ void TFrmMenue::StringGrid1Click(int zeile, int spalte) {
     const QStringList& t = GruppenseitenTexte();
     if (FahrzeugGruppe(gruppe_))
         KopfRechts->setText(QStringLiteral("  ") +
-                            HochzahlKorrigieren(Uebersetzt(t[8].toUtf8().constData())) +
+                            HochzahlKorrigieren(Uebersetzt(t[8].toUtf8().constData()), SprachCode) +
                             QString(11, QLatin1Char(' ')) + Uebersetzt(t[4].toUtf8().constData()));
     else if (OffeneGruppe(gruppe_))
-        KopfRechts->setText(HochzahlKorrigieren(Uebersetzt(t[5].toUtf8().constData())) +
+        KopfRechts->setText(HochzahlKorrigieren(Uebersetzt(t[5].toUtf8().constData()), SprachCode) +
                             QStringLiteral("   ") + Uebersetzt(t[4].toUtf8().constData()));
     else
         KopfRechts->setText(Uebersetzt(t[2].toUtf8().constData()) + QLatin1Char(' ') +
