@@ -41,16 +41,16 @@ void ExportSchreiben(const QString& pfad, const TabellenDef& d, int n = -1) {
         for (const DBZuordnung& z : d.liste) {
             QByteArray v;
             switch (z.typ) {
-            case 2:
+            case FeldTyp::Integer:
                 v = QByteArray::number(i % 97 + (QByteArray(z.feldname) == "ID" ? i : 0));
                 break;
-            case 3:
+            case FeldTyp::Float:
                 v = QByteArray::number(-40.0 + (i * 7919 % 10007) / 100.0, 'g', 12);
                 break;
-            case 5:
+            case FeldTyp::Timestamp:
                 v = "2024-03-10T09:30:00.123+01:00";
                 break;
-            case 6:
+            case FeldTyp::Boolean:
                 v = (i % 2) ? "true" : "false";
                 break;
             default:

@@ -327,7 +327,7 @@ bool ChartCheck(const TDataModule1& dm, TOChart& chart, const EnvelopeResult& gr
 }
 
 void SearchCompressors(TDataModule1& dm, TStoff& stoff, TSuchAnfrage& anfrage, TErgebnisse& erg) {
-    erg.LukoGruppe = false;
+    erg.Verfluessigungssaetze = false;
     dm.Oeffnen(dm.TBKMittelS);
     const bool saetze = anfrage.Satzdurchlauf;
     TTable& A = saetze ? dm.STBArtikel : dm.TBArtikel;
@@ -471,7 +471,7 @@ void SearchCondensingUnits(TDataModule1& dm, TStoff& stoff, TSuchAnfrage& anfrag
     for (TTable* t : {&dm.TBArtikel, &dm.TBLukoArtikel, &dm.TBMotorArtikel, &dm.TBMotoren, &dm.TBLukoLeistung,
                       &dm.TBKMittel, &dm.TBLeistung, &dm.TBKMittelS})
         dm.Oeffnen(*t);
-    erg.LukoGruppe = true;
+    erg.Verfluessigungssaetze = true;
     erg.Anzahl = 0;
     const TFamilien& f = anfrage.Familien;
     ListeNormieren(anfrage.Kaeltemittel);

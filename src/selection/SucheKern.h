@@ -50,7 +50,7 @@ struct TErgebnisse {
     int Gefunden = 0;
     // The group the engine that filled the list last searched: true for condensing units, false
     // for compressors and compressor sets. Windows showing the list take it from here.
-    bool LukoGruppe = false;
+    bool Verfluessigungssaetze = false;
 
     bool Voll() const { return Anzahl >= Grenze; }
     bool Gekuerzt() const { return Gefunden > Anzahl; }
@@ -119,12 +119,13 @@ QString KaeltemittelEintrag(const QString& listenText);
 
 // Compressors (or, in the sets pass, compressor sets) that can run at the request's point. The
 // compressor pass starts the list empty, the sets pass appends. Sorted by Q0 afterwards; the list's
-// LukoGruppe becomes false.
+// Verfluessigungssaetze becomes false.
 // Throws SelkonError when a base article is not a number; the records found so far stay.
 void SearchCompressors(TDataModule1& dm, TStoff& stoff, TSuchAnfrage& anfrage, TErgebnisse& erg);
 
 // Condensing units (the unit table of the data module) serving t0 at the air inlet temperature
-// anfrage.Tc. Starts the list empty; sorted by Q0 afterwards; the list's LukoGruppe becomes true.
+// anfrage.Tc. Starts the list empty; sorted by Q0 afterwards; the list's Verfluessigungssaetze
+// becomes true.
 void SearchCondensingUnits(TDataModule1& dm, TStoff& stoff, TSuchAnfrage& anfrage, TErgebnisse& erg);
 
 // The sets pass as the search page runs it after the condensing units: compressor flags from the

@@ -381,7 +381,7 @@ TEST_F(SucheTest, SetsPassAppendsAndRestoresTables) {
     EXPECT_EQ(dm->STBArtikel.Filter(), "");
     EXPECT_EQ(dm->TBArtikel.Master(), nullptr);
     EXPECT_EQ(dm->TBArtikel.RecordCount(), alleArtikel);
-    EXPECT_FALSE(erg.LukoGruppe);
+    EXPECT_FALSE(erg.Verfluessigungssaetze);
 
     // The air-cooled condensing units (12, VQM5/100-4 L, on article 10's data) are the units
     // engine's, balanced with their condensers: the sets pass does not list them at the air inlet
@@ -498,7 +498,7 @@ TEST_F(SucheTest, CondensingUnits) {
     anfrage.Tc = 32; // air inlet
     anfrage.Leistung = 100;
     SearchCondensingUnits(*dm, *stoff, anfrage, erg);
-    EXPECT_TRUE(erg.LukoGruppe);
+    EXPECT_TRUE(erg.Verfluessigungssaetze);
     // The unit's second condenser entry balances beyond the refrigerant's critical point: the
     // property service says so and that entry is left out; the search goes on.
     EXPECT_FALSE(meldungen.isEmpty());

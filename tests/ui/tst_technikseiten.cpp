@@ -157,7 +157,7 @@ private slots:
     }
 
     void aDamagedPhotoCountsAsMissingAndIsNamedOnce() {
-        const QString datei = ProgVerz + "/Pics/QN3-236-4.jpg";
+        const QString datei = ProgVerz + "/Pics/" + BildName(artikel_.bild);
         QFile f0(datei);
         QVERIFY(f0.open(QIODevice::ReadOnly));
         const QByteArray gut = f0.readAll();
@@ -169,8 +169,8 @@ private slots:
         };
         schreiben(gut.left(gut.size() / 2));
         {
-            TFrmTechnik f(dm_.get(), stoff_.get());
-            f.Oeffnen(Aufruf("QN3/236-4", 24));
+            TFrmTechnik f(dm_, stoff_);
+            f.Oeffnen(Aufruf(artikel_));
             f.show();
             auto* seiten = f.findChild<TBeschreibungsSeiten*>();
             QVERIFY(!TabSichtbar(&f, "TabSheet1"));
