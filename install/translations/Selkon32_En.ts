@@ -204,6 +204,13 @@
     </message>
 </context>
 <context>
+    <name>TDataModule1</name>
+    <message>
+        <source>Die Tabelle %1 sollte geöffnet werden, während die Starttabellen noch gelesen wurden: ein Fehler des Programms. Bitte starten Sie das Programm neu.</source>
+        <translation>The table %1 was to be opened while the start tables were still being read: a fault of the program. Please start the program again.</translation>
+    </message>
+</context>
+<context>
     <name>TFrmCopyright2</name>
     <message>
         <source>Ostrel - Auswahlprogramm</source>

@@ -204,6 +204,13 @@
     </message>
 </context>
 <context>
+    <name>TDataModule1</name>
+    <message>
+        <source>Die Tabelle %1 sollte geöffnet werden, während die Starttabellen noch gelesen wurden: ein Fehler des Programms. Bitte starten Sie das Programm neu.</source>
+        <translation>La table %1 devait être ouverte pendant que les tables de démarrage étaient encore en cours de lecture : erreur du programme. Veuillez redémarrer le programme.</translation>
+    </message>
+</context>
+<context>
     <name>TFrmCopyright2</name>
     <message>
         <source>Ostrel - Auswahlprogramm</source>

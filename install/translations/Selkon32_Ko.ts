@@ -204,6 +204,13 @@
     </message>
 </context>
 <context>
+    <name>TDataModule1</name>
+    <message>
+        <source>Die Tabelle %1 sollte geöffnet werden, während die Starttabellen noch gelesen wurden: ein Fehler des Programms. Bitte starten Sie das Programm neu.</source>
+        <translation>시작 테이블을 읽는 중에 테이블 %1을(를) 열려고 했습니다: 프로그램 오류입니다. 프로그램을 다시 시작하십시오.</translation>
+    </message>
+</context>
+<context>
     <name>TFrmCopyright2</name>
     <message>
         <source>Ostrel - Auswahlprogramm</source>

@@ -204,6 +204,13 @@
     </message>
 </context>
 <context>
+    <name>TDataModule1</name>
+    <message>
+        <source>Die Tabelle %1 sollte geöffnet werden, während die Starttabellen noch gelesen wurden: ein Fehler des Programms. Bitte starten Sie das Programm neu.</source>
+        <translation>A tabela %1 ia ser aberta enquanto as tabelas de arranque ainda estavam a ser lidas: um erro do programa. Inicie o programa novamente.</translation>
+    </message>
+</context>
+<context>
     <name>TFrmCopyright2</name>
     <message>
         <source>Ostrel - Auswahlprogramm</source>

@@ -204,6 +204,13 @@
     </message>
 </context>
 <context>
+    <name>TDataModule1</name>
+    <message>
+        <source>Die Tabelle %1 sollte geöffnet werden, während die Starttabellen noch gelesen wurden: ein Fehler des Programms. Bitte starten Sie das Programm neu.</source>
+        <translation>Таблицу %1 пытались открыть, пока ещё читались стартовые таблицы: ошибка программы. Запустите программу заново.</translation>
+    </message>
+</context>
+<context>
     <name>TFrmCopyright2</name>
     <message>
         <source>Ostrel - Auswahlprogramm</source>
