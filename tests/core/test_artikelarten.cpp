@@ -41,15 +41,6 @@ std::optional<double> Zahl(const QString& text) {
     return w;
 }
 
-TEinheiten Celsius() {
-    TEinheiten e;
-    e.SelectCapacity(0);
-    e.SelectPower(0);
-    e.SelectTemperature(0);
-    e.Commit();
-    return e;
-}
-
 // An article of the installation as the tests pick it.
 using Artikel = TTestArtikel;
 
@@ -150,7 +141,7 @@ struct Zaehler {
 // A duplex opened from the product browser is the same tandem as from the result list: the "U"
 // form, both compressors and the captions of their columns.
 TEST_F(Artikelarten, ADuplexFromTheBrowserIsTheTandemOfTheResultList) {
-    const TEinheiten e = Celsius();
+    const TEinheiten e = KwUndCelsius();
     for (int gruppe : {29, 30}) {
         const Artikel a = Erster(gruppe);
         ASSERT_NE(a.id, 0) << "no article of group " << gruppe;
@@ -180,7 +171,7 @@ TEST_F(Artikelarten, ADuplexFromTheBrowserIsTheTandemOfTheResultList) {
 // intermediate cooler's temperature instead of the subcooling, a tandem at another frequency
 // than 50 or 60 Hz no current at all.
 TEST_F(Artikelarten, EachKindShowsItsOwnControls) {
-    const TEinheiten e = Celsius();
+    const TEinheiten e = KwUndCelsius();
     struct Fall {
         const char* name;
         Artikel artikel;
@@ -237,7 +228,7 @@ TEST_F(Artikelarten, EachKindShowsItsOwnControls) {
 }
 
 TEST_F(Artikelarten, TheIntermediateCoolerShowsItsOutletTemperature) {
-    const TEinheiten e = Celsius();
+    const TEinheiten e = KwUndCelsius();
     for (int gruppe : {23, 26}) {
         const Artikel a = Erster(gruppe);
         ASSERT_NE(a.id, 0);
@@ -255,7 +246,7 @@ TEST_F(Artikelarten, TheIntermediateCoolerShowsItsOutletTemperature) {
 
 // Group 26 chooses 50 or 60 Hz only: another frequency is computed and shown as 50.
 TEST_F(Artikelarten, Group26ComputesAnotherFrequencyAs50Hz) {
-    const TEinheiten e = Celsius();
+    const TEinheiten e = KwUndCelsius();
     TTechnikFenster f = Oeffnen(Erster(26), "R404A, R507", e);
     const QString q2 = f.F("Q2").text;
     f.F("ediHz").text = "55";
@@ -267,7 +258,7 @@ TEST_F(Artikelarten, Group26ComputesAnotherFrequencyAs50Hz) {
 
 // On the slow winding the condenser capacity is that of the slow winding's capacity and power.
 TEST_F(Artikelarten, TheSlowWindingsCondenserCapacityFollowsItsCapacityAndPower) {
-    const TEinheiten e = Celsius();
+    const TEinheiten e = KwUndCelsius();
     const Artikel a = Erster(45, "8/4");
     ASSERT_NE(a.id, 0);
     TTechnikFenster f = Oeffnen(a, "R404A, R507", e);
@@ -283,7 +274,7 @@ TEST_F(Artikelarten, TheSlowWindingsCondenserCapacityFollowsItsCapacityAndPower)
 
 // The motor line names the motor of the chosen frequency where the article has one.
 TEST_F(Artikelarten, TheMotorLineNamesTheMotorOfTheChosenFrequency) {
-    const TEinheiten e = Celsius();
+    const TEinheiten e = KwUndCelsius();
     // An article that has a 60 Hz motor besides its 50 Hz one.
     Artikel mitZwei;
     for (const Artikel& a : *artikel) {
@@ -310,7 +301,7 @@ TEST_F(Artikelarten, TheMotorLineNamesTheMotorOfTheChosenFrequency) {
 // The data sheet's frequency rows are frequencies for every compressor with a motor, a tandem's
 // too, and its table conditions name the frequency.
 TEST_F(Artikelarten, TheDataSheetNamesTheFrequencyOfAMotorCompressor) {
-    const TEinheiten e = Celsius();
+    const TEinheiten e = KwUndCelsius();
     struct Fall {
         Artikel artikel;
         const char* beschriftung;
@@ -341,7 +332,7 @@ TEST_F(Artikelarten, TheDataSheetNamesTheFrequencyOfAMotorCompressor) {
 // performance table at the first point is the point of its cell; and every row of four searches is
 // the window opened from that row.
 TEST_F(Artikelarten, ListWindowPointTableAndDataSheetAgreeForEveryArticle) {
-    const TEinheiten e = Celsius();
+    const TEinheiten e = KwUndCelsius();
     Zaehler z;
     for (const Artikel& a : *artikel) {
         const bool luko = a.gruppe == 55 || a.gruppe == 57;
