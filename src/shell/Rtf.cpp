@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QRegularExpression>
 #include <QStringDecoder>
 #include <QTextBlockFormat>
 #include <QTextCharFormat>
@@ -57,58 +56,70 @@ int CodePageFuerCharset(int charset) {
     }
 }
 
-// Turns code-page bytes into text through the C library's converters, one per code page.
-class Dekodierer {
+// The C library's converters, one per code page, kept open for the thread's life: opening one
+// loads and later unloads the code page's module, which would cost more than reading a short text.
+class Konverter {
 public:
-    Dekodierer() = default;
-    Dekodierer(const Dekodierer&) = delete;
-    Dekodierer& operator=(const Dekodierer&) = delete;
-    ~Dekodierer() {
+    Konverter() = default;
+    Konverter(const Konverter&) = delete;
+    Konverter& operator=(const Konverter&) = delete;
+    ~Konverter() {
         for (auto& [cp, cd] : offen_)
             if (cd != iconv_t(-1)) iconv_close(cd);
     }
 
-    QString operator()(const QByteArray& bytes, int codePage) {
-        if (codePage == 65001) return QString::fromUtf8(bytes);
-        iconv_t cd = Konverter(codePage);
-        if (cd == iconv_t(-1)) return QString::fromLatin1(bytes);
-        iconv(cd, nullptr, nullptr, nullptr, nullptr);
-
-        QString ergebnis;
-        QByteArray puffer(bytes.size() * 4 + 8, Qt::Uninitialized);
-        char* ein = const_cast<char*>(bytes.constData());
-        size_t einRest = size_t(bytes.size());
-        while (einRest > 0) {
-            char* aus = puffer.data();
-            size_t ausRest = size_t(puffer.size());
-            const size_t r = iconv(cd, &ein, &einRest, &aus, &ausRest);
-            ergebnis += QString::fromUtf16(reinterpret_cast<const char16_t*>(puffer.constData()),
-                                           (puffer.size() - qsizetype(ausRest)) / 2);
-            if (r != size_t(-1)) break;
-            if (errno == E2BIG) continue;
-            // A byte the code page does not define (0x81 in 1252) or a cut double-byte character:
-            // show the byte as Latin-1, as a plain text box would, and go on behind it.
-            ergebnis += QChar(uchar(*ein));
-            ++ein;
-            --einRest;
-            iconv(cd, nullptr, nullptr, nullptr, nullptr);
+    // The converter from the code page to UTF-16LE in its initial state; iconv_t(-1) when the C
+    // library has none.
+    iconv_t operator()(int codePage) {
+        auto it = offen_.find(codePage);
+        if (it == offen_.end()) {
+            const QByteArray name =
+                codePage == 10000 ? QByteArray("MACINTOSH") : "CP" + QByteArray::number(codePage);
+            it = offen_.emplace(codePage, iconv_open("UTF-16LE", name.constData())).first;
         }
-        return ergebnis;
+        if (it->second != iconv_t(-1)) iconv(it->second, nullptr, nullptr, nullptr, nullptr);
+        return it->second;
     }
 
 private:
-    iconv_t Konverter(int codePage) {
-        auto it = offen_.find(codePage);
-        if (it != offen_.end()) return it->second;
-        const QByteArray name =
-            codePage == 10000 ? QByteArray("MACINTOSH") : "CP" + QByteArray::number(codePage);
-        iconv_t cd = iconv_open("UTF-16LE", name.constData());
-        offen_.emplace(codePage, cd);
-        return cd;
-    }
-
     std::map<int, iconv_t> offen_;
 };
+
+// Turns code-page bytes into text.
+QString Dekodieren(const QByteArray& bytes, int codePage) {
+    if (codePage == 65001) return QString::fromUtf8(bytes);
+    thread_local Konverter konverter;
+    iconv_t cd = konverter(codePage);
+    if (cd == iconv_t(-1)) return QString::fromLatin1(bytes);
+
+    QString ergebnis;
+    QByteArray puffer(bytes.size() * 4 + 8, Qt::Uninitialized);
+    char* ein = const_cast<char*>(bytes.constData());
+    size_t einRest = size_t(bytes.size());
+    while (einRest > 0) {
+        char* aus = puffer.data();
+        size_t ausRest = size_t(puffer.size());
+        const size_t r = iconv(cd, &ein, &einRest, &aus, &ausRest);
+        ergebnis += QString::fromUtf16(reinterpret_cast<const char16_t*>(puffer.constData()),
+                                       (puffer.size() - qsizetype(ausRest)) / 2);
+        if (r != size_t(-1)) break;
+        if (errno == E2BIG) continue;
+        // A byte the code page does not define (0x81 in 1252) or a cut double-byte character:
+        // show the byte as Latin-1, as a plain text box would, and go on behind it.
+        ergebnis += QChar(uchar(*ein));
+        ++ein;
+        --einRest;
+        iconv(cd, nullptr, nullptr, nullptr, nullptr);
+    }
+    return ergebnis;
+}
+
+// Lines of a text, whatever its line ends (CR LF, CR or LF).
+QStringList Zeilen(QString text) {
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return text.split(QLatin1Char('\n'));
+}
 
 // Destinations whose content is no text of the document.
 bool IstUebersprungeneGruppe(const QByteArray& wort) {
@@ -278,7 +289,7 @@ private:
         if (cp == 0) cp = ansiCp_;
         const QByteArray b = bytes_;
         bytes_.clear();
-        Text(dekodieren_(b, cp));
+        Text(Dekodieren(b, cp));
     }
 
     void AbsatzBeenden() {
@@ -549,7 +560,6 @@ private:
     RtfInhalt inhalt_;
     RtfAbsatz absatz_;
     QByteArray bytes_;
-    Dekodierer dekodieren_;
     int ansiCp_ = 1252;
     int deff_ = 0;
     int ueberspringen_ = 0;
@@ -562,8 +572,7 @@ private:
 
 RtfInhalt KlartextLesen(const QByteArray& bytes) {
     RtfInhalt inhalt;
-    const QStringList zeilen =
-        QString::fromUtf8(bytes).split(QRegularExpression(QStringLiteral("\r\n|\r|\n")));
+    const QStringList zeilen = Zeilen(QString::fromUtf8(bytes));
     for (const QString& zeile : zeilen) {
         RtfAbsatz absatz;
         if (!zeile.isEmpty()) {
@@ -751,7 +760,7 @@ QByteArray RtfSchreiben(const RtfInhalt& inhalt) {
 QByteArray TextZuRtf(const QString& text) {
     QByteArray out = kRtfKopf;
     out += "\\uc1\\pard\\plain\\f0\\fs20 ";
-    const QStringList absaetze = text.split(QRegularExpression(QStringLiteral("\r\n|\r|\n")));
+    const QStringList absaetze = Zeilen(text);
     for (qsizetype i = 0; i < absaetze.size(); ++i) {
         if (i > 0) out += "\\par\r\n";
         TextAnhaengen(out, absaetze[i]);
