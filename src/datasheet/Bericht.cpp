@@ -62,7 +62,7 @@ public:
         QStringList zeilen;
         if (f.text.isEmpty()) return zeilen;
         const double breite = f.rechteck.width() / kMmJePixel;
-        for (const QString& absatz : f.text.split(QRegularExpression(QStringLiteral("\r\n|\r|\n")))) {
+        for (const QString& absatz : ZeilenTeilen(f.text)) {
             if (absatz.trimmed().isEmpty()) {
                 zeilen << QString();
                 continue;

@@ -1,4 +1,5 @@
 #include "Rtf.h"
+#include "Defs.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -112,13 +113,6 @@ QString Dekodieren(const QByteArray& bytes, int codePage) {
         iconv(cd, nullptr, nullptr, nullptr, nullptr);
     }
     return ergebnis;
-}
-
-// Lines of a text, whatever its line ends (CR LF, CR or LF).
-QStringList Zeilen(QString text) {
-    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    return text.split(QLatin1Char('\n'));
 }
 
 // Destinations whose content is no text of the document.
@@ -572,7 +566,7 @@ private:
 
 RtfInhalt KlartextLesen(const QByteArray& bytes) {
     RtfInhalt inhalt;
-    const QStringList zeilen = Zeilen(QString::fromUtf8(bytes));
+    const QStringList zeilen = ZeilenTeilen(QString::fromUtf8(bytes));
     for (const QString& zeile : zeilen) {
         RtfAbsatz absatz;
         if (!zeile.isEmpty()) {
@@ -760,7 +754,7 @@ QByteArray RtfSchreiben(const RtfInhalt& inhalt) {
 QByteArray TextZuRtf(const QString& text) {
     QByteArray out = kRtfKopf;
     out += "\\uc1\\pard\\plain\\f0\\fs20 ";
-    const QStringList absaetze = Zeilen(text);
+    const QStringList absaetze = ZeilenTeilen(text);
     for (qsizetype i = 0; i < absaetze.size(); ++i) {
         if (i > 0) out += "\\par\r\n";
         TextAnhaengen(out, absaetze[i]);

@@ -91,6 +91,8 @@ QString TausenderEntfernen(const QString& text);
 bool ZahlLesen(const QString& text, double* wert);
 // every blank (U+0020) removed.
 QString LeerzeichenEntfernen(const QString& text);
+// the lines of a text, whatever its line ends (CR LF, CR or LF).
+QStringList ZeilenTeilen(QString text);
 // the HTML-like markup of long database texts turned into plain text with CR LF line breaks; in
 // the language `sprachCode` "Ru" (any letter case) also the superscripts the export lost.
 QString MarkupUmwandeln(const QString& text, const QString& sprachCode);

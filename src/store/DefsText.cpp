@@ -131,6 +131,12 @@ QString LeerzeichenEntfernen(const QString& text) {
     return result;
 }
 
+QStringList ZeilenTeilen(QString text) {
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return text.split(QLatin1Char('\n'));
+}
+
 namespace {
 
 bool Russisch(const QString& sprachCode) {

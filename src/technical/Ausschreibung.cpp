@@ -40,7 +40,7 @@ public:
     }
     // One line per line of the text (a database text has CR LF between its lines).
     void Zeile(const QString& text) {
-        for (const QString& z : text.split(QRegularExpression(QStringLiteral("\r\n|\r|\n"))))
+        for (const QString& z : ZeilenTeilen(text))
             absatz(z);
     }
     void Leerzeile() { absatz(QString()); }

@@ -320,8 +320,9 @@ TEST_F(TechnikSeitenTest, APictureThatCannotBeDecodedCountsAsMissing) {
     EXPECT_TRUE(o["Image2"].toObject()["file"].isNull());
     EXPECT_TRUE(o["Image1"].toObject()["file"].isNull());
     for (const QJsonValue& v : o["tabs"].toArray())
-        if (v.toObject()["name"] == "TabSheet1" || v.toObject()["name"] == "TabSheet4")
+        if (v.toObject()["name"] == "TabSheet1" || v.toObject()["name"] == "TabSheet4") {
             EXPECT_FALSE(v.toObject()["visible"].toBool());
+        }
     QStringList bildZeilen;
     for (const QString& zeile : QString::fromUtf8(p.readAllStandardError()).split('\n', Qt::SkipEmptyParts)) {
         if (zeile.contains("Pics")) bildZeilen << zeile;
